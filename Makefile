@@ -1,0 +1,30 @@
+# The two set-up commands: `make run` and `make test`. Both install what is missing first.
+BUILD := build
+SANITIZE_BUILD := build-sanitize
+JOBS := $(shell nproc)
+
+.PHONY: deps build run test bench clean
+
+deps:
+	scripts/install-deps
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@if [ -x $(BUILD)/app/rgr ]; then $(BUILD)/app/rgr; \
+	else echo "The window is not built yet: only the numeric core and its tests exist so far."; fi
+
+# Every test, then the core tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRGR_CORE_ONLY=ON -DRGR_SANITIZE=ON
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	$(BUILD)/bench/rgr_bench
+
+clean:
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -1,0 +1,39 @@
+// x^2 * e^x * cos^2(6x) as one block of x87 instructions with nothing around it: no
+// range test for fcos, no overflow checks, no control-word guard. It is the floor
+// against which the benchmarks measure our code, and an independent formulation that
+// the tests hold Integrand to, bit for bit, where |6x| < 2^63 and nothing overflows.
+#pragma once
+
+namespace rgr::bare {
+
+inline double Integrand(double x) {
+  static const float six = 6.0f;
+  double r;
+  asm("fldl %[x]\n\t"             // x
+      "fld %%st(0)\n\t"           // x, x
+      "fmul %%st(0), %%st\n\t"    // x*x, x
+      "fldl2e\n\t"                // log2e, x*x, x
+      "fmul %%st(2), %%st\n\t"    // t, x*x, x
+      "fld %%st(0)\n\t"           // t, t, x*x, x
+      "frndint\n\t"               // n, t, x*x, x
+      "fxch %%st(1)\n\t"          // t, n, x*x, x
+      "fsub %%st(1), %%st\n\t"    // f = t - n, n, x*x, x
+      "f2xm1\n\t"                 // 2^f - 1, n, x*x, x
+      "fld1\n\t"                  // 1, 2^f - 1, n, x*x, x
+      "faddp\n\t"                 // 2^f, n, x*x, x
+      "fscale\n\t"                // e^x, n, x*x, x
+      "fstp %%st(1)\n\t"          // e^x, x*x, x
+      "fmulp\n\t"                 // t1, x
+      "fxch %%st(1)\n\t"          // x, t1
+      "fmuls %[six]\n\t"          // 6x, t1
+      "fcos\n\t"                  // c, t1
+      "fmul %%st, %%st(1)\n\t"    // c, c*t1
+      "fmulp\n\t"                 // c*c*t1
+      "fstpl %[r]"
+      : [r] "=m"(r)
+      : [x] "m"(x), [six] "m"(six)
+      : "st", "st(1)", "st(2)", "st(3)", "st(4)", "st(5)", "st(6)", "st(7)");
+  return r;
+}
+
+}  // namespace rgr::bare

@@ -1,0 +1,73 @@
+// Our integrand and integral against the bare x87 instruction sequence, so that the
+// cost of the range test, the overflow checks and the control-word guard shows as a
+// ratio. "per_eval" is the time per integrand evaluation.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "BareIntegrand.h"
+#include "Extended.h"
+#include "Integral.h"
+
+namespace {
+
+using rgr::x87::Ext;
+
+std::int64_t Evaluations(int Km) { return (std::int64_t{1} << (Km + 1)) - Km; }
+
+void SetPerEval(benchmark::State& state, std::int64_t evaluations) {
+  state.counters["per_eval"] = benchmark::Counter(
+      double(evaluations), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+template <double (*F)(double)>
+void Evaluate(benchmark::State& state) {
+  constexpr int kPoints = 1024;
+  for (auto _ : state) {
+    for (int i = 0; i < kPoints; ++i) benchmark::DoNotOptimize(F(i * (1.0 / kPoints)));
+  }
+  SetPerEval(state, kPoints);
+}
+
+// The same passes with nothing checked and no guard: the floor for Integrate.
+double BareIntegrate(int Km, double C, double D) {
+  const double fa = rgr::bare::Integrand(C), fb = rgr::bare::Integrand(D);
+  double I = 0.0;
+  for (int k = 1, n = 2; k <= Km; ++k, n *= 2) {
+    const double h = double((Ext(D) - C) / n);
+    double x = double(Ext(C) + h);
+    I = 0.0;
+    for (int i = 1; i < n; ++i) {
+      I = double(Ext(rgr::bare::Integrand(x)) + I);
+      x = double(Ext(x) + h);
+    }
+    I = double((Ext(fa) / 2 + Ext(fb) / 2 + I) * h);
+  }
+  return I;
+}
+
+void BM_Integrate(benchmark::State& state) {
+  const int Km = int(state.range(0));
+  for (auto _ : state) {
+    double I = 0.0;
+    int NotFound = 0, FoundPass = 0;
+    rgr::Integrate(Km, I, NotFound, 0.0, 1.0, 0.0, FoundPass);
+    benchmark::DoNotOptimize(I);
+  }
+  SetPerEval(state, Evaluations(Km));
+}
+
+void BM_BareIntegrate(benchmark::State& state) {
+  const int Km = int(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(BareIntegrate(Km, 0.0, 1.0));
+  SetPerEval(state, Evaluations(Km));
+}
+
+BENCHMARK(Evaluate<rgr::Integrand>)->Name("BM_Integrand");
+BENCHMARK(Evaluate<rgr::bare::Integrand>)->Name("BM_BareIntegrand");
+BENCHMARK(BM_Integrate)->Arg(20)->Arg(22)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareIntegrate)->Arg(20)->Arg(22)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

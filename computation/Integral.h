@@ -1,0 +1,15 @@
+// The integral of f(x) = x^2 * e^x * cos^2(6x) from C to D by trapezoid passes
+// (Trapezoid.h), in x87 extended precision with the unit's own cosine and exponential.
+#pragma once
+
+#include "Errors.h"
+
+namespace rgr {
+
+double Integrand(double x);
+
+// I receives the last pass's estimate (untouched when no pass is made), NotFound is
+// set to 1 and drops to 0 when the tolerance is met, FoundPass receives that pass.
+void Integrate(int Km, double& I, int& NotFound, double C, double D, double Eps, int& FoundPass);
+
+}  // namespace rgr
