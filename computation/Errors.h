@@ -1,15 +1,23 @@
-// The failures a command can end with. The window shows what() in its error box,
-// so each message is the exact text the user reads (UTF-8).
+// The failures a command can end with. The window shows Message() in its error box,
+// so each message is the exact text the user reads. Messages are UTF-16 like the
+// window's texts, so an entry quoted in one comes back exactly as typed, even where it
+// holds something UTF-8 cannot carry (a lone surrogate); what() is its UTF-8 form.
 #pragma once
 
-#include <stdexcept>
+#include <exception>
 #include <string>
 
 namespace rgr {
 
-class Error : public std::runtime_error {
+class Error : public std::exception {
  public:
-  using std::runtime_error::runtime_error;
+  explicit Error(std::u16string message);
+  const std::u16string& Message() const noexcept { return message_; }
+  const char* what() const noexcept override { return utf8_.c_str(); }
+
+ private:
+  std::u16string message_;
+  std::string utf8_;
 };
 
 // An entry text that is not a number of the expected kind.
@@ -21,14 +29,13 @@ class ConversionError : public Error {
 // A value too large for a double where it is stored.
 class FloatingPointOverflow : public Error {
  public:
-  FloatingPointOverflow() : Error("Floating point overflow") {}
+  FloatingPointOverflow() : Error(u"Floating point overflow") {}
 };
 
 // A request for a chart series that does not exist.
 class ListIndexError : public Error {
  public:
-  explicit ListIndexError(int index)
-      : Error("List index out of bounds (" + std::to_string(index) + ")") {}
+  explicit ListIndexError(int index);
 };
 
 // Input asking for more values than the result arrays hold.
@@ -36,5 +43,7 @@ class CapacityError : public Error {
  public:
   using Error::Error;
 };
+
+std::u16string Utf16(const std::string& ascii);
 
 }  // namespace rgr

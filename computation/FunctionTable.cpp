@@ -44,7 +44,7 @@ namespace {
 void Tabulate(int N, Table& TableValues, Table& ErrorFlags, double An, double Ak, double Da,
               double Xn, double Dx, double I, Values& ArgValues, Values& ParamValues, int& CountA) {
   if (N > Capacity)
-    throw CapacityError("Кол-во зн. арг. N должно быть не больше " + std::to_string(Capacity));
+    throw CapacityError(u"Кол-во зн. арг. N должно быть не больше " + Utf16(std::to_string(Capacity)));
   x87::ExtendedPrecision guard;
   TabulateBody(N, TableValues, ErrorFlags, An, Ak, Da, Xn, Dx, I, ArgValues, ParamValues, CountA);
 }
