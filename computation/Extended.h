@@ -24,14 +24,20 @@ inline Ext Cos(Ext v) {
   return r;
 }
 
+// Rounds to an integer with the unit's rounding control: to nearest, ties to even.
+inline Ext RoundToInteger(Ext v) {
+  Ext r;
+  asm("frndint" : "=t"(r) : "0"(v));
+  return r;
+}
+
 // e^v = (1 + (2^f - 1)) * 2^n with t = v * log2(e), n = t rounded to nearest, f = t - n.
 // Overflows to infinity beyond the extended range; Store reports that.
 inline Ext Exp(Ext v) {
   Ext log2e;
   asm("fldl2e" : "=t"(log2e));
   const Ext t = v * log2e;
-  Ext n;
-  asm("frndint" : "=t"(n) : "0"(t));
+  const Ext n = RoundToInteger(t);
   const Ext f = t - n;
   Ext m;
   asm("f2xm1" : "=t"(m) : "0"(f));
