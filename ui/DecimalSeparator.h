@@ -1,0 +1,31 @@
+// The one place that knows the decimal separator of the number texts: the numeric
+// locale's own when it is one usable character, "." otherwise. It is read at start-up
+// and again whenever the application is told that the locale changed.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QCoreApplication;
+
+namespace rgr {
+
+// The separator every conversion uses now.
+char16_t DecimalSeparator();
+
+// decimalPoint itself when it is a single character that cannot be mistaken for
+// anything else in a number text (not NUL, E, e, a sign, a digit or a blank); else ".".
+char16_t UsableSeparator(const QString& decimalPoint);
+
+// Reads the separator of the numeric locale in effect: LC_ALL, else LC_NUMERIC, else
+// LANG, as POSIX orders them; the C locale when none is set.
+void ReadDecimalSeparator();
+
+// Reads the separator now and again on every QEvent::LocaleChange the application gets.
+class DecimalSeparatorWatcher : public QObject {
+ public:
+  explicit DecimalSeparatorWatcher(QCoreApplication& application);
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+}  // namespace rgr
