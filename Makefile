@@ -1,6 +1,7 @@
 # The two set-up commands: `make run` and `make test`. Both install what is missing first.
 BUILD := build
 SANITIZE_BUILD := build-sanitize
+FUZZ_BUILD := build-fuzz
 JOBS := $(shell nproc)
 
 .PHONY: deps build run test bench clean
@@ -16,15 +17,19 @@ run: build
 	@if [ -x $(BUILD)/app/rgr ]; then $(BUILD)/app/rgr; \
 	else echo "The window is not built yet: only the numeric core and its tests exist so far."; fi
 
-# Every test, then the core tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every test; the core tests once more under AddressSanitizer and UndefinedBehaviorSanitizer;
+# then a bounded fuzzing run of the number texts (clang's libFuzzer, same sanitizers).
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRGR_CORE_ONLY=ON -DRGR_SANITIZE=ON
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRGR_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	cd $(FUZZ_BUILD) && ctest --output-on-failure
 
 bench: build
 	$(BUILD)/bench/rgr_bench
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
