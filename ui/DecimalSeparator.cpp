@@ -9,6 +9,7 @@ namespace rgr {
 namespace {
 
 char16_t current = u'.';
+char16_t group = u',';
 
 QLocale NumericLocale() {
   for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
@@ -22,6 +23,8 @@ QLocale NumericLocale() {
 
 char16_t DecimalSeparator() { return current; }
 
+char16_t GroupSeparator() { return group; }
+
 char16_t UsableSeparator(const QString& decimalPoint) {
   if (decimalPoint.size() != 1) return u'.';
   const QChar c = decimalPoint.front();
@@ -30,7 +33,12 @@ char16_t UsableSeparator(const QString& decimalPoint) {
   return confusable ? u'.' : c.unicode();
 }
 
-void ReadDecimalSeparator() { current = UsableSeparator(NumericLocale().decimalPoint()); }
+void ReadDecimalSeparator() {
+  const QLocale locale = NumericLocale();
+  current = UsableSeparator(locale.decimalPoint());
+  const QString g = locale.groupSeparator();
+  group = g.size() == 1 && g.front() != current && !g.front().isSurrogate() ? g.front().unicode() : 0;
+}
 
 DecimalSeparatorWatcher::DecimalSeparatorWatcher(QCoreApplication& application)
     : QObject(&application) {

@@ -13,6 +13,10 @@ namespace rgr {
 // The separator every conversion uses now.
 char16_t DecimalSeparator();
 
+// The locale's digit-group separator for the chart's axis labels, read with the decimal
+// separator: 0 (no grouping) unless it is one character other than the decimal one.
+char16_t GroupSeparator();
+
 // decimalPoint itself when it is a single character that cannot be mistaken for
 // anything else in a number text (not NUL, E, e, a sign, a digit or a blank); else ".".
 char16_t UsableSeparator(const QString& decimalPoint);

@@ -65,23 +65,25 @@ TEST(ReadDecimalSeparator, FollowsTheNumericLocale) {
     const char* name;
     Environment environment;
     char16_t expected;
+    char16_t group;
   };
   const Case cases[] = {
-      {"LC_ALL russian", {"ru_RU.UTF-8", nullptr, nullptr}, u','},
-      {"LC_ALL C", {"C", nullptr, nullptr}, u'.'},
-      {"LC_ALL beats LC_NUMERIC", {"C", "ru_RU.UTF-8", nullptr}, u'.'},
-      {"LC_NUMERIC russian beats LANG", {nullptr, "ru_RU.UTF-8", "en_US.UTF-8"}, u','},
-      {"empty LC_ALL is skipped", {"", "de_DE.UTF-8", nullptr}, u','},
-      {"LANG alone", {nullptr, nullptr, "ru_RU.UTF-8"}, u','},
-      {"english", {nullptr, nullptr, "en_US.UTF-8"}, u'.'},
-      {"nothing set", {nullptr, nullptr, nullptr}, u'.'},
-      {"an unknown name", {"xx_YY.UTF-8", nullptr, nullptr}, u'.'},
+      {"LC_ALL russian", {"ru_RU.UTF-8", nullptr, nullptr}, u',', u'\u00A0'},
+      {"LC_ALL C", {"C", nullptr, nullptr}, u'.', u','},
+      {"LC_ALL beats LC_NUMERIC", {"C", "ru_RU.UTF-8", nullptr}, u'.', u','},
+      {"LC_NUMERIC russian beats LANG", {nullptr, "ru_RU.UTF-8", "en_US.UTF-8"}, u',', u'\u00A0'},
+      {"empty LC_ALL is skipped", {"", "de_DE.UTF-8", nullptr}, u',', u'.'},
+      {"LANG alone", {nullptr, nullptr, "ru_RU.UTF-8"}, u',', u'\u00A0'},
+      {"english", {nullptr, nullptr, "en_US.UTF-8"}, u'.', u','},
+      {"nothing set", {nullptr, nullptr, nullptr}, u'.', u','},
+      {"an unknown name", {"xx_YY.UTF-8", nullptr, nullptr}, u'.', u','},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Apply(c.environment);
     ReadDecimalSeparator();
     EXPECT_EQ(DecimalSeparator(), c.expected);
+    EXPECT_EQ(GroupSeparator(), c.group);
   }
 }
 

@@ -1,0 +1,30 @@
+// The texts of a StringGrid's cells, row 0 and column 0 being the fixed header cells.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QVector>
+
+namespace rgr {
+
+class CellTexts : public QAbstractTableModel {
+ public:
+  CellTexts(int colCount, int rowCount, QObject* parent);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  // Outside the grid: ignored.
+  void Set(int col, int row, const QString& text);
+  QString Get(int col, int row) const;
+  static bool IsFixed(const QModelIndex& index) { return index.row() == 0 || index.column() == 0; }
+
+ private:
+  bool Contains(int col, int row) const { return col >= 0 && col < cols_ && row >= 0 && row < rows_; }
+
+  int cols_, rows_;
+  QVector<QString> texts_;  // row-major
+};
+
+}  // namespace rgr

@@ -1,0 +1,137 @@
+#include "StringGrid.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+#include "CellTexts.h"
+
+namespace rgr {
+
+namespace {
+
+constexpr int kColWidth = 70;
+constexpr int kRowHeight = 24;
+constexpr int kTextInset = 2;
+
+// Header cells in the button face, the others in the base colour; the text left-aligned,
+// 2 pixels in, cut at the border rather than elided.
+class CellPainter : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    const QPalette& palette = option.palette;
+    const bool selected = option.state & QStyle::State_Selected;
+    QColor background = CellTexts::IsFixed(index) ? palette.color(QPalette::Button)
+                                                  : palette.color(QPalette::Base);
+    if (selected) background = palette.color(QPalette::Highlight);
+    painter->save();
+    painter->fillRect(option.rect, background);
+    painter->setClipRect(option.rect);
+    painter->setPen(palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setFont(option.font);
+    painter->drawText(option.rect.adjusted(kTextInset, kTextInset, 0, 0),
+                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                      index.data(Qt::DisplayRole).toString());
+    painter->restore();
+  }
+};
+
+// Keeps the body's scroll bar and the visible one beside the whole grid in step.
+void Link(QScrollBar* inner, QScrollBar* outer) {
+  QObject::connect(inner, &QScrollBar::rangeChanged, outer, &QScrollBar::setRange);
+  QObject::connect(inner, &QScrollBar::valueChanged, outer, &QScrollBar::setValue);
+  QObject::connect(outer, &QScrollBar::valueChanged, inner, &QScrollBar::setValue);
+  outer->setRange(inner->minimum(), inner->maximum());
+  outer->setPageStep(1);
+}
+
+}  // namespace
+
+StringGrid::StringGrid(int colCount, int rowCount, QWidget* parent)
+    : QFrame(parent), texts_(new CellTexts(colCount, rowCount, this)) {
+  setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  auto* layout = new QGridLayout(this);
+  layout->setContentsMargins(frameWidth(), frameWidth(), frameWidth(), frameWidth());
+  layout->setSpacing(0);
+
+  QTableView* corner = AddView(0, 0);
+  headerRow_ = AddView(0, 1);
+  headerColumn_ = AddView(1, 0);
+  body_ = AddView(1, 1);
+
+  for (int r = 0; r < rowCount; ++r) {
+    corner->setRowHidden(r, r != 0);
+    headerRow_->setRowHidden(r, r != 0);
+    headerColumn_->setRowHidden(r, r == 0);
+    body_->setRowHidden(r, r == 0);
+  }
+  for (int c = 0; c < colCount; ++c) {
+    corner->setColumnHidden(c, c != 0);
+    headerRow_->setColumnHidden(c, c == 0);
+    headerColumn_->setColumnHidden(c, c != 0);
+    body_->setColumnHidden(c, c == 0);
+  }
+  corner->setFixedSize(kColWidth, kRowHeight);
+  headerRow_->setFixedHeight(kRowHeight);
+  headerColumn_->setFixedWidth(kColWidth);
+
+  body_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+  body_->setAutoScroll(true);
+  body_->setFocusPolicy(Qt::StrongFocus);
+  body_->setCurrentIndex(texts_->index(1, 1));
+  setFocusProxy(body_);
+
+  auto* vertical = new QScrollBar(Qt::Vertical, this);
+  auto* horizontal = new QScrollBar(Qt::Horizontal, this);
+  layout->addWidget(vertical, 0, 2, 2, 1);
+  layout->addWidget(horizontal, 2, 0, 1, 2);
+  Link(body_->verticalScrollBar(), vertical);
+  Link(body_->horizontalScrollBar(), horizontal);
+  connect(body_->horizontalScrollBar(), &QScrollBar::valueChanged,
+          headerRow_->horizontalScrollBar(), &QScrollBar::setValue);
+  connect(body_->verticalScrollBar(), &QScrollBar::valueChanged,
+          headerColumn_->verticalScrollBar(), &QScrollBar::setValue);
+}
+
+QTableView* StringGrid::AddView(int row, int col) {
+  auto* view = new QTableView(this);
+  view->setModel(texts_);
+  view->setItemDelegate(new CellPainter(view));
+  view->horizontalHeader()->hide();
+  view->verticalHeader()->hide();
+  view->horizontalHeader()->setMinimumSectionSize(1);
+  view->verticalHeader()->setMinimumSectionSize(1);
+  view->horizontalHeader()->setDefaultSectionSize(kColWidth);
+  view->verticalHeader()->setDefaultSectionSize(kRowHeight);
+  view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  view->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+  view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view->setSelectionMode(QAbstractItemView::NoSelection);
+  view->setTextElideMode(Qt::ElideNone);
+  view->setWordWrap(false);
+  view->setFrameShape(QFrame::NoFrame);
+  view->setFocusPolicy(Qt::NoFocus);
+  view->setAutoScroll(false);
+  static_cast<QGridLayout*>(layout())->addWidget(view, row, col);
+  return view;
+}
+
+int StringGrid::ColCount() const { return texts_->columnCount(); }
+
+int StringGrid::RowCount() const { return texts_->rowCount(); }
+
+void StringGrid::SetCell(int col, int row, const QString& text) { texts_->Set(col, row, text); }
+
+QString StringGrid::Cell(int col, int row) const { return texts_->Get(col, row); }
+
+}  // namespace rgr

@@ -1,0 +1,43 @@
+// A grid of text cells whose row 0 and column 0 are fixed header cells: real cells of
+// the grid (not Qt's header sections) that stay in place while the rest scrolls.
+// Four views share one model: the corner, the header row, the header column and the
+// scrolling body; the body's scroll bars drive the other two. Cells can be selected,
+// ranges too, but not edited; texts sit 2 pixels in from the left and top and are cut
+// at the cell border.
+#pragma once
+
+#include <QFrame>
+#include <QString>
+
+class QTableView;
+class QScrollBar;
+
+namespace rgr {
+
+class CellTexts;
+
+class StringGrid : public QFrame {
+ public:
+  StringGrid(int colCount, int rowCount, QWidget* parent = nullptr);
+
+  int ColCount() const;
+  int RowCount() const;
+  // Cells are addressed (column, row). An index one past the last (or any other index
+  // outside the grid) is accepted and shows nothing, so callers may write up to
+  // ColCount() and RowCount() inclusive.
+  void SetCell(int col, int row, const QString& text);
+  QString Cell(int col, int row) const;
+
+  // The scrolling part, for keyboard focus, selection and scrolling.
+  QTableView* Body() const { return body_; }
+
+ private:
+  QTableView* AddView(int row, int col);
+
+  CellTexts* texts_;
+  QTableView* body_ = nullptr;
+  QTableView* headerRow_ = nullptr;
+  QTableView* headerColumn_ = nullptr;
+};
+
+}  // namespace rgr
