@@ -1,0 +1,25 @@
+// Start-up: the decimal separator from the locale, the application object, the one
+// window; then the event loop until the window closes.
+#include <cstdio>
+
+#include "Application.h"
+#include "DecimalSeparator.h"
+#include "PictureError.h"
+#include "Unit1.h"
+
+int main(int argc, char* argv[]) {
+  rgr::ReadDecimalSeparator();
+  rgr::Application application(argc, argv);
+  rgr::DecimalSeparatorWatcher separator(application);
+  try {
+    TForm1 form;
+    Form1 = &form;
+    form.ShowAtDesignedPlace();
+    const int code = application.exec();
+    Form1 = nullptr;
+    return code;
+  } catch (const rgr::PictureError& e) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(rgr::Application::Title()), e.what());
+    return 1;
+  }
+}

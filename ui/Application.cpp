@@ -1,0 +1,48 @@
+#include "Application.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+#include <exception>
+
+#include "Errors.h"
+
+namespace rgr {
+
+namespace {
+constexpr int kTitleLength = 255;
+}
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  setApplicationName(Title());
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const Error& e) {
+    ShowError(QString::fromStdU16String(e.Message()));
+  } catch (const std::exception& e) {
+    ShowError(QString::fromUtf8(e.what()));
+  }
+  return true;
+}
+
+QString Application::Title() { return TitleOf(QFileInfo(applicationFilePath()).fileName()); }
+
+QString Application::TitleOf(const QString& fileName) {
+  const QString stem = fileName.section(u'.', 0, 0);
+  return (stem.left(1) + stem.mid(1).toLower()).left(kTitleLength);
+}
+
+QString Application::ErrorBoxText(const QString& message) {
+  if (!message.isEmpty() && message.back() > u'.') return message + u'.';
+  return message;
+}
+
+void Application::ShowError(const QString& message) {
+  QMessageBox box(QMessageBox::Critical, Title(), ErrorBoxText(message), QMessageBox::Ok);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+}
+
+}  // namespace rgr

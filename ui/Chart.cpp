@@ -1,0 +1,205 @@
+#include "Chart.h"
+
+#include <QRubberBand>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "AxisLabelText.h"
+#include "DecimalSeparator.h"
+#include "DepthView.h"
+#include "Errors.h"
+#include "qcustomplot.h"
+
+namespace rgr {
+
+namespace {
+
+constexpr int kDragThreshold = 16;
+constexpr int kShadow = 3;
+
+struct SeriesLook {
+  const char* name;
+  QColor color;
+};
+const SeriesLook kSeries[] = {{"Series1", QColor(255, 0, 0)},
+                              {"Series2", QColor(0, 128, 0)},
+                              {"Series3", QColor(255, 255, 0)},
+                              {"Series4", QColor(0, 0, 255)}};
+
+class GroupedTicker : public QCPAxisTicker {
+ protected:
+  QString getTickLabel(double tick, const QLocale&, QChar, int) override {
+    return Chart::AxisLabel(tick);
+  }
+};
+
+// A white box with a frame and a shadow.
+class ShadowLegend : public QCPLegend {
+ protected:
+  void draw(QCPPainter* painter) override {
+    painter->fillRect(mOuterRect.translated(kShadow, kShadow), Qt::darkGray);
+    QCPLegend::draw(painter);
+  }
+};
+
+}  // namespace
+
+Series::Series(Chart& chart, QCPGraph* graph, QString name, QColor color)
+    : chart_(chart), graph_(graph), name_(std::move(name)), color_(color) {
+  graph_->setName(name_);
+}
+
+void Series::SetTitle(const QString& title) {
+  title_ = title;
+  graph_->setName(LegendText());
+  chart_.plot_->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void Series::Clear() {
+  xs_.clear();
+  ys_.clear();
+  Changed();
+}
+
+void Series::AddXY(double x, double y) {
+  const auto at = std::upper_bound(xs_.begin(), xs_.end(), x) - xs_.begin();
+  xs_.insert(at, x);
+  ys_.insert(at, y);
+  Changed();
+}
+
+void Series::Changed() {
+  graph_->setData(xs_, ys_, true);
+  chart_.SeriesChanged();
+}
+
+Chart::Chart(const QString& title, QWidget* parent) : QFrame(parent), plot_(new QCustomPlot(this)) {
+  setFrameStyle(QFrame::Panel | QFrame::Raised);
+  setLineWidth(1);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(1, 1, 1, 1);
+  layout->addWidget(plot_);
+  plot_->setBackground(palette().color(QPalette::Button));
+  plot_->setFocusPolicy(Qt::NoFocus);
+
+  auto* heading = new QCPTextElement(plot_, title);
+  heading->setTextColor(Qt::blue);
+  plot_->plotLayout()->insertRow(0);
+  plot_->plotLayout()->addElement(0, 0, heading);
+
+  // The legend gets a column of its own beside the axis rect, so the plot shrinks.
+  QCPAxisRect* rect = plot_->axisRect();
+  plot_->plotLayout()->take(rect);
+  auto* row = new QCPLayoutGrid;
+  plot_->plotLayout()->addElement(1, 0, row);
+  row->addElement(0, 0, rect);
+  auto* legend = new ShadowLegend;
+  auto* column = new QCPLayoutGrid;
+  row->addElement(0, 1, column);
+  row->setColumnStretchFactor(1, 0.01);
+  column->addElement(0, 0, legend);
+  column->addElement(1, 0, new QCPLayoutElement(plot_));  // takes the height the legend leaves
+  column->setRowStretchFactor(0, 0.01);
+  legend->setLayer("legend");
+  legend->setBrush(Qt::white);
+  legend->setBorderPen(QPen(Qt::black));
+  legend->setVisible(true);
+
+  for (QCPAxis* axis : {plot_->xAxis, plot_->yAxis}) {
+    axis->setTicker(QSharedPointer<GroupedTicker>::create());
+    axis->grid()->setVisible(true);
+  }
+
+  std::vector<const Series*> drawn;
+  for (const SeriesLook& look : kSeries) {
+    QCPGraph* graph = plot_->addGraph();
+    graph->setPen(QPen(look.color, 2));
+    graph->setVisible(false);  // DepthView draws the curves
+    graph->addToLegend(legend);
+    series_.emplace_back(new Series(*this, graph, look.name, look.color));
+    drawn.push_back(series_.back().get());
+  }
+  depth_ = new DepthView(*plot_, drawn);
+  connect(plot_, &QCustomPlot::beforeReplot, this, [this] { depth_->UpdateMargins(); });
+
+  band_ = new QRubberBand(QRubberBand::Rectangle, plot_);
+  connect(plot_, &QCustomPlot::mousePress, this, &Chart::MousePress);
+  connect(plot_, &QCustomPlot::mouseMove, this, &Chart::MouseMove);
+  connect(plot_, &QCustomPlot::mouseRelease, this, &Chart::MouseRelease);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+Chart::~Chart() { delete depth_; }
+
+Series& Chart::SeriesAt(int index) {
+  if (index < 0 || index >= SeriesCount()) throw ListIndexError(index);
+  return *series_[index];
+}
+
+QString Chart::Title() const {
+  return static_cast<QCPTextElement*>(plot_->plotLayout()->element(0, 0))->text();
+}
+
+QWidget* Chart::Surface() const { return plot_; }
+
+QRectF Chart::View() const {
+  const QCPRange x = plot_->xAxis->range(), y = plot_->yAxis->range();
+  return QRectF(QPointF(x.lower, y.upper), QPointF(x.upper, y.lower));
+}
+
+QString Chart::AxisLabel(double value) {
+  return QString::fromStdU16String(AxisLabelText(value, DecimalSeparator(), GroupSeparator()));
+}
+
+void Chart::SeriesChanged() {
+  if (!zoomed_) plot_->rescaleAxes();
+  plot_->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void Chart::MousePress(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    dragging_ = true;
+    dragStart_ = event->pos();
+    band_->setGeometry(QRect(dragStart_, QSize()));
+    band_->show();
+  } else if (event->button() == Qt::RightButton) {
+    panning_ = true;
+    panLast_ = event->pos();
+  }
+}
+
+void Chart::MouseMove(QMouseEvent* event) {
+  if (dragging_) band_->setGeometry(QRect(dragStart_, event->pos()).normalized());
+  if (panning_) {
+    QCPAxis* x = plot_->xAxis;
+    QCPAxis* y = plot_->yAxis;
+    x->moveRange(x->pixelToCoord(panLast_.x()) - x->pixelToCoord(event->pos().x()));
+    y->moveRange(y->pixelToCoord(panLast_.y()) - y->pixelToCoord(event->pos().y()));
+    panLast_ = event->pos();
+    zoomed_ = true;
+    plot_->replot(QCustomPlot::rpQueuedReplot);
+  }
+}
+
+void Chart::MouseRelease(QMouseEvent* event) {
+  if (event->button() == Qt::RightButton) panning_ = false;
+  if (event->button() != Qt::LeftButton || !dragging_) return;
+  dragging_ = false;
+  band_->hide();
+  const QPoint end = event->pos();
+  const int dx = end.x() - dragStart_.x(), dy = end.y() - dragStart_.y();
+  if (std::abs(dx) <= kDragThreshold || std::abs(dy) <= kDragThreshold) return;
+  if (dx > 0 && dy > 0) {
+    QCPAxis* x = plot_->xAxis;
+    QCPAxis* y = plot_->yAxis;
+    x->setRange(x->pixelToCoord(dragStart_.x()), x->pixelToCoord(end.x()));
+    y->setRange(y->pixelToCoord(end.y()), y->pixelToCoord(dragStart_.y()));
+    zoomed_ = true;
+  } else {
+    zoomed_ = false;
+    plot_->rescaleAxes();
+  }
+  plot_->replot(QCustomPlot::rpQueuedReplot);
+}
+
+}  // namespace rgr

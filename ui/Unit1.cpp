@@ -1,0 +1,190 @@
+#include "Unit1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+
+#include "Chart.h"
+#include "PictureError.h"
+#include "StringGrid.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+using rgr::Chart;
+using rgr::StringGrid;
+
+// Character heights in pixels of the design's fonts. The design's face is not on Linux;
+// DejaVu Sans Condensed, a quarter of a pixel tighter, comes closest to its widths, so
+// every label fits before the field beside it.
+constexpr int kLarge = 19;  // 14 pt
+constexpr int kMedium = 16;  // 12 pt
+constexpr int kFormFont = 11;  // 8 pt
+const QSize kClient(689, 673);
+const QPoint kFramePosition(957, 269);
+const QSize kOuterSize(744, 722);
+constexpr int kGridSize = 20;
+
+QFont Font(int pixels, bool bold = false) {
+  QFont f(QStringLiteral("DejaVu Sans Condensed"));
+  f.setStyleHint(QFont::SansSerif);
+  f.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
+  f.setPixelSize(pixels);
+  f.setBold(bold);
+  return f;
+}
+
+template <class W>
+W* Place(W* w, QWidget* parent, const char* name, int left, int top) {
+  w->setParent(parent);
+  w->setObjectName(QString::fromLatin1(name));
+  w->move(left, top);
+  return w;
+}
+
+QLabel* Label(QWidget* parent, const char* name, const QString& text, int left, int top,
+              int pixels, bool bold = false) {
+  auto* label = Place(new QLabel(text), parent, name, left, top);
+  label->setFont(Font(pixels, bold));
+  label->adjustSize();
+  return label;
+}
+
+QLineEdit* Edit(QWidget* parent, const char* name, int left, int top, int width,
+                QLabel* label) {
+  auto* edit = Place(new QLineEdit, parent, name, left, top);
+  edit->setFont(Font(kMedium));
+  edit->resize(width, 28);
+  edit->setAccessibleName(label->text());
+  label->setBuddy(edit);
+  return edit;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& text, int left) {
+  auto* button = Place(new QPushButton(text), parent, name, left, 632);
+  button->setFont(Font(kLarge));
+  button->resize(113, 41);
+  // Enter presses a button while it has the focus, as Space does; there is no default
+  // button for Enter elsewhere.
+  button->setAutoDefault(true);
+  return button;
+}
+
+QLabel* Picture(QWidget* parent, const char* name, const QString& resource, int left, int top) {
+  QPixmap pixmap(resource);
+  if (pixmap.isNull()) throw rgr::PictureError(resource);
+  auto* picture = Place(new QLabel, parent, name, left, top);
+  picture->setPixmap(pixmap);
+  picture->resize(pixmap.size());
+  return picture;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
+  setWindowTitle(QStringLiteral("РГР: Вычисление таблицы значений функции. Дормикан"));
+  setFont(Font(kFormFont));
+  setFrameShape(QFrame::NoFrame);
+  setFocusPolicy(Qt::NoFocus);
+  setBackgroundRole(QPalette::Button);
+  auto* client = new QWidget;
+  client->setFixedSize(kClient);
+  client->setBackgroundRole(QPalette::Button);
+  client->setAutoFillBackground(true);
+
+  Label1 = Label(client, "Label1", "Интеграл:", 128, 8, kLarge);
+  Label2 = Label(client, "Label2", "Функция:", 456, 8, kLarge);
+  Label5 = Label(client, "Label5", "ВХОДНЫЕ ДАННЫЕ:", 80, 136, kLarge);
+  Label6 = Label(client, "Label6", "РЕЗУЛЬТАТЫ ВЫЧИСЛЕНИЯ:", 384, 152, kLarge);
+  Label7 = Label(client, "Label7", "Для нахождения интеграла:", 32, 168, kLarge, true);
+  Label8 = Label(client, "Label8", "Пределы интегрирования:", 24, 224, kMedium);
+  Label9 = Label(client, "Label9", "C=", 232, 208, kMedium);
+  Label10 = Label(client, "Label10", "D=", 232, 232, kMedium);
+  Label11 = Label(client, "Label11", "Погрешность Eps=", 24, 264, kMedium);
+  Label12 = Label(client, "Label12", "Число циклов Km=", 24, 304, kMedium);
+  Label13 = Label(client, "Label13", "Для табулирования:", 64, 336, kLarge, true);
+  Label14 = Label(client, "Label14", "Начальное Xn=", 32, 400, kMedium);
+  Label15 = Label(client, "Label15", "Значения аргумента:", 32, 368, kMedium);
+  Label16 = Label(client, "Label16", "Шаг Dx=", 32, 432, kMedium);
+  Label17 = Label(client, "Label17", "Кол-во зн. арг. N=", 32, 464, kMedium);
+  Label18 = Label(client, "Label18", "Начальное An=", 32, 536, kMedium);
+  Label19 = Label(client, "Label19", "Значения параметра A:", 32, 504, kMedium);
+  Label20 = Label(client, "Label20", "Шаг Da=", 32, 600, kMedium);
+  Label21 = Label(client, "Label21", "Конечное Ak=", 32, 568, kMedium);
+  Label22 = Label(client, "Label22", "Таблица значений функции:", 376, 232, kLarge);
+  Label23 = Label(client, "Label23", "Интеграл:", 392, 192, kMedium);
+  Image1 = Picture(client, "Image1", ":/pictures/Image1.png", 80, 40);
+  Image2 = Picture(client, "Image2", ":/pictures/Image2.png", 336, 40);
+
+  Edit1 = Edit(client, "Edit1", 256, 200, 57, Label9);
+  Edit2 = Edit(client, "Edit2", 256, 232, 57, Label10);
+  Edit3 = Edit(client, "Edit3", 176, 264, 137, Label11);
+  Edit4 = Edit(client, "Edit4", 176, 296, 137, Label12);
+  Edit5 = Edit(client, "Edit5", 168, 392, 105, Label14);
+  Edit6 = Edit(client, "Edit6", 168, 424, 105, Label16);
+  Edit7 = Edit(client, "Edit7", 168, 456, 105, Label17);
+  Edit8 = Edit(client, "Edit8", 168, 528, 105, Label18);
+  Edit9 = Edit(client, "Edit9", 168, 560, 105, Label21);
+  Edit10 = Edit(client, "Edit10", 168, 592, 105, Label20);
+
+  Button1 = Button(client, "Button1", "Очистить", 168);
+  Button2 = Button(client, "Button2", "Выполнить", 300);
+  Button3 = Button(client, "Button3", "Закрыть", 432);
+
+  StringGrid1 = Place(new StringGrid(kGridSize, kGridSize), client, "StringGrid1", 336, 272);
+  StringGrid1->resize(353, 153);
+  StringGrid1->setFont(Font(kMedium));
+  StringGrid1->setAccessibleName(Label22->text());
+  StringGrid1->Body()->setAccessibleName(Label22->text());
+
+  Chart1 = Place(new Chart(QStringLiteral("График функции")), client, "Chart1", 336, 440);
+  Chart1->resize(353, 177);
+  Chart1->setAccessibleName(Chart1->Title());
+  Series1 = &Chart1->SeriesAt(0);
+  Series2 = &Chart1->SeriesAt(1);
+  Series3 = &Chart1->SeriesAt(2);
+  Series4 = &Chart1->SeriesAt(3);
+
+  Edit11 = Edit(client, "Edit11", 480, 192, 169, Label23);
+
+  QWidget* order[] = {Edit1,   Edit2,   Edit3,   Edit4,   Edit5,       Edit6,  Edit7, Edit8,
+                      Edit9,   Edit10,  Button1, Button2, Button3, StringGrid1, Edit11};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+
+  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
+  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(Button2); });
+  connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(Button3); });
+
+  setWidget(client);
+  Edit1->setFocus();
+}
+
+void TForm1::ShowAtDesignedPlace() {
+  move(kFramePosition);
+  resize(kOuterSize);
+  show();
+  // The frame's size is known only once the window manager has framed the window.
+  QTimer::singleShot(200, this, [this] { FitOuterSize(); });
+}
+
+void TForm1::FitOuterSize() {
+  const QSize frame = frameGeometry().size() - geometry().size();
+  resize(kOuterSize - frame);
+  move(kFramePosition);
+}
+
+void TForm1::Button3Click(QObject*) { close(); }
+
+void TForm1::Button1Click(QObject*) {
+  for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11})
+    edit->setText(QString());
+  for (int col = 0; col <= kGridSize; ++col)
+    for (int row = 0; row <= kGridSize; ++row) Form1->StringGrid1->SetCell(col, row, QString());
+  for (int i = 0; i < 4; ++i) Form1->Chart1->SeriesAt(i).Clear();
+}
+
+void TForm1::Button2Click(QObject*) {}

@@ -1,0 +1,64 @@
+// The program's one window: two formula pictures, the ten entry fields down the left,
+// the integral field, the result grid and the chart on the right, and the three
+// buttons along the bottom, all at fixed pixel positions. The window scrolls when its
+// client area is smaller than the layout.
+#pragma once
+
+#include <QScrollArea>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace rgr {
+class Chart;
+class Series;
+class StringGrid;
+}  // namespace rgr
+
+class TForm1 : public QScrollArea {
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+
+  // Shows the window with its frame at the designed screen position and outer size,
+  // as far as the window system allows.
+  void ShowAtDesignedPlace();
+
+  QLabel *Label1, *Label2, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10;
+  QLineEdit *Edit1, *Edit2;
+  QLabel* Label11;
+  QLineEdit* Edit3;
+  QLabel* Label12;
+  QLineEdit* Edit4;
+  QLabel *Label13, *Label14, *Label15;
+  QLineEdit* Edit5;
+  QLabel* Label16;
+  QLineEdit* Edit6;
+  QLabel* Label17;
+  QLineEdit* Edit7;
+  QLabel *Label18, *Label19;
+  QLineEdit* Edit8;
+  QLabel* Label20;
+  QLineEdit* Edit9;
+  QLabel* Label21;
+  QLineEdit* Edit10;
+  QPushButton *Button1, *Button2, *Button3;
+  rgr::StringGrid* StringGrid1;
+  QLabel* Label22;
+  rgr::Chart* Chart1;
+  QLabel* Label23;
+  QLineEdit* Edit11;
+  rgr::Series* Series1;
+  QLabel *Image1, *Image2;
+  rgr::Series *Series2, *Series3, *Series4;
+
+  void Button3Click(QObject* Sender);
+  void Button1Click(QObject* Sender);
+  void Button2Click(QObject* Sender);
+
+ private:
+  void FitOuterSize();
+};
+
+// The window, from its creation at start-up until the program ends.
+extern TForm1* Form1;
