@@ -4,7 +4,7 @@
 
 #include "Application.h"
 #include "DecimalSeparator.h"
-#include "PictureError.h"
+#include "Pictures.h"
 #include "Unit1.h"
 
 int main(int argc, char* argv[]) {

@@ -83,6 +83,7 @@ StringGrid::StringGrid(int colCount, int rowCount, QWidget* parent)
 
   body_->setSelectionMode(QAbstractItemView::ContiguousSelection);
   body_->setAutoScroll(true);
+  body_->setTabKeyNavigation(false);  // Tab leaves the grid, as for any other control
   body_->setFocusPolicy(Qt::StrongFocus);
   body_->setCurrentIndex(texts_->index(1, 1));
   setFocusProxy(body_);

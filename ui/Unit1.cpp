@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "Chart.h"
-#include "PictureError.h"
+#include "Pictures.h"
 #include "StringGrid.h"
 
 TForm1* Form1 = nullptr;
@@ -75,8 +75,7 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text, int 
 }
 
 QLabel* Picture(QWidget* parent, const char* name, const QString& resource, int left, int top) {
-  QPixmap pixmap(resource);
-  if (pixmap.isNull()) throw rgr::PictureError(resource);
+  const QPixmap pixmap = rgr::LoadPicture(resource);
   auto* picture = Place(new QLabel, parent, name, left, top);
   picture->setPixmap(pixmap);
   picture->resize(pixmap.size());

@@ -1,0 +1,152 @@
+// The chart layer: series by index, points kept in ascending x, titles and legend
+// texts, automatic axes, and the mouse zoom and scroll.
+#include <QSignalSpy>
+#include <QTest>
+#include <cstdlib>
+
+#include "Chart.h"
+#include "DecimalSeparator.h"
+#include "Errors.h"
+
+using rgr::Chart;
+using Points = QList<QPointF>;
+
+class ChartTest : public QObject {
+  Q_OBJECT
+
+  static Points PointsOf(const rgr::Series& s) {
+    Points p;
+    for (int i = 0; i < s.Xs().size(); ++i) p << QPointF(s.Xs()[i], s.Ys()[i]);
+    return p;
+  }
+  static void Drag(QWidget* w, Qt::MouseButton button, QPoint from, QPoint to) {
+    QTest::mousePress(w, button, {}, from);
+    QTest::mouseMove(w, (from + to) / 2);
+    QTest::mouseMove(w, to);
+    QTest::mouseRelease(w, button, {}, to);
+  }
+
+ private slots:
+  void seriesByIndex() {
+    Chart chart("График функции");
+    QCOMPARE(chart.Title(), QString("График функции"));
+    QCOMPARE(chart.SeriesCount(), 4);
+    const QColor colours[] = {QColor(255, 0, 0), QColor(0, 128, 0), QColor(255, 255, 0), QColor(0, 0, 255)};
+    for (int i = 0; i < 4; ++i) {
+      QCOMPARE(chart.SeriesAt(i).Name(), QString("Series%1").arg(i + 1));
+      QCOMPARE(chart.SeriesAt(i).Color(), colours[i]);
+    }
+    for (int index : {4, -1, 20}) {
+      try {
+        chart.SeriesAt(index);
+        QFAIL("no error");
+      } catch (const rgr::ListIndexError& e) {
+        QCOMPARE(QString::fromStdU16String(e.Message()),
+                 QString("List index out of bounds (%1)").arg(index));
+      }
+    }
+  }
+
+  void pointsStayInAscendingX_data() {
+    QTest::addColumn<Points>("added");
+    QTest::addColumn<Points>("kept");
+    QTest::newRow("ascending") << Points{{1, 10}, {2, 20}} << Points{{1, 10}, {2, 20}};
+    QTest::newRow("descending") << Points{{2, 20}, {1.5, 15}, {1, 10}}
+                                << Points{{1, 10}, {1.5, 15}, {2, 20}};
+    QTest::newRow("equal x goes after") << Points{{1, 10}, {2, 20}, {1, 11}}
+                                        << Points{{1, 10}, {1, 11}, {2, 20}};
+    QTest::newRow("all equal keep their order") << Points{{5, 3}, {5, 1}, {5, 2}}
+                                                << Points{{5, 3}, {5, 1}, {5, 2}};
+    QTest::newRow("between") << Points{{0, 0}, {3, 3}, {1, 1}, {2, 2}}
+                             << Points{{0, 0}, {1, 1}, {2, 2}, {3, 3}};
+  }
+  void pointsStayInAscendingX() {
+    QFETCH(Points, added);
+    QFETCH(Points, kept);
+    Chart chart("t");
+    rgr::Series& s = chart.SeriesAt(2);
+    for (const QPointF& p : added) s.AddXY(p.x(), p.y());
+    QCOMPARE(PointsOf(s), kept);
+  }
+
+  void titlesAndLegend() {
+    Chart chart("t");
+    rgr::Series& s = chart.SeriesAt(0);
+    QCOMPARE(s.LegendText(), QString("Series1"));
+    s.SetTitle("A[1]");
+    s.AddXY(1, 2);
+    s.Clear();
+    QVERIFY(s.Xs().isEmpty());
+    QCOMPARE(s.Title(), QString("A[1]"));
+    QCOMPARE(s.LegendText(), QString("A[1]"));
+    s.SetTitle("");
+    QCOMPARE(s.LegendText(), QString("Series1"));
+  }
+
+  void axesCoverThePointsOfAllSeries() {
+    Chart chart("t");
+    chart.resize(353, 177);
+    chart.SeriesAt(0).AddXY(-2, 5);
+    chart.SeriesAt(3).AddXY(7, -4);
+    chart.SeriesAt(1).AddXY(1, 1);
+    chart.SeriesAt(1).Clear();
+    QCOMPARE(chart.View(), QRectF(QPointF(-2, 5), QPointF(7, -4)));
+  }
+
+  void zoomAndRestoreWithTheLeftButton() {
+    Chart chart("t");
+    chart.resize(353, 177);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    chart.SeriesAt(0).AddXY(0, 0);
+    chart.SeriesAt(0).AddXY(10, 10);
+    QTest::qWait(50);
+    const QRectF automatic = chart.View();
+    QWidget* surface = chart.Surface();
+
+    Drag(surface, Qt::LeftButton, {80, 60}, {96, 100});  // 16 pixels across: not enough
+    QVERIFY(!chart.Zoomed());
+    QCOMPARE(chart.View(), automatic);
+
+    Drag(surface, Qt::LeftButton, {80, 50}, {160, 110});
+    QVERIFY(chart.Zoomed());
+    const QRectF zoomed = chart.View();
+    QVERIFY(zoomed.left() > automatic.left() && zoomed.right() < automatic.right());
+    QVERIFY(zoomed.bottom() > automatic.bottom() && zoomed.top() < automatic.top());
+
+    chart.SeriesAt(1).AddXY(50, 50);  // a zoom holds through new points
+    QCOMPARE(chart.View(), zoomed);
+
+    Drag(surface, Qt::LeftButton, {160, 110}, {80, 50});  // up and to the left: restore
+    QVERIFY(!chart.Zoomed());
+    QCOMPARE(chart.View(), QRectF(QPointF(0, 50), QPointF(50, 0)));
+  }
+
+  void scrollWithTheRightButton() {
+    Chart chart("t");
+    chart.resize(353, 177);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    chart.SeriesAt(0).AddXY(0, 0);
+    chart.SeriesAt(0).AddXY(10, 10);
+    const QRectF before = chart.View();
+    Drag(chart.Surface(), Qt::RightButton, {100, 80}, {140, 80});
+    QVERIFY(chart.Zoomed());
+    const QRectF after = chart.View();
+    QVERIFY(after.left() < before.left());
+    QCOMPARE(after.width(), before.width());
+    QCOMPARE(after.top(), before.top());
+  }
+
+  void axisLabelsUseTheLocaleSeparators() {
+    setenv("LC_ALL", "ru_RU.UTF-8", 1);
+    rgr::ReadDecimalSeparator();
+    QCOMPARE(Chart::AxisLabel(1234.5), QString("1\u00A0234,5"));
+    setenv("LC_ALL", "C", 1);
+    rgr::ReadDecimalSeparator();
+    QCOMPARE(Chart::AxisLabel(1234.5), QString("1,234.5"));
+  }
+};
+
+QTEST_MAIN(ChartTest)
+#include "ChartTest.moc"
