@@ -32,13 +32,10 @@ std::u16string AxisLabelText(double value, char16_t decimalSeparator, char16_t g
   // Digits down to the third decimal; P = 0 keeps only the rounding of the first digit.
   const int P = form.X + kDecimals;
   if (P < 0 || (P == 0 && form.digits < 5 * 100000000000000000ull)) return u"0";
-  std::u16string digits;
-  if (P == 0) {
-    digits = u"1";
-    form.X += 1;
-  } else {
-    digits = RoundedDigits(form, P > kFormDigits ? kFormDigits : P);
-  }
+  // At P = 0 the first digit is 5 or more: the value rounds up to one unit of 10^X.
+  const std::u16string digits =
+      P == 0 ? std::u16string(1, u'1') : RoundedDigits(form, P > kFormDigits ? kFormDigits : P);
+  if (P == 0) form.X += 1;
 
   const int X = form.X;
   std::u16string integer = X <= 0 ? u"0" : digits.substr(0, X);

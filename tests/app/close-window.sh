@@ -20,7 +20,7 @@ close_by() {
   local how=$1 app id rc
   "$rgr" 2>/dev/null &
   app=$!
-  id=$(timeout 20 xdotool search --sync --onlyvisible --name 'РГР' | head -n 1)
+  id=$(timeout 20 xdotool search --sync --onlyvisible --class rgr | head -n 1)
   if [ -z "$id" ]; then
     echo "FAIL $how: no window appeared"; kill "$app"; failed=1; return
   fi
