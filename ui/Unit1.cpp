@@ -8,6 +8,10 @@
 #include <QTimer>
 
 #include "Chart.h"
+#include "FunctionTable.h"
+#include "Integral.h"
+#include "LocaleNumberTexts.h"
+#include "MessageBox.h"
 #include "Pictures.h"
 #include "StringGrid.h"
 
@@ -186,4 +190,60 @@ void TForm1::Button1Click(QObject*) {
   for (int i = 0; i < 4; ++i) Form1->Chart1->SeriesAt(i).Clear();
 }
 
-void TForm1::Button2Click(QObject*) {}
+void TForm1::Button2Click(QObject*) {
+  using namespace rgr;
+  using qt::IntegerText;
+  using qt::RealText;
+
+  // The table goes into the grid, one column per parameter value and one row per
+  // argument value, and each parameter value becomes a curve. Nothing is emptied first:
+  // what this run does not reach keeps what earlier runs left.
+  auto ShowTable = [](const Values& ArgValues, const Values& ParamValues, const Table& TableValues,
+                      const Table& ErrorFlags, int CountA, int N) {
+    StringGrid& grid = *Form1->StringGrid1;
+    grid.SetCell(0, 0, QStringLiteral("X/A"));
+    for (int k = 1; k <= CountA; ++k) {
+      grid.SetCell(k, 0, "A[" + IntegerText(k) + "]=" + RealText(ParamValues[k - 1], 15));
+      Series& series = Form1->Chart1->SeriesAt(k - 1);  // the fifth parameter value fails here
+      series.SetTitle("A[" + IntegerText(k) + "]");
+      series.Clear();
+      for (int j = 1; j <= N; ++j) {
+        grid.SetCell(0, j, "X[" + IntegerText(j) + "]=" + RealText(ArgValues[j - 1], 15));
+        grid.SetCell(k, j, ErrorFlags[k - 1][j - 1] == 1.0 ? QStringLiteral("Err")
+                                                           : RealText(TableValues[k - 1][j - 1], 6));
+        series.AddXY(ArgValues[j - 1], TableValues[k - 1][j - 1]);
+      }
+    }
+  };
+
+  const double C = qt::ParseReal(Edit1->text());
+  const double D = qt::ParseReal(Edit2->text());
+  const double Eps = qt::ParseReal(Edit3->text());
+  const int Km = qt::ParseInteger(Edit4->text());
+  const double Xn = qt::ParseReal(Edit5->text());
+  const double Dx = qt::ParseReal(Edit6->text());
+  const int N = qt::ParseInteger(Edit7->text());
+  const double An = qt::ParseReal(Edit8->text());
+  const double Ak = qt::ParseReal(Edit9->text());
+  const double Da = qt::ParseReal(Edit10->text());
+
+  double I = 0;
+  int NotFound = 0, FoundPass = 0;
+  Integrate(Km, I, NotFound, C, D, Eps, FoundPass);
+  if (Eps >= 1) {
+    MessageBox::Show(QStringLiteral("Погрешность Eps должна быть < 1"));
+    return;
+  }
+  if (NotFound == 1) {
+    MessageBox::Show("Интеграл не найден за " + IntegerText(Km) + " итераций");
+    return;
+  }
+
+  Edit11->setText(RealText(I, 10));
+  Values ArgValues{}, ParamValues{};
+  Table TableValues{}, ErrorFlags{};
+  int CountA = 0;
+  Tabulate(N, TableValues, ErrorFlags, An, Ak, Da, Xn, Dx, I, ArgValues, ParamValues, CountA);
+  ShowTable(ArgValues, ParamValues, TableValues, ErrorFlags, CountA, N);
+  MessageBox::Show("Интеграл найден за " + IntegerText(FoundPass) + " итераций");
+}

@@ -1,0 +1,365 @@
+// The Run command driven as a user drives it: typing into the fields, pressing
+// "Выполнить", reading and closing whatever box comes up, and looking at the integral
+// field, the grid and the chart.
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <memory>
+
+#include "Application.h"
+#include "Chart.h"
+#include "DecimalSeparator.h"
+#include "MessageBox.h"
+#include "StringGrid.h"
+#include "Unit1.h"
+
+using rgr::Application;
+
+namespace {
+
+// What came up while a button was pressed: the Run command's message box or the error
+// box, with its caption and text.
+struct Box {
+  enum Kind { None, Message, Error } kind = None;
+  QString title, text;
+  int count = 0;
+};
+
+// Everything a run can change, to compare before and after.
+struct Screen {
+  QString integral;
+  QStringList cells;
+  QList<QStringList> series;  // title, then "x;y" for each point
+  bool operator==(const Screen&) const = default;
+};
+
+const char* const kExample[10] = {"0", "1", "0,001", "20", "0,5", "0,5", "4", "1", "2", "0,5"};
+
+}  // namespace
+
+class RunCommandTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TForm1> form_;
+
+  QList<QLineEdit*> Inputs() const {
+    return {form_->Edit1, form_->Edit2, form_->Edit3, form_->Edit4, form_->Edit5,
+            form_->Edit6, form_->Edit7, form_->Edit8, form_->Edit9, form_->Edit10};
+  }
+  void Type(const QStringList& texts) {
+    const QList<QLineEdit*> edits = Inputs();
+    for (int i = 0; i < edits.size(); ++i) {
+      QLineEdit* edit = edits[i];
+      edit->setFocus();
+      edit->selectAll();
+      QTest::keyClick(edit, Qt::Key_Delete);
+      QTest::keyClicks(edit, texts.value(i));
+      QCOMPARE(edit->text(), texts.value(i));
+    }
+  }
+  static QStringList Example() {
+    QStringList texts;
+    for (const char* t : kExample) texts << QString::fromUtf8(t);
+    return texts;
+  }
+  static QStringList With(QStringList texts, int field, const QString& text) {
+    texts[field - 1] = text;
+    return texts;
+  }
+  // Presses the button and closes each box that comes up with its OK button.
+  Box Press(QPushButton* button) {
+    Box box;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal) return;
+      ++box.count;
+      box.title = modal->windowTitle();
+      if (auto* m = qobject_cast<QMessageBox*>(modal)) {
+        box.kind = Box::Error;
+        box.text = m->text();
+        m->button(QMessageBox::Ok)->click();
+      } else if (auto* m = dynamic_cast<rgr::MessageBox*>(modal)) {
+        box.kind = Box::Message;
+        box.text = m->Text();
+        m->findChild<QPushButton*>()->click();
+      }
+    });
+    poll.start(10);
+    QTest::mouseClick(button, Qt::LeftButton);
+    return box;
+  }
+  Box Run(const QStringList& texts) {
+    Type(texts);
+    return Press(form_->Button2);
+  }
+  Screen Look() const {
+    Screen s{form_->Edit11->text(), {}, {}};
+    for (int c = 0; c < 20; ++c)
+      for (int r = 0; r < 20; ++r) s.cells << form_->StringGrid1->Cell(c, r);
+    for (int i = 0; i < 4; ++i) {
+      const rgr::Series& series = form_->Chart1->SeriesAt(i);
+      QStringList t{series.LegendText()};
+      for (int j = 0; j < series.Xs().size(); ++j) t << QString("%1;%2").arg(series.Xs()[j]).arg(series.Ys()[j]);
+      s.series << t;
+    }
+    return s;
+  }
+  QString Cell(int c, int r) const { return form_->StringGrid1->Cell(c, r); }
+  QStringList Column(int c, int rows) const {
+    QStringList t;
+    for (int r = 0; r < rows; ++r) t << Cell(c, r);
+    return t;
+  }
+  QStringList Row(int r, int cols) const {
+    QStringList t;
+    for (int c = 0; c < cols; ++c) t << Cell(c, r);
+    return t;
+  }
+  const rgr::Series& SeriesAt(int i) const { return form_->Chart1->SeriesAt(i); }
+  void ExpectMessage(const Box& box, const QString& text) {
+    QCOMPARE(box.kind, Box::Message);
+    QCOMPARE(box.count, 1);
+    QCOMPARE(box.title, Application::Title());
+    QCOMPARE(box.text, text);
+  }
+  void ExpectError(const Box& box, const QString& text) {
+    QCOMPARE(box.kind, Box::Error);
+    QCOMPARE(box.count, 1);
+    QCOMPARE(box.title, Application::Title());
+    QCOMPARE(box.text, text);
+  }
+  void UseSeparatorOf(const char* locale) {
+    setenv("LC_ALL", locale, 1);
+    rgr::ReadDecimalSeparator();
+  }
+
+ private slots:
+  void init() {
+    UseSeparatorOf("ru_RU.UTF-8");
+    form_ = std::make_unique<TForm1>();
+    Form1 = form_.get();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  }
+  void cleanup() {
+    Form1 = nullptr;
+    form_.reset();
+  }
+
+  void completeRun_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("sep");
+    QTest::newRow("comma") << "ru_RU.UTF-8" << ",";
+    QTest::newRow("point") << "C" << ".";
+  }
+  void completeRun() {
+    QFETCH(QString, locale);
+    QFETCH(QString, sep);
+    UseSeparatorOf(qPrintable(locale));
+    auto S = [&](QString t) { return t.replace(',', sep); };
+    QStringList texts;
+    for (const QString& t : Example()) texts << S(t);
+
+    ExpectMessage(Run(texts), "Интеграл найден за 6 итераций");
+    QCOMPARE(form_->Edit11->text(), S("0,3249207039"));
+    QCOMPARE(Row(0, 5), QStringList({"X/A", "A[1]=1", S("A[2]=1,5"), "A[3]=2", ""}));
+    QCOMPARE(Column(0, 6), QStringList({"X/A", S("X[1]=0,5"), "X[2]=1", S("X[3]=1,5"), "X[4]=2", ""}));
+    QCOMPARE(Column(1, 5), QStringList({"A[1]=1", S("-0,349038"), S("0,951056"), S("2,66354"), S("5,51321")}));
+    QCOMPARE(Column(2, 5), QStringList({S("A[2]=1,5"), S("-0,817317"), S("0,789196"), S("2,199"), S("4,53962")}));
+    QCOMPARE(Column(3, 5), QStringList({"A[3]=2", S("-1,4186"), S("0,689152"), S("1,91515"), S("3,94824")}));
+    for (int k = 0; k < 3; ++k) {
+      QCOMPARE(SeriesAt(k).LegendText(), QString("A[%1]").arg(k + 1));
+      QCOMPARE(SeriesAt(k).Xs(), QVector<double>({0.5, 1, 1.5, 2}));
+    }
+    QCOMPARE(SeriesAt(0).Ys()[3], 0x1.60d87c32c07fap+2);
+    QCOMPARE(SeriesAt(3).LegendText(), QString("Series4"));
+    QVERIFY(SeriesAt(3).Xs().isEmpty());
+  }
+
+  // Outcomes that change nothing in the window: it keeps what an earlier run showed.
+  void outcomesThatChangeNothing_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+    const QStringList e = Example();
+    QTest::newRow("all fields empty") << QStringList(10, QString()) << int(Box::Error)
+                                      << "'' is not a valid floating point value.";
+    QTest::newRow("Eps of one") << With(e, 3, "1") << int(Box::Message)
+                                << "Погрешность Eps должна быть < 1";
+    QTest::newRow("Eps above one, a later field bad") << With(With(e, 3, "5"), 10, "0.5")
+                                                      << int(Box::Error)
+                                                      << "'0.5' is not a valid floating point value.";
+    QTest::newRow("Km zero") << With(e, 4, "0") << int(Box::Message) << "Интеграл не найден за 0 итераций";
+    QTest::newRow("Km as read") << With(With(e, 4, "+05"), 3, "0") << int(Box::Message)
+                                << "Интеграл не найден за 5 итераций";
+    QTest::newRow("integer with a trailing blank") << With(e, 7, "4 ") << int(Box::Error)
+                                                   << "'4 ' is not a valid integer value.";
+    QTest::newRow("hexadecimal Km is fine, bad N") << With(With(e, 4, "$14"), 7, "x") << int(Box::Error)
+                                                   << "'x' is not a valid integer value.";
+    QTest::newRow("entry beyond the double range") << With(e, 2, "1e500") << int(Box::Error)
+                                                   << "Floating point overflow.";
+    QTest::newRow("overflow in the integral") << With(e, 1, "700") << int(Box::Error)
+                                              << "Floating point overflow.";
+    QTest::newRow("Eps of one after an overflowing integral") << With(With(e, 1, "700"), 3, "1")
+                                                               << int(Box::Error)
+                                                               << "Floating point overflow.";
+  }
+  void outcomesThatChangeNothing() {
+    QFETCH(QStringList, texts);
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    ExpectMessage(Run(With(With(Example(), 7, "2"), 9, "1,5")), "Интеграл найден за 6 итераций");
+    form_->Edit11->setText("typed");
+    const Screen before = Look();
+    const Box box = Run(texts);
+    QCOMPARE(int(box.kind), kind);
+    QCOMPARE(box.text, text);
+    QCOMPARE(box.count, 1);
+    QVERIFY(Look() == before);
+  }
+
+  void realEntriesTakeTrailingBlanks() {
+    ExpectMessage(Run(With(Example(), 1, " 0  ")), "Интеграл найден за 6 итераций");
+  }
+
+  void tableOverflowLeavesTheIntegralShown() {
+    const Screen before = Look();
+    const QStringList texts = With(With(With(With(Example(), 8, "1000"), 9, "1000"), 5, "0,5"), 6, "0,2");
+    ExpectError(Run(With(texts, 7, "3")), "Floating point overflow.");
+    QCOMPARE(form_->Edit11->text(), QString("0,3249207039"));
+    Screen after = Look();
+    after.integral = before.integral;
+    QVERIFY(after == before);
+  }
+
+  void moreArgumentValuesThanTheGridHolds() {
+    const Screen before = Look();
+    ExpectError(Run(With(Example(), 7, "21")), "Кол-во зн. арг. N должно быть не больше 20.");
+    QCOMPARE(form_->Edit11->text(), QString("0,3249207039"));
+    Screen after = Look();
+    after.integral = before.integral;
+    QVERIFY(after == before);
+  }
+
+  void noParameterValueWritesOnlyTheCorner() {
+    ExpectMessage(Run(Example()), "Интеграл найден за 6 итераций");
+    form_->StringGrid1->SetCell(0, 0, "old");
+    Screen before = Look();
+    ExpectMessage(Run(With(With(Example(), 8, "3"), 9, "2")), "Интеграл найден за 6 итераций");
+    QCOMPARE(Cell(0, 0), QString("X/A"));
+    Screen after = Look();
+    after.cells[0] = before.cells[0] = "";
+    QVERIFY(after == before);
+  }
+
+  void noArgumentValueSetsHeadersAndEmptiesTheSeries() {
+    ExpectMessage(Run(Example()), "Интеграл найден за 6 итераций");
+    ExpectMessage(Run(With(With(With(Example(), 7, "0"), 8, "5"), 9, "6")), "Интеграл найден за 6 итераций");
+    QCOMPARE(Row(0, 4), QStringList({"X/A", "A[1]=5", "A[2]=5,5", "A[3]=6"}));
+    QCOMPARE(Column(0, 3), QStringList({"X/A", "X[1]=0,5", "X[2]=1"}));  // from the first run
+    QCOMPARE(Cell(1, 1), QString("-0,349038"));
+    for (int k = 0; k < 3; ++k) QVERIFY(SeriesAt(k).Xs().isEmpty());
+  }
+
+  void errCellsAndTheirPoints() {
+    // a*x + b^2 = -5 + 0.1056 < 0 at x = 1 and 2.
+    ExpectMessage(Run(With(With(With(With(With(Example(), 5, "1"), 6, "1"), 7, "2"), 8, "-5"), 9, "-5")),
+                  "Интеграл найден за 6 итераций");
+    QCOMPARE(Column(1, 3), QStringList({"A[1]=-5", "Err", "Err"}));
+    QCOMPARE(SeriesAt(0).Xs(), QVector<double>({1, 2}));
+    QCOMPARE(SeriesAt(0).Ys(), QVector<double>({0, 0}));
+  }
+
+  void aFifthParameterValueStopsTheDisplay() {
+    const Box box = Run(With(With(With(Example(), 8, "1"), 9, "5"), 10, "1"));
+    ExpectError(box, "List index out of bounds (4)");
+    QCOMPARE(Row(0, 7), QStringList({"X/A", "A[1]=1", "A[2]=2", "A[3]=3", "A[4]=4", "A[5]=5", ""}));
+    QCOMPARE(Column(0, 6), QStringList({"X/A", "X[1]=0,5", "X[2]=1", "X[3]=1,5", "X[4]=2", ""}));
+    for (int k = 1; k <= 4; ++k) QVERIFY(!Cell(k, 4).isEmpty());
+    QCOMPARE(Column(5, 5), QStringList({"A[5]=5", "", "", "", ""}));
+    for (int k = 0; k < 4; ++k) {
+      QCOMPARE(SeriesAt(k).Title(), QString("A[%1]").arg(k + 1));
+      QCOMPARE(SeriesAt(k).Xs().size(), 4);
+    }
+    QCOMPARE(form_->Edit11->text(), QString("0,3249207039"));
+  }
+
+  void aSmallerSecondRunKeepsTheRestUntilClear() {
+    ExpectMessage(Run(Example()), "Интеграл найден за 6 итераций");
+    ExpectMessage(Run(With(With(Example(), 7, "2"), 9, "1")), "Интеграл найден за 6 итераций");
+    QCOMPARE(Row(0, 4), QStringList({"X/A", "A[1]=1", "A[2]=1,5", "A[3]=2"}));
+    QCOMPARE(Column(0, 5), QStringList({"X/A", "X[1]=0,5", "X[2]=1", "X[3]=1,5", "X[4]=2"}));
+    QCOMPARE(Column(1, 5), QStringList({"A[1]=1", "-0,349038", "0,951056", "2,66354", "5,51321"}));
+    QCOMPARE(Cell(3, 4), QString("3,94824"));
+    QCOMPARE(SeriesAt(0).Xs().size(), 2);
+    QCOMPARE(SeriesAt(1).Xs().size(), 4);
+    QCOMPARE(SeriesAt(2).Title(), QString("A[3]"));
+    QCOMPARE(Press(form_->Button1).count, 0);
+    for (int c = 0; c < 20; ++c)
+      for (int r = 0; r < 20; ++r) QVERIFY(Cell(c, r).isEmpty());
+    for (int k = 0; k < 4; ++k) QVERIFY(SeriesAt(k).Xs().isEmpty());
+    QCOMPARE(SeriesAt(2).Title(), QString("A[3]"));
+    QVERIFY(form_->Edit11->text().isEmpty());
+  }
+
+  void runAfterClearReportsTheEmptyC() {
+    QCOMPARE(Press(form_->Button1).count, 0);
+    ExpectError(Press(form_->Button2), "'' is not a valid floating point value.");
+  }
+
+  void messageBoxClosesEveryWay_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("close box") << 0;
+  }
+  void messageBoxClosesEveryWay() {
+    QFETCH(int, key);
+    bool seen = false;
+    QTimer::singleShot(50, [&] {
+      auto* box = dynamic_cast<rgr::MessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      seen = true;
+      QCOMPARE(box->findChildren<QPushButton*>().size(), 1);
+      QVERIFY(box->findChild<QPushButton*>()->isDefault());
+      QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+      if (key)
+        QTest::keyClick(box->focusWidget(), Qt::Key(key));
+      else
+        box->close();
+    });
+    QTimer watchdog;
+    connect(&watchdog, &QTimer::timeout, [] {
+      if (QWidget* w = QApplication::activeModalWidget()) w->hide();
+    });
+    watchdog.start(3000);
+    rgr::MessageBox::Show("Интеграл найден за 6 итераций");
+    QVERIFY(seen);
+  }
+
+  void longMessagesWrapAtHalfTheScreen() {
+    QString text;
+    for (int i = 0; i < 100; ++i) text += "слово ";
+    rgr::MessageBox box(text.trimmed());
+    box.show();
+    const int half = QGuiApplication::primaryScreen()->availableGeometry().width() / 2;
+    QVERIFY(box.findChild<QLabel*>()->width() <= half);
+    QVERIFY(box.findChild<QLabel*>()->height() > 3 * box.fontMetrics().height());
+    QCOMPARE(box.Text(), text.trimmed());
+  }
+};
+
+int main(int argc, char* argv[]) {
+  Application application(argc, argv);
+  RunCommandTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "RunCommandTest.moc"
