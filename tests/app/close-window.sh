@@ -27,7 +27,8 @@ close_by() {
   sleep 1
   case $how in
     button)
-      eval "$(xdotool getwindowgeometry --shell "$id")"
+      X=$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {print $4}')
+      Y=$(xwininfo -id "$id" | awk '/Absolute upper-left Y/ {print $4}')
       xdotool mousemove $((X + 432 + 56)) $((Y + 632 + 20)) click 1 ;;
     close-request)
       xdotool windowactivate --sync "$id" key alt+F4 ;;
