@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <cstdlib>
+#include <memory>
 
 #include "Chart.h"
 #include "DecimalSeparator.h"
@@ -18,6 +19,17 @@ class ChartTest : public QObject {
     Points p;
     for (int i = 0; i < s.Xs().size(); ++i) p << QPointF(s.Xs()[i], s.Ys()[i]);
     return p;
+  }
+  // A chart on screen, as big as the window's, with one series from (0, 0) to (10, 10).
+  static std::unique_ptr<Chart> ShownChart() {
+    auto chart = std::make_unique<Chart>("t");
+    chart->resize(353, 177);
+    chart->show();
+    if (!QTest::qWaitForWindowExposed(chart.get())) return nullptr;
+    chart->SeriesAt(0).AddXY(0, 0);
+    chart->SeriesAt(0).AddXY(10, 10);
+    QTest::qWait(50);
+    return chart;
   }
   static void Drag(QWidget* w, Qt::MouseButton button, QPoint from, QPoint to) {
     QTest::mousePress(w, button, {}, from);
@@ -94,13 +106,9 @@ class ChartTest : public QObject {
   }
 
   void zoomAndRestoreWithTheLeftButton() {
-    Chart chart("t");
-    chart.resize(353, 177);
-    chart.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&chart));
-    chart.SeriesAt(0).AddXY(0, 0);
-    chart.SeriesAt(0).AddXY(10, 10);
-    QTest::qWait(50);
+    const std::unique_ptr<Chart> shown = ShownChart();
+    QVERIFY(shown);
+    Chart& chart = *shown;
     const QRectF automatic = chart.View();
     QWidget* surface = chart.Surface();
 
@@ -123,12 +131,9 @@ class ChartTest : public QObject {
   }
 
   void scrollWithTheRightButton() {
-    Chart chart("t");
-    chart.resize(353, 177);
-    chart.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&chart));
-    chart.SeriesAt(0).AddXY(0, 0);
-    chart.SeriesAt(0).AddXY(10, 10);
+    const std::unique_ptr<Chart> shown = ShownChart();
+    QVERIFY(shown);
+    Chart& chart = *shown;
     const QRectF before = chart.View();
     Drag(chart.Surface(), Qt::RightButton, {100, 80}, {140, 80});
     QVERIFY(chart.Zoomed());

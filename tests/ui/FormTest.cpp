@@ -17,6 +17,7 @@
 #include "Errors.h"
 #include "Pictures.h"
 #include "StringGrid.h"
+#include "ShownForm.h"
 #include "Unit1.h"
 
 using rgr::Application;
@@ -25,7 +26,7 @@ class FormTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TForm1> form_;
+  ShownForm form_;
 
   QWidget* Control(const QString& name) const { return form_->findChild<QWidget*>(name); }
   QList<QLineEdit*> Fields() const {
@@ -59,17 +60,9 @@ class FormTest : public QObject {
 
  private slots:
   void init() {
-    form_ = std::make_unique<TForm1>();
-    Form1 = form_.get();
-    form_->resize(744, 722);
-    form_->show();
-    QApplication::setActiveWindow(form_.get());
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(form_.Open());
   }
-  void cleanup() {
-    Form1 = nullptr;
-    form_.reset();
-  }
+  void cleanup() { form_.Close(); }
 
   void controls_data() {
     QTest::addColumn<QString>("kind");

@@ -16,6 +16,7 @@
 #include "DecimalSeparator.h"
 #include "MessageBox.h"
 #include "StringGrid.h"
+#include "ShownForm.h"
 #include "Unit1.h"
 
 using rgr::Application;
@@ -45,7 +46,7 @@ const char* const kExample[10] = {"0", "1", "0,001", "20", "0,5", "0,5", "4", "1
 class RunCommandTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TForm1> form_;
+  ShownForm form_;
 
   QList<QLineEdit*> Inputs() const {
     return {form_->Edit1, form_->Edit2, form_->Edit3, form_->Edit4, form_->Edit5,
@@ -142,15 +143,9 @@ class RunCommandTest : public QObject {
  private slots:
   void init() {
     UseSeparatorOf("ru_RU.UTF-8");
-    form_ = std::make_unique<TForm1>();
-    Form1 = form_.get();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QVERIFY(form_.Open());
   }
-  void cleanup() {
-    Form1 = nullptr;
-    form_.reset();
-  }
+  void cleanup() { form_.Close(); }
 
   void completeRun_data() {
     QTest::addColumn<QString>("locale");

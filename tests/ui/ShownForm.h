@@ -1,0 +1,30 @@
+// The window, created and shown for one test and gone after it, with Form1 set meanwhile.
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+#include <memory>
+
+#include "Unit1.h"
+
+class ShownForm {
+ public:
+  // Returns false when the window did not come up.
+  bool Open() {
+    form_ = std::make_unique<TForm1>();
+    Form1 = form_.get();
+    form_->resize(744, 722);
+    form_->show();
+    QApplication::setActiveWindow(form_.get());
+    return QTest::qWaitForWindowActive(form_.get());
+  }
+  void Close() {
+    Form1 = nullptr;
+    form_.reset();
+  }
+  TForm1* operator->() const { return form_.get(); }
+  TForm1* get() const { return form_.get(); }
+
+ private:
+  std::unique_ptr<TForm1> form_;
+};
