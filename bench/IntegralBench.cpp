@@ -1,6 +1,7 @@
 // Our integrand and integral against the bare x87 instruction sequence, so that the
 // cost of the range test, the overflow checks and the control-word guard shows as a
-// ratio. "per_eval" is the time per integrand evaluation.
+// ratio, and the integral on one thread against all cores. "per_eval" is the time per
+// integrand evaluation.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -46,12 +47,15 @@ double BareIntegrate(int Km, double C, double D) {
   return I;
 }
 
+// Arguments: Km, then threads (1: sequential, 0: one per core).
 void BM_Integrate(benchmark::State& state) {
   const int Km = int(state.range(0));
+  rgr::IntegrationControl control;
+  control.threads = int(state.range(1));
   for (auto _ : state) {
     double I = 0.0;
     int NotFound = 0, FoundPass = 0;
-    rgr::Integrate(Km, I, NotFound, 0.0, 1.0, 0.0, FoundPass);
+    rgr::Integrate(Km, I, NotFound, 0.0, 1.0, 0.0, FoundPass, control);
     benchmark::DoNotOptimize(I);
   }
   SetPerEval(state, Evaluations(Km));
@@ -65,7 +69,14 @@ void BM_BareIntegrate(benchmark::State& state) {
 
 BENCHMARK(Evaluate<rgr::Integrand>)->Name("BM_Integrand");
 BENCHMARK(Evaluate<rgr::bare::Integrand>)->Name("BM_BareIntegrand");
-BENCHMARK(BM_Integrate)->Arg(20)->Arg(22)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Integrate)
+    ->ArgNames({"Km", "threads"})
+    ->Args({20, 1})
+    ->Args({20, 0})
+    ->Args({22, 1})
+    ->Args({22, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_BareIntegrate)->Arg(20)->Arg(22)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include "Integral.h"
 
+#include <algorithm>
+#include <optional>
+#include <thread>
+
 #include "Extended.h"
 #include "FpuControl.h"
-#include "Trapezoid.h"
+#include "ParallelNodes.h"
+#include "WorkerPool.h"
 
 namespace rgr {
 
@@ -10,21 +15,55 @@ using x87::Ext;
 
 namespace {
 
+// A pass with fewer nodes stays on the calling thread: sharing it costs more than it gives.
+constexpr int kParallelFrom = 1 << 13;
+
 // e^x first, then x*x, then the product; cos(6x) is formed once and used twice,
-// which is bit-identical to evaluating it twice.
-inline double F(double x) {
-  const Ext c = x87::Cos(6.0L * x);
-  const Ext t1 = x87::Exp(x) * (Ext(x) * x);
-  return x87::Store(c * (c * t1));
-}
+// which is bit-identical to evaluating it twice. Unchecked: infinity or NaN means an
+// overflow, which the caller reports where the value is stored.
+struct F {
+  double operator()(double x) const {
+    const Ext c = x87::Cos(6.0L * x);
+    const Ext t1 = x87::Exp(x) * (Ext(x) * x);
+    return double(c * (c * t1));
+  }
+};
+
+// Small passes node by node, large ones on all cores; the threads start with the
+// first large pass.
+class IntegrandNodes {
+ public:
+  explicit IntegrandNodes(int threads) : threads_(threads) {}
+
+  double Value(double x) const { return sequential_.Value(x); }
+
+  template <class Tick>
+  void Sum(double& x, double h, int count, double& I, Tick&& tick) const {
+    if (threads_ == 1 || count < kParallelFrom) return sequential_.Sum(x, h, count, I, tick);
+    if (!parallel_) {
+      pool_.emplace(threads_);
+      parallel_.emplace(F{}, *pool_);
+    }
+    parallel_->Sum(x, h, count, I, tick);
+  }
+
+ private:
+  int threads_;
+  SequentialNodes<F> sequential_{};
+  mutable std::optional<WorkerPool> pool_;
+  mutable std::optional<ParallelNodes<F>> parallel_;
+};
 
 // Out of line so that nothing in them is computed before the caller's
 // ExtendedPrecision has set the control word.
-[[gnu::noinline]] double IntegrandBody(double x) { return F(x); }
+[[gnu::noinline]] double IntegrandBody(double x) { return x87::Store(F{}(x)); }
 
 [[gnu::noinline]] void IntegrateBody(int Km, double& I, int& NotFound, double C, double D,
-                                     double Eps, int& FoundPass) {
-  TrapezoidPasses(F, Km, I, NotFound, C, D, Eps, FoundPass);
+                                     double Eps, int& FoundPass, const IntegrationControl& control) {
+  const int threads = control.threads > 0 ? control.threads
+                                          : std::max(1, int(std::thread::hardware_concurrency()));
+  const IntegrandNodes nodes(threads);
+  TrapezoidPasses(nodes, control.progress, Km, I, NotFound, C, D, Eps, FoundPass);
 }
 
 }  // namespace
@@ -34,9 +73,10 @@ double Integrand(double x) {
   return IntegrandBody(x);
 }
 
-void Integrate(int Km, double& I, int& NotFound, double C, double D, double Eps, int& FoundPass) {
+void Integrate(int Km, double& I, int& NotFound, double C, double D, double Eps, int& FoundPass,
+               const IntegrationControl& control) {
   x87::ExtendedPrecision guard;
-  IntegrateBody(Km, I, NotFound, C, D, Eps, FoundPass);
+  IntegrateBody(Km, I, NotFound, C, D, Eps, FoundPass, control);
 }
 
 }  // namespace rgr

@@ -5,9 +5,15 @@
 // is rounded to double where it is stored; a stored value beyond the double range
 // throws FloatingPointOverflow there, leaving the outputs as they were at that point.
 // Eps <= 0 is never met. Km <= 0 makes no pass and leaves I and FoundPass alone.
+//
+// The interior nodes of a pass are summed by a node summer (SequentialNodes below, or
+// ParallelNodes.h): Sum(x, h, count, I, tick) adds f at x, x + h, ... into I in order,
+// leaves x one step past the last node, and calls tick() after every ChunkNodes nodes.
+// The progress callback, asked at every tick, may cancel the run: it throws Cancelled.
 #pragma once
 
 #include <algorithm>
+#include <functional>
 
 #include "Extended.h"
 
@@ -15,14 +21,45 @@ namespace rgr {
 
 // Pass 31 would need more subintervals than a 32-bit count holds.
 inline constexpr int MaxPasses = 30;
+inline constexpr int ChunkNodes = 1 << 15;
 
+// Called after every chunk with the pass, the number of passes the run may make and the
+// share of the pass done; returns false to cancel.
+using Progress = std::function<bool(int pass, int passes, double done)>;
+
+// Thrown when the progress callback cancels a run.
+struct Cancelled {};
+
+// Node by node on the calling thread: f (unchecked, an infinity or NaN meaning an
+// overflow) is stored, added to I and stored, then x + h is stored.
 template <class Function>
-void TrapezoidPasses(Function f, int Km, double& I, int& NotFound, double C, double D, double Eps,
-                     int& FoundPass) {
+struct SequentialNodes {
+  Function f;
+
+  double Value(double x) const { return x87::Store(f(x)); }
+
+  template <class Tick>
+  void Sum(double& x, double h, int count, double& I, Tick&& tick) const {
+    using x87::Ext;
+    using x87::Store;
+    for (int first = 0; first < count; first += ChunkNodes) {
+      const int end = std::min(count, first + ChunkNodes);
+      for (int i = first; i < end; ++i) {
+        I = Store(Ext(Store(f(x))) + I);
+        x = Store(Ext(x) + h);
+      }
+      tick(end);
+    }
+  }
+};
+
+template <class Nodes>
+void TrapezoidPasses(const Nodes& nodes, const Progress& progress, int Km, double& I,
+                     int& NotFound, double C, double D, double Eps, int& FoundPass) {
   using x87::Ext;
   using x87::Store;
-  const double fa = f(C);
-  const double fb = f(D);
+  const double fa = nodes.Value(C);
+  const double fb = nodes.Value(D);
   double Prev = 0.0;
   int Intervals = 2;
   NotFound = 1;
@@ -31,10 +68,10 @@ void TrapezoidPasses(Function f, int Km, double& I, int& NotFound, double C, dou
     const double h = Store((Ext(D) - C) / Intervals);
     double x = Store(Ext(C) + h);
     I = 0.0;
-    for (int i = 1; i < Intervals; ++i) {
-      I = Store(Ext(f(x)) + I);
-      x = Store(Ext(x) + h);
-    }
+    const int count = Intervals - 1;
+    nodes.Sum(x, h, count, I, [&](int done) {
+      if (progress && !progress(k, passes, double(done) / count)) throw Cancelled();
+    });
     I = Store((Ext(fa) / 2 + Ext(fb) / 2 + I) * h);
     const double d = Store(__builtin_fabsl(Ext(Prev) - I));
     if (d < Eps) {

@@ -19,7 +19,8 @@ TEST(TrapezoidPasses, StopsAfterThirtyPassesWithoutWrappingTheCount) {
   };
   double I = 0.0;
   int NotFound = 0, FoundPass = -7;
-  TrapezoidPasses(one, INT_MAX, I, NotFound, 0.0, 1.0, 0.0, FoundPass);
+  TrapezoidPasses(SequentialNodes<decltype(one)>{one}, {}, INT_MAX, I, NotFound, 0.0, 1.0, 0.0,
+                  FoundPass);
   EXPECT_EQ(I, 1.0);
   EXPECT_EQ(NotFound, 1);
   EXPECT_EQ(FoundPass, -7);

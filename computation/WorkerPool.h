@@ -1,0 +1,38 @@
+// A fixed set of threads that run one job at a time, split into as many equal parts as
+// there are threads; the calling thread does the first part and Run returns when all
+// parts are done. Each worker holds the x87 unit at extended precision for its life.
+#pragma once
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace rgr {
+
+class WorkerPool {
+ public:
+  explicit WorkerPool(int threads);
+  ~WorkerPool();
+  WorkerPool(const WorkerPool&) = delete;
+  WorkerPool& operator=(const WorkerPool&) = delete;
+
+  int Threads() const { return int(workers_.size()) + 1; }
+  // part(begin, end) for consecutive ranges covering [0, n).
+  void Run(int n, const std::function<void(int begin, int end)>& part);
+
+ private:
+  void Work(int index);
+
+  std::vector<std::thread> workers_;
+  std::mutex mutex_;
+  std::condition_variable start_, done_;
+  const std::function<void(int, int)>* job_ = nullptr;
+  int n_ = 0;
+  long long generation_ = 0;
+  int pending_ = 0;
+  bool stopping_ = false;
+};
+
+}  // namespace rgr

@@ -1,0 +1,158 @@
+// Sharing the evaluations out over threads changes how long a run takes, never what it
+// computes: the same bits, the same outcome, the same point of fault.
+#include "ParallelNodes.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "Integral.h"
+
+namespace rgr {
+namespace {
+
+struct Outcome {
+  double I = -7.0;
+  int NotFound = 0;
+  int FoundPass = -7;
+  std::string error;
+
+  bool operator==(const Outcome& o) const {
+    return std::memcmp(&I, &o.I, sizeof I) == 0 && NotFound == o.NotFound &&
+           FoundPass == o.FoundPass && error == o.error;
+  }
+};
+
+void PrintTo(const Outcome& o, std::ostream* out) {
+  char bits[40];
+  std::snprintf(bits, sizeof bits, "%a", o.I);
+  *out << "{I=" << bits << " NotFound=" << o.NotFound << " FoundPass=" << o.FoundPass
+       << " error='" << o.error << "'}";
+}
+
+template <class Run>
+Outcome Capture(Run run) {
+  Outcome o;
+  try {
+    run(o);
+  } catch (const Error& e) {
+    o.error = e.what();
+  } catch (const Cancelled&) {
+    o.error = "cancelled";
+  }
+  return o;
+}
+
+Outcome Integral(int threads, int Km, double C, double D, double Eps) {
+  IntegrationControl control;
+  control.threads = threads;
+  return Capture([&](Outcome& o) { Integrate(Km, o.I, o.NotFound, C, D, Eps, o.FoundPass, control); });
+}
+
+TEST(ParallelIntegrate, SameBitsAndFaultsAsOneThread) {
+  struct Case {
+    const char* name;
+    int Km;
+    double C, D, Eps;
+  };
+  const Case cases[] = {
+      {"zero to one", 16, 0, 1, 0},
+      {"wider interval", 16, -3, 2, 0},
+      {"reversed limits", 15, 1, 0, 0},
+      {"equal limits", 15, 2.5, 2.5, 0},
+      {"found at pass 6", 20, 0, 1, 0.001},
+      {"found in a large pass", 20, 0, 1, 1e-12},
+      {"node sum overflows in pass 14 or later", 16, 680, 690, 0},
+      {"estimate overflows", 16, 0, 696.5, 0},
+      {"f overflows at a limit", 16, 700, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome one = Integral(1, c.Km, c.C, c.D, c.Eps);
+    EXPECT_EQ(Integral(2, c.Km, c.C, c.D, c.Eps), one);
+    EXPECT_EQ(Integral(3, c.Km, c.C, c.D, c.Eps), one);
+  }
+}
+
+// Cheap stand-in integrands put faults deep into large passes, where the pipeline is
+// several chunks along; each runs node by node and on three threads.
+template <class Function>
+Outcome Passes(const Function& f, int threads, int Km, double C, double D,
+               const Progress& progress = {}) {
+  return Capture([&](Outcome& o) {
+    if (threads == 1) {
+      TrapezoidPasses(SequentialNodes<Function>{f}, progress, Km, o.I, o.NotFound, C, D, 0.0,
+                      o.FoundPass);
+    } else {
+      WorkerPool pool(threads);
+      TrapezoidPasses(ParallelNodes<Function>(f, pool), progress, Km, o.I, o.NotFound, C, D, 0.0,
+                      o.FoundPass);
+    }
+  });
+}
+
+TEST(ParallelNodes, FaultsAtTheSameNodeAsOneThread) {
+  const double inf = std::numeric_limits<double>::infinity();
+  // Only nodes of pass 20 or later fall into this window.
+  auto narrowWindow = [inf](double x) { return x > 0.123456 && x < 0.1234563 ? inf : 1.0; };
+  auto notANumber = [](double x) { return x > 0.123456 && x < 0.1234563 ? std::nan("") : 1.0; };
+  // 1e303 per node: the node sum passes the double range near node 180000, in the sixth chunk.
+  auto heavy = [](double) { return 1e303; };
+  auto zero = [](double) { return 0.0; };
+
+  struct Expectation {
+    const char* name;
+    Outcome one, three;
+  };
+  const Expectation results[] = {
+      {"f overflows in a narrow window", Passes(narrowWindow, 1, 22, 0, 1), Passes(narrowWindow, 3, 22, 0, 1)},
+      {"NaN counts as the overflow", Passes(notANumber, 1, 22, 0, 1), Passes(notANumber, 3, 22, 0, 1)},
+      {"node sum overflows", Passes(heavy, 1, 20, 0, 1), Passes(heavy, 3, 20, 0, 1)},
+      {"node x overflows", Passes(zero, 1, 20, -1e308, -DBL_MAX), Passes(zero, 3, 20, -1e308, -DBL_MAX)},
+      {"no fault", Passes(zero, 1, 18, 0, 1), Passes(zero, 3, 18, 0, 1)},
+  };
+  for (const auto& r : results) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(r.three, r.one);
+  }
+  EXPECT_EQ(results[0].one.error, "Floating point overflow");
+  EXPECT_EQ(results[1].one.error, "Floating point overflow");
+  EXPECT_EQ(results[2].one.error, "Floating point overflow");
+  EXPECT_GT(results[2].one.I, 1e308);  // the partial sum just before the overflow
+  EXPECT_EQ(results[3].one.error, "Floating point overflow");
+  EXPECT_EQ(results[4].one.error, "");
+}
+
+TEST(ParallelNodes, ACancelStopsWithinAChunk) {
+  for (int threads : {1, 3}) {
+    SCOPED_TRACE(threads);
+    std::atomic<long long> evaluations{0};
+    auto counted = [&evaluations](double) {
+      ++evaluations;
+      return 1.0;
+    };
+    long long atCancel = -1;
+    int ticks = 0;
+    Progress progress = [&](int pass, int passes, double done) {
+      EXPECT_EQ(passes, 20);
+      EXPECT_GT(done, 0.0);
+      EXPECT_LE(done, 1.0);
+      if (pass < 18 || ++ticks < 3) return true;
+      atCancel = evaluations;
+      return false;
+    };
+    const Outcome o = Passes(counted, threads, 20, 0, 1, progress);
+    EXPECT_EQ(o.error, "cancelled");
+    ASSERT_GE(atCancel, 0);
+    EXPECT_LE(evaluations - atCancel, ChunkNodes);
+  }
+}
+
+}  // namespace
+}  // namespace rgr
