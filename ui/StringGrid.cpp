@@ -1,11 +1,15 @@
 #include "StringGrid.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <algorithm>
 
 #include "CellTexts.h"
 
@@ -84,6 +88,12 @@ StringGrid::StringGrid(int colCount, int rowCount, QWidget* parent)
   body_->setSelectionMode(QAbstractItemView::ContiguousSelection);
   body_->setAutoScroll(true);
   body_->setTabKeyNavigation(false);  // Tab leaves the grid, as for any other control
+  auto* copy = new QAction(QStringLiteral("Копировать"), body_);
+  copy->setShortcut(QKeySequence::Copy);
+  copy->setShortcutContext(Qt::WidgetShortcut);
+  connect(copy, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setText(SelectedText()); });
+  body_->addAction(copy);
+  body_->setContextMenuPolicy(Qt::ActionsContextMenu);
   body_->setFocusPolicy(Qt::StrongFocus);
   body_->setCurrentIndex(texts_->index(1, 1));
   setFocusProxy(body_);
@@ -134,5 +144,24 @@ int StringGrid::RowCount() const { return texts_->rowCount(); }
 void StringGrid::SetCell(int col, int row, const QString& text) { texts_->Set(col, row, text); }
 
 QString StringGrid::Cell(int col, int row) const { return texts_->Get(col, row); }
+
+QString StringGrid::SelectedText() const {
+  const QModelIndexList selected = body_->selectionModel()->selectedIndexes();
+  if (selected.isEmpty()) return QString();
+  int top = selected.front().row(), bottom = top, left = selected.front().column(), right = left;
+  for (const QModelIndex& i : selected) {
+    top = std::min(top, i.row());
+    bottom = std::max(bottom, i.row());
+    left = std::min(left, i.column());
+    right = std::max(right, i.column());
+  }
+  QStringList lines;
+  for (int r = top; r <= bottom; ++r) {
+    QStringList cells;
+    for (int c = left; c <= right; ++c) cells << Cell(c, r);
+    lines << cells.join(u'\t');
+  }
+  return lines.join(u'\n');
+}
 
 }  // namespace rgr

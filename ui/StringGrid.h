@@ -28,6 +28,11 @@ class StringGrid : public QFrame {
   void SetCell(int col, int row, const QString& text);
   QString Cell(int col, int row) const;
 
+  // The selected cells as they show, tab between columns and a line per row, the way a
+  // spreadsheet pastes a table. Ctrl+C and the context menu's "Копировать" put it on the
+  // clipboard.
+  QString SelectedText() const;
+
   // The scrolling part, for keyboard focus, selection and scrolling.
   QTableView* Body() const { return body_; }
 

@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <QTimer>
 
+#include "BackgroundRun.h"
 #include "Chart.h"
 #include "FunctionTable.h"
 #include "Integral.h"
@@ -229,7 +230,15 @@ void TForm1::Button2Click(QObject*) {
 
   double I = 0;
   int NotFound = 0, FoundPass = 0;
-  Integrate(Km, I, NotFound, C, D, Eps, FoundPass);
+  try {
+    RunInBackground(this, [&](const Progress& progress) {
+      IntegrationControl control;
+      control.progress = progress;
+      Integrate(Km, I, NotFound, C, D, Eps, FoundPass, control);
+    });
+  } catch (const Cancelled&) {
+    return;  // the window stays as it was before the run
+  }
   if (Eps >= 1) {
     MessageBox::Show(QStringLiteral("Погрешность Eps должна быть < 1"));
     return;

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QMessageBox>
+#include <QElapsedTimer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -308,6 +310,45 @@ class RunCommandTest : public QObject {
     ExpectError(Press(form_->Button2), "'' is not a valid floating point value.");
   }
 
+  void aLongRunShowsProgressAndCancelLeavesTheWindowAsItWas_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("button") << "button";
+    QTest::newRow("Escape") << "Escape";
+    QTest::newRow("close box") << "close box";
+  }
+  void aLongRunShowsProgressAndCancelLeavesTheWindowAsItWas() {
+    QFETCH(QString, how);
+    ExpectMessage(Run(Example()), "Интеграл найден за 6 итераций");
+    const QStringList texts = With(With(Example(), 3, "0"), 4, "28");
+    Type(texts);
+    const Screen before = Look();
+    QString label;
+    QTimer cancel;
+    cancel.setSingleShot(true);
+    connect(&cancel, &QTimer::timeout, [&] {
+      auto* dialog = form_->findChild<QProgressDialog*>();
+      if (!dialog || !dialog->isVisible()) return;
+      label = dialog->labelText();
+      QTest::mouseClick(form_->Button1, Qt::LeftButton);  // the window takes no input meanwhile
+      if (how == "button")
+        dialog->findChild<QPushButton*>()->click();
+      else if (how == "Escape")
+        QTest::keyClick(dialog, Qt::Key_Escape);
+      else
+        dialog->close();
+    });
+    cancel.start(1500);
+    QElapsedTimer clock;
+    clock.start();
+    const Box box = Press(form_->Button2);
+    QVERIFY2(clock.elapsed() < 5000, "the run went on after the cancel");
+    QCOMPARE(box.count, 0);
+    QVERIFY2(label.startsWith("Вычисление интеграла: проход "), qPrintable(label));
+    QVERIFY(label.endsWith(" из 28"));
+    QVERIFY(Look() == before);
+    QCOMPARE(form_->Edit4->text(), QString("28"));
+  }
+
   void messageBoxClosesEveryWay_data() {
     QTest::addColumn<int>("key");
     QTest::newRow("Enter") << int(Qt::Key_Return);
@@ -348,6 +389,19 @@ class RunCommandTest : public QObject {
     QVERIFY(box.findChild<QLabel*>()->width() <= half);
     QVERIFY(box.findChild<QLabel*>()->height() > 3 * box.fontMetrics().height());
     QCOMPARE(box.Text(), text.trimmed());
+  }
+
+  // Last: it runs the event loop to its end.
+  void closingTheWindowDuringARunCancelsItAndEndsTheProgram() {
+    Type(With(With(Example(), 3, "0"), 4, "28"));
+    QTimer::singleShot(0, form_.get(), [this] { QTest::mouseClick(form_->Button2, Qt::LeftButton); });
+    QTimer::singleShot(1000, form_.get(), [this] { form_->close(); });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, [] { QApplication::exit(99); });
+    watchdog.start(10000);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(form_->Edit11->text().isEmpty());
   }
 };
 

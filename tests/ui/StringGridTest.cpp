@@ -1,5 +1,8 @@
 // The grid layer: cell addressing with the silent index 20, fixed header cells, range
 // selection without editing, and headers that follow the body's scrolling.
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -57,6 +60,34 @@ class StringGridTest : public QObject {
     const QRect cell = body->visualRect(model->index(2, 2));
     QTest::mouseDClick(body->viewport(), Qt::LeftButton, {}, cell.center());
     QVERIFY(body->findChildren<QLineEdit*>().isEmpty());
+  }
+
+  void copyPutsTheSelectionOnTheClipboardAsATable() {
+    StringGrid grid(20, 20);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.SetCell(1, 2, "-0,349038");
+    grid.SetCell(2, 2, "Err");
+    grid.SetCell(1, 3, "0,951056");
+    QTableView* body = grid.Body();
+    const QAbstractItemModel* model = body->model();
+    body->selectionModel()->select(QItemSelection(model->index(2, 1), model->index(3, 2)),
+                                   QItemSelectionModel::ClearAndSelect);
+    const QString table = "-0,349038\tErr\n0,951056\t";
+    QCOMPARE(grid.SelectedText(), table);
+
+    QGuiApplication::clipboard()->clear();
+    body->setFocus();
+    QTest::keyClick(body, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), table);
+
+    QCOMPARE(body->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QCOMPARE(body->actions().size(), 1);
+    QAction* copy = body->actions().front();
+    QCOMPARE(copy->text(), QString("Копировать"));
+    body->selectionModel()->select(model->index(3, 1), QItemSelectionModel::ClearAndSelect);
+    copy->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("0,951056"));
   }
 
   void headersFollowTheBodyWhenItScrolls() {

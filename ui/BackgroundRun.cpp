@@ -1,0 +1,116 @@
+#include "BackgroundRun.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QEventLoop>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QTimer>
+#include <QWindow>
+#include <atomic>
+#include <exception>
+#include <memory>
+#include <thread>
+
+#include "Application.h"
+
+namespace rgr {
+
+namespace {
+
+constexpr int kDialogAfterMs = 500;
+constexpr int kPollMs = 20;
+constexpr int kBarSteps = 1000;
+
+// Drops mouse and keyboard input everywhere but in the progress dialog.
+class InputBlocker : public QObject {
+ public:
+  InputBlocker() { qApp->installEventFilter(this); }
+  ~InputBlocker() override { qApp->removeEventFilter(this); }
+  void Allow(QWidget* dialog) { allowed_ = dialog; }
+
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::Shortcut:
+      case QEvent::Wheel:
+      case QEvent::ContextMenu:
+        break;
+      default:
+        return false;
+    }
+    if (!allowed_) return true;
+    // Input reaches a window's QWindow first, then its widgets and their shortcuts.
+    if (receiver == allowed_->windowHandle()) return false;
+    QObject* owner = receiver;
+    while (owner && !owner->isWidgetType()) owner = owner->parent();
+    return !(owner && static_cast<QWidget*>(owner)->window() == allowed_);
+  }
+
+ private:
+  QPointer<QWidget> allowed_;
+};
+
+}  // namespace
+
+void RunInBackground(QWidget* window, const std::function<void(const Progress&)>& work) {
+  std::atomic<bool> cancel{false}, finished{false};
+  std::atomic<int> pass{0}, passes{0}, steps{0};
+  std::exception_ptr failure;
+  const Progress progress = [&](int k, int n, double done) {
+    pass = k;
+    passes = n;
+    steps = int(done * kBarSteps);
+    return !cancel;
+  };
+  QEventLoop loop;
+  std::thread worker([&] {
+    try {
+      work(progress);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    finished = true;
+    QMetaObject::invokeMethod(&loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+  });
+
+  InputBlocker blocker;
+  QPointer<QWidget> owner(window);
+  std::unique_ptr<QProgressDialog> dialog;
+  QElapsedTimer clock;
+  clock.start();
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (finished || cancel || !owner || !owner->isVisible()) return loop.quit();
+    if (!dialog && clock.elapsed() >= kDialogAfterMs) {
+      dialog = std::make_unique<QProgressDialog>(QString(), QStringLiteral("Отмена"), 0, kBarSteps, owner);
+      dialog->setWindowTitle(Application::Title());
+      dialog->setWindowModality(Qt::NonModal);
+      dialog->setAutoClose(false);
+      dialog->setAutoReset(false);
+      dialog->setMinimumDuration(0);
+      // The button and the close box cancel; Esc only rejects the dialog.
+      QObject::connect(dialog.get(), &QProgressDialog::canceled, [&] { cancel = true; });
+      QObject::connect(dialog.get(), &QDialog::rejected, [&] { cancel = true; });
+      blocker.Allow(dialog.get());
+      dialog->show();
+    }
+    if (dialog && pass > 0) {
+      dialog->setLabelText(QStringLiteral("Вычисление интеграла: проход %1 из %2").arg(pass.load()).arg(passes.load()));
+      dialog->setValue(steps);
+    }
+  });
+  poll.start(kPollMs);
+  loop.exec();  // also ends when the application is told to quit
+  cancel = cancel || !finished;
+  worker.join();
+  if (failure) std::rethrow_exception(failure);
+}
+
+}  // namespace rgr

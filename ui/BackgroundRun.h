@@ -1,0 +1,19 @@
+// Runs a long computation off the window's thread, so that the window keeps repainting.
+// Meanwhile it takes no input (mouse and keyboard events for it are dropped), and once
+// the computation has run for about half a second a progress dialog shows the pass and
+// a bar for it, with a "Отмена" button. Cancel (the button, Esc, the dialog's close box)
+// or closing the main window ends the computation within a chunk of nodes and throws
+// Cancelled; whatever else the computation throws is rethrown here.
+#pragma once
+
+#include <functional>
+
+#include "Trapezoid.h"
+
+class QWidget;
+
+namespace rgr {
+
+void RunInBackground(QWidget* window, const std::function<void(const Progress&)>& work);
+
+}  // namespace rgr
