@@ -23,7 +23,8 @@ constexpr int kDialogAfterMs = 500;
 constexpr int kPollMs = 20;
 constexpr int kBarSteps = 1000;
 
-// Drops mouse and keyboard input everywhere but in the progress dialog.
+// Drops mouse and keyboard input everywhere but in the progress dialog, and brings the
+// dialog forward when the window is clicked, so that Esc reaches it again.
 class InputBlocker : public QObject {
  public:
   InputBlocker() { qApp->installEventFilter(this); }
@@ -50,7 +51,12 @@ class InputBlocker : public QObject {
     if (receiver == allowed_->windowHandle()) return false;
     QObject* owner = receiver;
     while (owner && !owner->isWidgetType()) owner = owner->parent();
-    return !(owner && static_cast<QWidget*>(owner)->window() == allowed_);
+    if (owner && static_cast<QWidget*>(owner)->window() == allowed_) return false;
+    if (event->type() == QEvent::MouseButtonPress) {
+      allowed_->raise();
+      allowed_->activateWindow();
+    }
+    return true;
   }
 
  private:
