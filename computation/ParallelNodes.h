@@ -64,7 +64,7 @@ class ParallelNodes {
   }
 
  private:
-  static constexpr int kBlock = 512;
+  static constexpr int kBlock = 2048;
 
   struct Chunk {
     std::vector<double> xs, fs;
@@ -88,29 +88,43 @@ class ParallelNodes {
     }
   }
 
+  // Adds f at one node into the running sum Ii; a value or sum beyond the double range
+  // is reported at its store, with I holding the sum before it.
+  static void AddValue(double fx, double& Ii, double& I) {
+    using x87::Ext;
+    const double sum = double(Ext(fx) + Ii);
+    if (!std::isfinite(sum)) [[unlikely]] {
+      I = Ii;
+      I = x87::Store(Ext(x87::Store(fx)) + Ii);
+    }
+    Ii = sum;
+  }
+
   // Forms the nodes of `into` from x on and, in the same loop, adds up `add` if given.
   // Forming stops at a node whose successor overflows; adding is checked as it goes.
   static void Form(Chunk& into, double& x, double h, Chunk* add, double& I) {
     using x87::Ext;
-    using x87::Store;
     const int n = int(into.xs.size());
     const int m = add ? add->count : 0;
+    double xi = x, Ii = I;
     int i = 0;
     for (; i < n && !into.lastOverflows; ++i) {
-      into.xs[i] = x;
-      x = double(Ext(x) + h);
-      into.lastOverflows = !std::isfinite(x);
-      if (i < m) I = Store(Ext(Store(add->fs[i])) + I);
+      into.xs[i] = xi;
+      xi = double(Ext(xi) + h);
+      into.lastOverflows = !std::isfinite(xi);
+      if (i < m) AddValue(add->fs[i], Ii, I);
     }
     into.count = i;
-    for (; i < m; ++i) I = Store(Ext(Store(add->fs[i])) + I);
+    for (; i < m; ++i) AddValue(add->fs[i], Ii, I);
+    x = xi;
+    I = Ii;
     if (add && add->lastOverflows) throw FloatingPointOverflow();
   }
 
   static void Add(const Chunk& chunk, double& I) {
-    using x87::Ext;
-    using x87::Store;
-    for (int i = 0; i < chunk.count; ++i) I = Store(Ext(Store(chunk.fs[i])) + I);
+    double Ii = I;
+    for (int i = 0; i < chunk.count; ++i) AddValue(chunk.fs[i], Ii, I);
+    I = Ii;
     if (chunk.lastOverflows) throw FloatingPointOverflow();
   }
 

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "Extended.h"
@@ -44,10 +45,24 @@ struct SequentialNodes {
     using x87::Store;
     for (int first = 0; first < count; first += ChunkNodes) {
       const int end = std::min(count, first + ChunkNodes);
+      // Locals in the loop; one test covers the three stores of a node, and only when
+      // it fails are they made again one by one, to fault at the right one.
+      double xi = x, Ii = I;
       for (int i = first; i < end; ++i) {
-        I = Store(Ext(Store(f(x))) + I);
-        x = Store(Ext(x) + h);
+        const double fx = f(xi);
+        const double sum = double(Ext(fx) + Ii);
+        const double next = double(Ext(xi) + h);
+        if (!std::isfinite(sum) || !std::isfinite(next)) [[unlikely]] {
+          x = xi;
+          I = Ii;
+          I = Store(Ext(Store(fx)) + Ii);
+          x = Store(Ext(xi) + h);
+        }
+        Ii = sum;
+        xi = next;
       }
+      x = xi;
+      I = Ii;
       tick(end);
     }
   }

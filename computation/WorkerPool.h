@@ -1,8 +1,11 @@
 // A fixed set of threads that run one job at a time, split into as many equal parts as
 // there are threads; the calling thread does the first part and Run returns when all
-// parts are done. Each worker holds the x87 unit at extended precision for its life.
+// parts are done. Jobs come back to back during a run, so waiting threads spin briefly
+// before they sleep: a wake-up through the scheduler would cost more than a short job.
+// Each worker holds the x87 unit at extended precision for its life.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -30,9 +33,9 @@ class WorkerPool {
   std::condition_variable start_, done_;
   const std::function<void(int, int)>* job_ = nullptr;
   int n_ = 0;
-  long long generation_ = 0;
-  int pending_ = 0;
-  bool stopping_ = false;
+  std::atomic<long long> generation_{0};
+  std::atomic<int> pending_{0};
+  std::atomic<bool> stopping_{false};
 };
 
 }  // namespace rgr
