@@ -86,6 +86,17 @@ void RunInBackground(QWidget* window, const std::function<void(const Progress&)>
     QMetaObject::invokeMethod(&loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
   });
 
+  // However this function is left, the computation is stopped and its thread joined.
+  struct Joiner {
+    std::atomic<bool>& cancel;
+    std::atomic<bool>& finished;
+    std::thread& worker;
+    ~Joiner() {
+      if (!finished) cancel = true;
+      if (worker.joinable()) worker.join();
+    }
+  } joiner{cancel, finished, worker};
+
   InputBlocker blocker;
   QPointer<QWidget> owner(window);
   std::unique_ptr<QProgressDialog> dialog;
@@ -114,7 +125,7 @@ void RunInBackground(QWidget* window, const std::function<void(const Progress&)>
   });
   poll.start(kPollMs);
   loop.exec();  // also ends when the application is told to quit
-  cancel = cancel || !finished;
+  if (!finished) cancel = true;
   worker.join();
   if (failure) std::rethrow_exception(failure);
 }
