@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Outcome.h"
+
 #include <cfloat>
 #include <cstdio>
 #include <memory>
@@ -9,12 +11,6 @@
 
 namespace rgr {
 namespace {
-
-std::string Bits(double v) {
-  char s[40];
-  std::snprintf(s, sizeof s, "%a", v);
-  return s;
-}
 
 // The run storage, each array a heap block of its own so that AddressSanitizer sees
 // any write beyond one; all zero, as every run starts.

@@ -10,28 +10,13 @@
 #include <string>
 
 #include "BareIntegrand.h"
+#include "Outcome.h"
 
 namespace rgr {
 namespace {
 
-// Outputs start as the window's run storage leaves them (zeros), except that I and
-// FoundPass carry sentinels so that a write the algorithm must not make shows up.
-struct Outcome {
-  double I = -7.0;
-  int NotFound = 0;
-  int FoundPass = -7;
-};
-
 Outcome Compute(int Km, double C, double D, double Eps) {
-  Outcome o;
-  Integrate(Km, o.I, o.NotFound, C, D, Eps, o.FoundPass);
-  return o;
-}
-
-std::string Bits(double v) {
-  char s[40];
-  std::snprintf(s, sizeof s, "%a", v);
-  return s;
+  return Capture([&](Outcome& o) { Integrate(Km, o.I, o.NotFound, C, D, Eps, o.FoundPass); });
 }
 
 // Estimates of passes 1 to 7 for C = 0, D = 1: the last estimate after Km passes with Eps = 0.
@@ -41,21 +26,16 @@ TEST(Integrate, PassEstimatesFromZeroToOne) {
                               0x1.4c76e22022309p-2};
   for (int k = 1; k <= 7; ++k) {
     SCOPED_TRACE("Km = " + std::to_string(k));
-    const Outcome o = Compute(k, 0, 1, 0);
-    EXPECT_EQ(Bits(o.I), Bits(estimates[k - 1]));
-    EXPECT_EQ(o.NotFound, 1);
-    EXPECT_EQ(o.FoundPass, -7);
+    EXPECT_EQ(Compute(k, 0, 1, 0), (Outcome{estimates[k - 1], 1, -7, ""}));
   }
 }
 
 TEST(Integrate, TheWindowExampleIsFoundAtPassSix) {
   const Outcome o = Compute(20, 0, 1, 0.001);
-  EXPECT_EQ(Bits(o.I), Bits(0x1.4cb80353e42e4p-2));
+  EXPECT_EQ(o, (Outcome{0x1.4cb80353e42e4p-2, 0, 6, ""}));
   char text[32];
   std::snprintf(text, sizeof text, "%.16g", o.I);
   EXPECT_STREQ(text, "0.3249207038834767");
-  EXPECT_EQ(o.NotFound, 0);
-  EXPECT_EQ(o.FoundPass, 6);
 }
 
 struct Case {
@@ -73,28 +53,25 @@ constexpr double kDiff12 = kPass1 - kPass2;
 constexpr double kPi = 3.14159265358979323846;
 
 const Case kCases[] = {
-    {"equal limits meet any positive Eps at pass 1", 20, 2.5, 2.5, 1e-300, {0.0, 0, 1}},
-    {"reversed limits negate the estimate", 1, 1, 0, 0, {-kPass1, 1, -7}},
-    {"Km zero makes no pass", 0, 0, 1, 0.5, {-7.0, 1, -7}},
-    {"negative Km makes no pass", -5, 0, 1, 0.5, {-7.0, 1, -7}},
-    {"Eps zero is never met", 3, 0, 1, 0, {kPass3, 1, -7}},
-    {"negative Eps is never met", 3, 0, 1, -1, {kPass3, 1, -7}},
-    {"a difference equal to Eps is not met", 2, 0, 1, kDiff12, {kPass2, 1, -7}},
-    {"a difference just below Eps is met", 2, 0, 1, std::nextafter(kDiff12, 1.0), {kPass2, 0, 2}},
-    {"Km one is met only against zero", 1, 0, 1, 0.9, {kPass1, 0, 1}},
-    {"Km one not met when the estimate exceeds Eps", 1, 0, 1, 0.8, {kPass1, 1, -7}},
+    {"equal limits meet any positive Eps at pass 1", 20, 2.5, 2.5, 1e-300, {0.0, 0, 1, ""}},
+    {"reversed limits negate the estimate", 1, 1, 0, 0, {-kPass1, 1, -7, ""}},
+    {"Km zero makes no pass", 0, 0, 1, 0.5, {-7.0, 1, -7, ""}},
+    {"negative Km makes no pass", -5, 0, 1, 0.5, {-7.0, 1, -7, ""}},
+    {"Eps zero is never met", 3, 0, 1, 0, {kPass3, 1, -7, ""}},
+    {"negative Eps is never met", 3, 0, 1, -1, {kPass3, 1, -7, ""}},
+    {"a difference equal to Eps is not met", 2, 0, 1, kDiff12, {kPass2, 1, -7, ""}},
+    {"a difference just below Eps is met", 2, 0, 1, std::nextafter(kDiff12, 1.0), {kPass2, 0, 2, ""}},
+    {"Km one is met only against zero", 1, 0, 1, 0.9, {kPass1, 0, 1, ""}},
+    {"Km one not met when the estimate exceeds Eps", 1, 0, 1, 0.8, {kPass1, 1, -7, ""}},
     // cos(6x) vanishes (to rounding) at both limits and at the midpoint.
     {"a tiny first estimate is accepted", 20, kPi / 12, 5 * kPi / 12, 1e-10,
-     {0x1.23c8adb91fc4p-104, 0, 1}},
+     {0x1.23c8adb91fc4p-104, 0, 1, ""}},
 };
 
 TEST(Integrate, Outcomes) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    const Outcome o = Compute(c.Km, c.C, c.D, c.Eps);
-    EXPECT_EQ(Bits(o.I), Bits(c.expected.I));
-    EXPECT_EQ(o.NotFound, c.expected.NotFound);
-    EXPECT_EQ(o.FoundPass, c.expected.FoundPass);
+    EXPECT_EQ(Compute(c.Km, c.C, c.D, c.Eps), c.expected);
   }
 }
 
@@ -103,25 +80,18 @@ TEST(Integrate, Outcomes) {
 // difference of two doubles of one sign is no larger than either.
 TEST(Integrate, OverflowStopsAtTheStore) {
   const Case faults[] = {
-      {"f at the lower limit", 20, 700, 0, 0.1, {-7.0, 0, -7}},
-      {"f at the upper limit, e^x beyond the extended range", 20, 0, 12000, 0.1, {-7.0, 0, -7}},
-      {"node sum", 20, 695.99, 696, 0.1, {0x1.82eb020df0a94p+1023, 1, -7}},
+      {"f at the lower limit", 20, 700, 0, 0.1, {-7.0, 0, -7, ""}},
+      {"f at the upper limit, e^x beyond the extended range", 20, 0, 12000, 0.1, {-7.0, 0, -7, ""}},
+      {"node sum", 20, 695.99, 696, 0.1, {0x1.82eb020df0a94p+1023, 1, -7, ""}},
       // The sum of pass 1 is its single node, f(348.25); the estimate never replaces it.
-      {"estimate", 20, 0, 696.5, 0.1, {Integrand(348.25), 1, -7}},
-      {"node x", 20, -1e308, -DBL_MAX, 0.1, {0.0, 1, -7}},
+      {"estimate", 20, 0, 696.5, 0.1, {Integrand(348.25), 1, -7, ""}},
+      {"node x", 20, -1e308, -DBL_MAX, 0.1, {0.0, 1, -7, ""}},
   };
   for (const Case& c : faults) {
     SCOPED_TRACE(c.name);
-    Outcome o;
-    try {
-      Integrate(c.Km, o.I, o.NotFound, c.C, c.D, c.Eps, o.FoundPass);
-      ADD_FAILURE() << "no fault";
-    } catch (const FloatingPointOverflow& e) {
-      EXPECT_STREQ(e.what(), "Floating point overflow");
-    }
-    EXPECT_EQ(Bits(o.I), Bits(c.expected.I));
-    EXPECT_EQ(o.NotFound, c.expected.NotFound);
-    EXPECT_EQ(o.FoundPass, c.expected.FoundPass);
+    Outcome expected = c.expected;
+    expected.error = "Floating point overflow";
+    EXPECT_EQ(Compute(c.Km, c.C, c.D, c.Eps), expected);
   }
 }
 

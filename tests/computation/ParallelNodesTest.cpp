@@ -13,41 +13,10 @@
 #include <string>
 
 #include "Integral.h"
+#include "Outcome.h"
 
 namespace rgr {
 namespace {
-
-struct Outcome {
-  double I = -7.0;
-  int NotFound = 0;
-  int FoundPass = -7;
-  std::string error;
-
-  bool operator==(const Outcome& o) const {
-    return std::memcmp(&I, &o.I, sizeof I) == 0 && NotFound == o.NotFound &&
-           FoundPass == o.FoundPass && error == o.error;
-  }
-};
-
-void PrintTo(const Outcome& o, std::ostream* out) {
-  char bits[40];
-  std::snprintf(bits, sizeof bits, "%a", o.I);
-  *out << "{I=" << bits << " NotFound=" << o.NotFound << " FoundPass=" << o.FoundPass
-       << " error='" << o.error << "'}";
-}
-
-template <class Run>
-Outcome Capture(Run run) {
-  Outcome o;
-  try {
-    run(o);
-  } catch (const Error& e) {
-    o.error = e.what();
-  } catch (const Cancelled&) {
-    o.error = "cancelled";
-  }
-  return o;
-}
 
 Outcome Integral(int threads, int Km, double C, double D, double Eps) {
   IntegrationControl control;

@@ -1,0 +1,53 @@
+// What an integration run leaves in its outputs, compared bit for bit.
+#pragma once
+
+#include <cstdio>
+#include <cstring>
+#include <ostream>
+#include <string>
+
+#include "Errors.h"
+#include "Trapezoid.h"
+
+namespace rgr {
+
+inline std::string Bits(double v) {
+  char s[40];
+  std::snprintf(s, sizeof s, "%a", v);
+  return s;
+}
+
+// Outputs start as the window's run storage leaves them (zeros), except that I and
+// FoundPass carry sentinels so that a write the algorithm must not make shows up.
+struct Outcome {
+  double I = -7.0;
+  int NotFound = 0;
+  int FoundPass = -7;
+  std::string error;  // the message of the fault that ended the run, if any
+
+  bool operator==(const Outcome& o) const {
+    return std::memcmp(&I, &o.I, sizeof I) == 0 && NotFound == o.NotFound &&
+           FoundPass == o.FoundPass && error == o.error;
+  }
+};
+
+inline void PrintTo(const Outcome& o, std::ostream* out) {
+  *out << "{I=" << Bits(o.I) << " NotFound=" << o.NotFound << " FoundPass=" << o.FoundPass
+       << " error='" << o.error << "'}";
+}
+
+// Runs an integration into a fresh Outcome, noting the fault or cancel that ends it.
+template <class Run>
+Outcome Capture(Run run) {
+  Outcome o;
+  try {
+    run(o);
+  } catch (const Error& e) {
+    o.error = e.what();
+  } catch (const Cancelled&) {
+    o.error = "cancelled";
+  }
+  return o;
+}
+
+}  // namespace rgr
