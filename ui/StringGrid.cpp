@@ -65,25 +65,25 @@ StringGrid::StringGrid(int colCount, int rowCount, QWidget* parent)
   layout->setSpacing(0);
 
   QTableView* corner = AddView(0, 0);
-  headerRow_ = AddView(0, 1);
-  headerColumn_ = AddView(1, 0);
+  QTableView* headerRow = AddView(0, 1);
+  QTableView* headerColumn = AddView(1, 0);
   body_ = AddView(1, 1);
 
   for (int r = 0; r < rowCount; ++r) {
     corner->setRowHidden(r, r != 0);
-    headerRow_->setRowHidden(r, r != 0);
-    headerColumn_->setRowHidden(r, r == 0);
+    headerRow->setRowHidden(r, r != 0);
+    headerColumn->setRowHidden(r, r == 0);
     body_->setRowHidden(r, r == 0);
   }
   for (int c = 0; c < colCount; ++c) {
     corner->setColumnHidden(c, c != 0);
-    headerRow_->setColumnHidden(c, c == 0);
-    headerColumn_->setColumnHidden(c, c != 0);
+    headerRow->setColumnHidden(c, c == 0);
+    headerColumn->setColumnHidden(c, c != 0);
     body_->setColumnHidden(c, c == 0);
   }
   corner->setFixedSize(kColWidth, kRowHeight);
-  headerRow_->setFixedHeight(kRowHeight);
-  headerColumn_->setFixedWidth(kColWidth);
+  headerRow->setFixedHeight(kRowHeight);
+  headerColumn->setFixedWidth(kColWidth);
 
   body_->setSelectionMode(QAbstractItemView::ContiguousSelection);
   body_->setAutoScroll(true);
@@ -105,9 +105,9 @@ StringGrid::StringGrid(int colCount, int rowCount, QWidget* parent)
   Link(body_->verticalScrollBar(), vertical);
   Link(body_->horizontalScrollBar(), horizontal);
   connect(body_->horizontalScrollBar(), &QScrollBar::valueChanged,
-          headerRow_->horizontalScrollBar(), &QScrollBar::setValue);
+          headerRow->horizontalScrollBar(), &QScrollBar::setValue);
   connect(body_->verticalScrollBar(), &QScrollBar::valueChanged,
-          headerColumn_->verticalScrollBar(), &QScrollBar::setValue);
+          headerColumn->verticalScrollBar(), &QScrollBar::setValue);
 }
 
 QTableView* StringGrid::AddView(int row, int col) {

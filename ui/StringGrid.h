@@ -41,8 +41,6 @@ class StringGrid : public QFrame {
 
   CellTexts* texts_;
   QTableView* body_ = nullptr;
-  QTableView* headerRow_ = nullptr;
-  QTableView* headerColumn_ = nullptr;
 };
 
 }  // namespace rgr
