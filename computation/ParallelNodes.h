@@ -88,18 +88,6 @@ class ParallelNodes {
     }
   }
 
-  // Adds f at one node into the running sum Ii; a value or sum beyond the double range
-  // is reported at its store, with I holding the sum before it.
-  static void AddValue(double fx, double& Ii, double& I) {
-    using x87::Ext;
-    const double sum = double(Ext(fx) + Ii);
-    if (!std::isfinite(sum)) [[unlikely]] {
-      I = Ii;
-      I = x87::Store(Ext(x87::Store(fx)) + Ii);
-    }
-    Ii = sum;
-  }
-
   // Forms the nodes of `into` from x on and, in the same loop, adds up `add` if given.
   // Forming stops at a node whose successor overflows; adding is checked as it goes.
   static void Form(Chunk& into, double& x, double h, Chunk* add, double& I) {
@@ -112,10 +100,10 @@ class ParallelNodes {
       into.xs[i] = xi;
       xi = double(Ext(xi) + h);
       into.lastOverflows = !std::isfinite(xi);
-      if (i < m) AddValue(add->fs[i], Ii, I);
+      if (i < m) AddNodeValue(add->fs[i], Ii, I);
     }
     into.count = i;
-    for (; i < m; ++i) AddValue(add->fs[i], Ii, I);
+    for (; i < m; ++i) AddNodeValue(add->fs[i], Ii, I);
     x = xi;
     I = Ii;
     if (add && add->lastOverflows) throw FloatingPointOverflow();
@@ -123,7 +111,7 @@ class ParallelNodes {
 
   static void Add(const Chunk& chunk, double& I) {
     double Ii = I;
-    for (int i = 0; i < chunk.count; ++i) AddValue(chunk.fs[i], Ii, I);
+    for (int i = 0; i < chunk.count; ++i) AddNodeValue(chunk.fs[i], Ii, I);
     I = Ii;
     if (chunk.lastOverflows) throw FloatingPointOverflow();
   }

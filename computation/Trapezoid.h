@@ -31,6 +31,18 @@ using Progress = std::function<bool(int pass, int passes, double done)>;
 // Thrown when the progress callback cancels a run.
 struct Cancelled {};
 
+// Adds a node's value fx (unchecked) to the running sum Ii. A value or sum beyond the
+// double range is reported at its store, with I holding the sum before it.
+inline void AddNodeValue(double fx, double& Ii, double& I) {
+  using x87::Ext;
+  const double sum = double(Ext(fx) + Ii);
+  if (!std::isfinite(sum)) [[unlikely]] {
+    I = Ii;
+    I = x87::Store(Ext(x87::Store(fx)) + Ii);
+  }
+  Ii = sum;
+}
+
 // Node by node on the calling thread: f (unchecked, an infinity or NaN meaning an
 // overflow) is stored, added to I and stored, then x + h is stored.
 template <class Function>
@@ -42,23 +54,17 @@ struct SequentialNodes {
   template <class Tick>
   void Sum(double& x, double h, int count, double& I, Tick&& tick) const {
     using x87::Ext;
-    using x87::Store;
     for (int first = 0; first < count; first += ChunkNodes) {
       const int end = std::min(count, first + ChunkNodes);
-      // Locals in the loop; one test covers the three stores of a node, and only when
-      // it fails are they made again one by one, to fault at the right one.
+      // The loop runs on locals; the references are written back before a fault leaves.
       double xi = x, Ii = I;
       for (int i = first; i < end; ++i) {
-        const double fx = f(xi);
-        const double sum = double(Ext(fx) + Ii);
+        AddNodeValue(f(xi), Ii, I);
         const double next = double(Ext(xi) + h);
-        if (!std::isfinite(sum) || !std::isfinite(next)) [[unlikely]] {
-          x = xi;
+        if (!std::isfinite(next)) [[unlikely]] {
           I = Ii;
-          I = Store(Ext(Store(fx)) + Ii);
-          x = Store(Ext(xi) + h);
+          x = x87::Store(next);
         }
-        Ii = sum;
         xi = next;
       }
       x = xi;

@@ -91,10 +91,11 @@ void RunInBackground(QWidget* window, const std::function<void(const Progress&)>
     std::atomic<bool>& cancel;
     std::atomic<bool>& finished;
     std::thread& worker;
-    ~Joiner() {
+    void Stop() {
       if (!finished) cancel = true;
       if (worker.joinable()) worker.join();
     }
+    ~Joiner() { Stop(); }
   } joiner{cancel, finished, worker};
 
   InputBlocker blocker;
@@ -125,8 +126,7 @@ void RunInBackground(QWidget* window, const std::function<void(const Progress&)>
   });
   poll.start(kPollMs);
   loop.exec();  // also ends when the application is told to quit
-  if (!finished) cancel = true;
-  worker.join();
+  joiner.Stop();
   if (failure) std::rethrow_exception(failure);
 }
 
