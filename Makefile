@@ -14,8 +14,7 @@ build: deps
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@if [ -x $(BUILD)/app/rgr ]; then $(BUILD)/app/rgr; \
-	else echo "The window is not built yet: only the numeric core and its tests exist so far."; fi
+	$(BUILD)/app/rgr
 
 # Every test; the core tests once more under AddressSanitizer and UndefinedBehaviorSanitizer;
 # then a bounded fuzzing run of the number texts (clang's libFuzzer, same sanitizers).

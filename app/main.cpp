@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "Application.h"
-#include "DecimalSeparator.h"
+#include "locale/DecimalSeparator.h"
 #include "Pictures.h"
 #include "Unit1.h"
 

@@ -8,13 +8,13 @@
 #include <QTimer>
 
 #include "BackgroundRun.h"
-#include "Chart.h"
+#include "chart/Chart.h"
 #include "FunctionTable.h"
 #include "Integral.h"
-#include "LocaleNumberTexts.h"
+#include "locale/LocaleNumberTexts.h"
 #include "MessageBox.h"
 #include "Pictures.h"
-#include "StringGrid.h"
+#include "grid/StringGrid.h"
 
 TForm1* Form1 = nullptr;
 

@@ -13,10 +13,10 @@
 #include <memory>
 
 #include "Application.h"
-#include "Chart.h"
+#include "chart/Chart.h"
 #include "Errors.h"
 #include "Pictures.h"
-#include "StringGrid.h"
+#include "grid/StringGrid.h"
 #include "ShownForm.h"
 #include "Unit1.h"
 

@@ -14,10 +14,10 @@
 #include <memory>
 
 #include "Application.h"
-#include "Chart.h"
-#include "DecimalSeparator.h"
+#include "chart/Chart.h"
+#include "locale/DecimalSeparator.h"
 #include "MessageBox.h"
-#include "StringGrid.h"
+#include "grid/StringGrid.h"
 #include "ShownForm.h"
 #include "Unit1.h"
 

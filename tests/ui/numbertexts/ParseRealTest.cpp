@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Errors.h"
-#include "NumberTexts.h"
+#include "numbertexts/NumberTexts.h"
 #include "TextHelpers.h"
 
 namespace rgr {

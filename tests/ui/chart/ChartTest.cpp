@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "Chart.h"
-#include "DecimalSeparator.h"
+#include "chart/Chart.h"
+#include "locale/DecimalSeparator.h"
 #include "Errors.h"
 
 using rgr::Chart;

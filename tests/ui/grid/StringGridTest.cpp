@@ -9,7 +9,7 @@
 #include <QTableView>
 #include <QTest>
 
-#include "StringGrid.h"
+#include "grid/StringGrid.h"
 
 using rgr::StringGrid;
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Errors.h"
-#include "NumberTexts.h"
+#include "numbertexts/NumberTexts.h"
 
 namespace rgr {
 namespace {

@@ -3,7 +3,7 @@
 #include <QStringView>
 
 #include "DecimalSeparator.h"
-#include "NumberTexts.h"
+#include "numbertexts/NumberTexts.h"
 
 namespace rgr::qt {
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "Errors.h"
-#include "NumberTexts.h"
+#include "numbertexts/NumberTexts.h"
 
 namespace {
 

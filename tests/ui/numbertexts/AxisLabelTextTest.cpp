@@ -1,4 +1,4 @@
-#include "AxisLabelText.h"
+#include "numbertexts/AxisLabelText.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "NumberTexts.h"
+#include "numbertexts/NumberTexts.h"
 #include "TextHelpers.h"
 
 namespace rgr {

@@ -1,4 +1,4 @@
-#include "DecimalSeparator.h"
+#include "locale/DecimalSeparator.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "Errors.h"
-#include "LocaleNumberTexts.h"
+#include "locale/LocaleNumberTexts.h"
 
 namespace rgr {
 namespace {

@@ -4,10 +4,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "AxisLabelText.h"
-#include "DecimalSeparator.h"
 #include "DepthView.h"
 #include "Errors.h"
+#include "locale/DecimalSeparator.h"
+#include "numbertexts/AxisLabelText.h"
 #include "qcustomplot.h"
 
 namespace rgr {

@@ -1,4 +1,4 @@
-#include "PowersOfTen.h"
+#include "numbertexts/PowersOfTen.h"
 
 #include <gtest/gtest.h>
 
