@@ -1,11 +1,14 @@
-// The formula pictures, embedded as resources. One that cannot be decoded means the
-// window cannot be built: start-up stops with PictureError's message and no window.
+// The formula pictures, embedded as resources, each typeset for several display scales.
+// One that cannot be decoded means the window cannot be built: start-up stops with
+// PictureError's message and no window.
 #pragma once
 
 #include <QPixmap>
 #include <QString>
 
 #include "Errors.h"
+
+class QLabel;
 
 namespace rgr {
 
@@ -15,10 +18,17 @@ class PictureError : public Error {
       : Error((QStringLiteral("Не удалось прочитать рисунок формулы ") + resource).toStdU16String()) {}
 };
 
-inline QPixmap LoadPicture(const QString& resource) {
-  QPixmap pixmap(resource);
-  if (pixmap.isNull()) throw PictureError(resource);
-  return pixmap;
-}
+QPixmap LoadPicture(const QString& resource);
+
+// The scale a picture is typeset for on a screen of this device pixel ratio: the
+// smallest one at or above it, so that Qt only ever scales down; the largest beyond.
+qreal PictureRatioFor(qreal devicePixelRatio);
+
+// The resource of picture `name` ("Image1") typeset for `ratio`.
+QString PictureResource(const QString& name, qreal ratio);
+
+// Shows picture `name` in `box` sharp at the box's device pixel ratio, at the same
+// logical size whatever the ratio.
+void ShowPicture(QLabel& box, const QString& name);
 
 }  // namespace rgr

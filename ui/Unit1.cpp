@@ -1,20 +1,23 @@
 #include "Unit1.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTimer>
 
 #include "BackgroundRun.h"
-#include "chart/Chart.h"
+#include "FramePlacement.h"
 #include "FunctionTable.h"
 #include "Integral.h"
-#include "locale/LocaleNumberTexts.h"
 #include "MessageBox.h"
 #include "Pictures.h"
+#include "chart/Chart.h"
 #include "grid/StringGrid.h"
+#include "locale/LocaleNumberTexts.h"
 
 TForm1* Form1 = nullptr;
 
@@ -79,11 +82,11 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text, int 
   return button;
 }
 
-QLabel* Picture(QWidget* parent, const char* name, const QString& resource, int left, int top) {
-  const QPixmap pixmap = rgr::LoadPicture(resource);
+QLabel* Picture(QWidget* parent, const char* name, int left, int top, QSize size) {
   auto* picture = Place(new QLabel, parent, name, left, top);
-  picture->setPixmap(pixmap);
-  picture->resize(pixmap.size());
+  picture->resize(size);
+  picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  rgr::ShowPicture(*picture, picture->objectName());
   return picture;
 }
 
@@ -121,8 +124,8 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
   Label21 = Label(client, "Label21", "Конечное Ak=", 32, 568, kMedium);
   Label22 = Label(client, "Label22", "Таблица значений функции:", 376, 232, kLarge);
   Label23 = Label(client, "Label23", "Интеграл:", 392, 192, kMedium);
-  Image1 = Picture(client, "Image1", ":/pictures/Image1.png", 80, 40);
-  Image2 = Picture(client, "Image2", ":/pictures/Image2.png", 336, 40);
+  Image1 = Picture(client, "Image1", 80, 40, QSize(176, 80));
+  Image2 = Picture(client, "Image2", 336, 40, QSize(353, 100));
 
   Edit1 = Edit(client, "Edit1", 256, 200, 57, Label9);
   Edit2 = Edit(client, "Edit2", 256, 232, 57, Label10);
@@ -168,17 +171,27 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
 }
 
 void TForm1::ShowAtDesignedPlace() {
-  move(kFramePosition);
-  resize(kOuterSize);
+  const QScreen& s = *screen();
+  const QRect frame = rgr::FramePlacement(s.geometry(), s.availableGeometry(), kFramePosition, kOuterSize);
+  move(frame.topLeft());
+  resize(frame.size());
   show();
   // The frame's size is known only once the window manager has framed the window.
-  QTimer::singleShot(200, this, [this] { FitOuterSize(); });
+  QTimer::singleShot(200, this, [this, frame] { FitFrame(frame); });
 }
 
-void TForm1::FitOuterSize() {
-  const QSize frame = frameGeometry().size() - geometry().size();
-  resize(kOuterSize - frame);
-  move(kFramePosition);
+void TForm1::FitFrame(const QRect& frame) {
+  resize(frame.size() - (frameGeometry().size() - geometry().size()));
+  move(frame.topLeft());
+}
+
+bool TForm1::event(QEvent* e) {
+  // A screen of another density (or the first one) gets the pictures typeset for it.
+  if (e->type() == QEvent::ScreenChangeInternal || e->type() == QEvent::Show) {
+    rgr::ShowPicture(*Image1, Image1->objectName());
+    rgr::ShowPicture(*Image2, Image2->objectName());
+  }
+  return QScrollArea::event(e);
 }
 
 void TForm1::Button3Click(QObject*) { close(); }

@@ -20,8 +20,8 @@ class TForm1 : public QScrollArea {
  public:
   explicit TForm1(QWidget* parent = nullptr);
 
-  // Shows the window with its frame at the designed screen position and outer size,
-  // as far as the window system allows.
+  // Shows the window with its frame at the designed screen position and outer size
+  // where they fit the screen, and moved or shrunk to fit it where they do not.
   void ShowAtDesignedPlace();
 
   QLabel *Label1, *Label2, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10;
@@ -56,8 +56,11 @@ class TForm1 : public QScrollArea {
   void Button1Click(QObject* Sender);
   void Button2Click(QObject* Sender);
 
+ protected:
+  bool event(QEvent* e) override;
+
  private:
-  void FitOuterSize();
+  void FitFrame(const QRect& frame);
 };
 
 // The window, from its creation at start-up until the program ends.

@@ -177,6 +177,31 @@ class FormTest : public QObject {
     QVERIFY(!rgr::LoadPicture(":/pictures/Image1.png").isNull());
   }
 
+  // Every display scale has each picture typeset at its logical size times the scale;
+  // a screen's ratio picks the nearest scale at or above it.
+  void pictureVariants_data() {
+    QTest::addColumn<qreal>("screenRatio");
+    QTest::addColumn<qreal>("pictureRatio");
+    QTest::newRow("1") << 1.0 << 1.0;
+    QTest::newRow("1.1") << 1.1 << 1.25;
+    QTest::newRow("1.25") << 1.25 << 1.25;
+    QTest::newRow("1.5") << 1.5 << 1.5;
+    QTest::newRow("1.75") << 1.75 << 2.0;
+    QTest::newRow("2") << 2.0 << 2.0;
+    QTest::newRow("3") << 3.0 << 3.0;
+    QTest::newRow("4") << 4.0 << 3.0;
+  }
+  void pictureVariants() {
+    QFETCH(qreal, screenRatio);
+    QFETCH(qreal, pictureRatio);
+    QCOMPARE(rgr::PictureRatioFor(screenRatio), pictureRatio);
+    const std::pair<const char*, QSize> pictures[] = {{"Image1", {176, 80}}, {"Image2", {353, 100}}};
+    for (const auto& [name, logical] : pictures) {
+      const QPixmap pixmap = rgr::LoadPicture(rgr::PictureResource(name, pictureRatio));
+      QCOMPARE(pixmap.size(), QSize(qRound(logical.width() * pictureRatio), qRound(logical.height() * pictureRatio)));
+    }
+  }
+
   void scrollBarsOnlyWhenTheClientIsSmaller() {
     form_->resize(744, 722);
     QTest::qWait(20);

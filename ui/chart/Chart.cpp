@@ -151,6 +151,16 @@ QString Chart::AxisLabel(double value) {
   return QString::fromStdU16String(AxisLabelText(value, DecimalSeparator(), GroupSeparator()));
 }
 
+bool Chart::event(QEvent* event) {
+  // The plot draws into a buffer of the screen's density; a screen of another density
+  // needs a new one, or the chart is drawn blurred or at the wrong size.
+  if (event->type() == QEvent::ScreenChangeInternal) {
+    plot_->setBufferDevicePixelRatio(devicePixelRatioF());
+    plot_->replot(QCustomPlot::rpQueuedReplot);
+  }
+  return QFrame::event(event);
+}
+
 void Chart::SeriesChanged() {
   if (!zoomed_) plot_->rescaleAxes();
   plot_->replot(QCustomPlot::rpQueuedReplot);

@@ -71,6 +71,9 @@ class Chart : public QFrame {
   // The text an axis shows at a tick value.
   static QString AxisLabel(double value);
 
+ protected:
+  bool event(QEvent* event) override;
+
  private:
   friend class Series;
   void SeriesChanged();

@@ -1,0 +1,44 @@
+// The window's frame on screens of every size: the designed place where it fits, moved
+// just enough where it does not, shrunk to the available area where that is smaller.
+#include "FramePlacement.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case {
+  const char* name;
+  QRect screen, available, frame;
+};
+
+const QPoint kPlace(957, 269);
+const QSize kOuter(744, 722);
+
+class FramePlacementTest : public testing::TestWithParam<Case> {};
+
+TEST_P(FramePlacementTest, KeepsTheFrameInsideTheAvailableArea) {
+  const Case& c = GetParam();
+  const QRect frame = rgr::FramePlacement(c.screen, c.available, kPlace, kOuter);
+  EXPECT_EQ(frame, c.frame);
+  EXPECT_TRUE(c.available.contains(frame));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, FramePlacementTest,
+    testing::Values(
+        Case{"FullHdKeepsTheDesignedPlace", {0, 0, 1920, 1080}, {0, 0, 1920, 1040}, {957, 269, 744, 722}},
+        Case{"ExactFitAtTheFarCorner", {0, 0, 1701, 991}, {0, 0, 1701, 991}, {957, 269, 744, 722}},
+        Case{"OnePixelShortMovesByOne", {0, 0, 1700, 990}, {0, 0, 1700, 990}, {956, 268, 744, 722}},
+        Case{"Laptop1366MovesLeftAndUp", {0, 0, 1366, 768}, {0, 0, 1366, 768}, {622, 46, 744, 722}},
+        Case{"Laptop1366WithTaskbar", {0, 0, 1366, 768}, {0, 0, 1366, 728}, {622, 6, 744, 722}},
+        Case{"TopPanelKeepsTheFrameBelowIt", {0, 0, 1366, 768}, {0, 32, 1366, 736}, {622, 46, 744, 722}},
+        Case{"Sxga1280MovesOnlyLeft", {0, 0, 1280, 1024}, {0, 0, 1280, 1024}, {536, 269, 744, 722}},
+        Case{"NetbookShrinksToTheArea", {0, 0, 1024, 600}, {0, 24, 1024, 576}, {280, 24, 744, 576}},
+        Case{"NarrowPortraitShrinksBoth", {0, 0, 600, 700}, {0, 0, 600, 700}, {0, 0, 600, 700}},
+        Case{"SecondScreenCountsFromItsCorner", {1920, 0, 1920, 1080}, {1920, 0, 1920, 1080},
+             {2877, 269, 744, 722}},
+        Case{"SecondSmallScreenStaysOnIt", {1920, 0, 1366, 768}, {1920, 0, 1366, 768}, {2542, 46, 744, 722}},
+        Case{"ScreenAboveTheOrigin", {0, -1080, 1920, 1080}, {0, -1080, 1920, 1080}, {957, -811, 744, 722}}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,15 @@
+#include "FramePlacement.h"
+
+#include <algorithm>
+
+namespace rgr {
+
+QRect FramePlacement(const QRect& screen, const QRect& available, QPoint place, QSize outer) {
+  const QSize size = outer.boundedTo(available.size());
+  const QPoint wanted = screen.topLeft() + place;
+  const int x = std::clamp(wanted.x(), available.left(), available.left() + available.width() - size.width());
+  const int y = std::clamp(wanted.y(), available.top(), available.top() + available.height() - size.height());
+  return {QPoint(x, y), size};
+}
+
+}  // namespace rgr

@@ -1,0 +1,16 @@
+// Where the window's frame goes on the screen it opens on. The designed place is
+// counted from the screen's top-left corner; where the frame at that place and of the
+// designed outer size would leave the screen's available area (the screen less its
+// panels), it moves left or up just enough, and where the area is narrower or lower
+// than the frame, the frame takes the area's width or height (the window scrolls).
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace rgr {
+
+QRect FramePlacement(const QRect& screen, const QRect& available, QPoint place, QSize outer);
+
+}  // namespace rgr
