@@ -1,6 +1,11 @@
 #include "Chart.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMenu>
 #include <QRubberBand>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -9,6 +14,8 @@
 #include "locale/DecimalSeparator.h"
 #include "numbertexts/AxisLabelText.h"
 #include "qcustomplot.h"
+#include "saving/SaveDialog.h"
+#include "saving/SaveFile.h"
 
 namespace rgr {
 
@@ -127,6 +134,10 @@ Chart::Chart(const QString& title, QWidget* parent) : QFrame(parent), plot_(new 
   connect(plot_, &QCustomPlot::mouseMove, this, &Chart::MouseMove);
   connect(plot_, &QCustomPlot::mouseRelease, this, &Chart::MouseRelease);
   setFocusPolicy(Qt::NoFocus);
+
+  menu_ = new QMenu(this);
+  menu_->addAction(QStringLiteral("Копировать"), this, &Chart::Copy);
+  menu_->addAction(QStringLiteral("Сохранить как…"), this, &Chart::SaveAs);
 }
 
 Chart::~Chart() { delete depth_; }
@@ -161,6 +172,31 @@ bool Chart::event(QEvent* event) {
   return QFrame::event(event);
 }
 
+QImage Chart::Picture(qreal ratio) const { return plot_->toPixmap(0, 0, ratio).toImage(); }
+
+void Chart::Copy() { QGuiApplication::clipboard()->setImage(Picture(devicePixelRatioF())); }
+
+void Chart::SaveAs() {
+  enum Format { kPng, kPng2x, kPdf };
+  const SaveChoice choice = AskWhereToSave(
+      this, QStringLiteral("График.png"),
+      {QStringLiteral("PNG (*.png)"), QStringLiteral("PNG, вдвое крупнее (*.png)"), QStringLiteral("PDF (*.pdf)")});
+  if (choice.path.isEmpty()) return;
+  if (choice.format != kPdf) {
+    const QImage picture = Picture(choice.format == kPng2x ? 2 : 1);
+    SaveFile(choice.path, [&](QIODevice& file) { return picture.save(&file, "PNG"); });
+    return;
+  }
+  // QCustomPlot writes PDF only to a file name: it goes to a private folder first and
+  // then, whole, to the user's file.
+  QTemporaryDir scratch;
+  const QString pdf = scratch.filePath(QStringLiteral("chart.pdf"));
+  QFile written(pdf);
+  if (!scratch.isValid() || !plot_->savePdf(pdf) || !written.open(QIODevice::ReadOnly))
+    throw SaveError(choice.path, QStringLiteral("не удалось подготовить PDF во временной папке"));
+  SaveFile(choice.path, written.readAll());
+}
+
 void Chart::SeriesChanged() {
   if (!zoomed_) plot_->rescaleAxes();
   plot_->replot(QCustomPlot::rpQueuedReplot);
@@ -174,13 +210,15 @@ void Chart::MousePress(QMouseEvent* event) {
     band_->show();
   } else if (event->button() == Qt::RightButton) {
     panning_ = true;
+    panned_ = false;
     panLast_ = event->pos();
   }
 }
 
 void Chart::MouseMove(QMouseEvent* event) {
   if (dragging_) band_->setGeometry(QRect(dragStart_, event->pos()).normalized());
-  if (panning_) {
+  if (panning_ && event->pos() != panLast_) {
+    panned_ = true;
     QCPAxis* x = plot_->xAxis;
     QCPAxis* y = plot_->yAxis;
     x->moveRange(x->pixelToCoord(panLast_.x()) - x->pixelToCoord(event->pos().x()));
@@ -192,7 +230,10 @@ void Chart::MouseMove(QMouseEvent* event) {
 }
 
 void Chart::MouseRelease(QMouseEvent* event) {
-  if (event->button() == Qt::RightButton) panning_ = false;
+  if (event->button() == Qt::RightButton && panning_) {
+    panning_ = false;
+    if (!panned_) menu_->popup(event->globalPosition().toPoint());
+  }
   if (event->button() != Qt::LeftButton || !dragging_) return;
   dragging_ = false;
   band_->hide();

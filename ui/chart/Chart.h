@@ -4,6 +4,8 @@
 // Mouse: a left drag down and to the right by more than 16 pixels each way zooms into
 // the dragged rectangle; a left drag of that size in any other direction restores the
 // automatic view; a right drag scrolls both axes. A zoom or scroll holds until restored.
+// A right click without a drag opens the context menu: copy the chart as a picture, or
+// save it as PNG or PDF.
 #pragma once
 
 #include <QColor>
@@ -17,6 +19,8 @@
 
 class QCustomPlot;
 class QCPGraph;
+class QImage;
+class QMenu;
 class QMouseEvent;
 class QRubberBand;
 
@@ -71,6 +75,15 @@ class Chart : public QFrame {
   // The text an axis shows at a tick value.
   static QString AxisLabel(double value);
 
+  QMenu* ContextMenu() const { return menu_; }
+  // The chart exactly as shown, drawn at `ratio` device pixels per pixel.
+  QImage Picture(qreal ratio) const;
+  // "Копировать": the picture at the screen's density, on the clipboard.
+  void Copy();
+  // "Сохранить как…": PNG at 1x or 2x, or PDF as vector graphics, into a file the
+  // user picks.
+  void SaveAs();
+
  protected:
   bool event(QEvent* event) override;
 
@@ -85,8 +98,9 @@ class Chart : public QFrame {
   DepthView* depth_;
   std::vector<std::unique_ptr<Series>> series_;
   QRubberBand* band_;
+  QMenu* menu_;
   QPoint dragStart_, panLast_;
-  bool dragging_ = false, panning_ = false, zoomed_ = false;
+  bool dragging_ = false, panning_ = false, panned_ = false, zoomed_ = false;
 };
 
 }  // namespace rgr

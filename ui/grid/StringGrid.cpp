@@ -12,6 +12,10 @@
 #include <algorithm>
 
 #include "CellTexts.h"
+#include "CsvTable.h"
+#include "locale/DecimalSeparator.h"
+#include "saving/SaveDialog.h"
+#include "saving/SaveFile.h"
 
 namespace rgr {
 
@@ -93,6 +97,9 @@ StringGrid::StringGrid(int colCount, int rowCount, QWidget* parent)
   copy->setShortcutContext(Qt::WidgetShortcut);
   connect(copy, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setText(SelectedText()); });
   body_->addAction(copy);
+  auto* save = new QAction(QStringLiteral("Сохранить как…"), body_);
+  connect(save, &QAction::triggered, this, &StringGrid::SaveAs);
+  body_->addAction(save);
   body_->setContextMenuPolicy(Qt::ActionsContextMenu);
   body_->setFocusPolicy(Qt::StrongFocus);
   body_->setCurrentIndex(texts_->index(1, 1));
@@ -162,6 +169,29 @@ QString StringGrid::SelectedText() const {
     lines << cells.join(u'\t');
   }
   return lines.join(u'\n');
+}
+
+QList<QStringList> StringGrid::Texts() const {
+  int cols = 0, rows = 0;
+  for (int r = 0; r < RowCount(); ++r)
+    for (int c = 0; c < ColCount(); ++c)
+      if (!Cell(c, r).isEmpty()) {
+        cols = std::max(cols, c + 1);
+        rows = std::max(rows, r + 1);
+      }
+  QList<QStringList> texts;
+  for (int r = 0; r < rows; ++r) {
+    QStringList row;
+    for (int c = 0; c < cols; ++c) row << Cell(c, r);
+    texts << row;
+  }
+  return texts;
+}
+
+void StringGrid::SaveAs() {
+  const SaveChoice choice = AskWhereToSave(this, QStringLiteral("Таблица.csv"), {QStringLiteral("CSV (*.csv)")});
+  if (choice.path.isEmpty()) return;
+  SaveFile(choice.path, CsvTable(Texts(), CsvFieldSeparator(DecimalSeparator())).toUtf8());
 }
 
 }  // namespace rgr

@@ -7,7 +7,9 @@
 #pragma once
 
 #include <QFrame>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class QTableView;
 class QScrollBar;
@@ -32,6 +34,12 @@ class StringGrid : public QFrame {
   // spreadsheet pastes a table. Ctrl+C and the context menu's "Копировать" put it on the
   // clipboard.
   QString SelectedText() const;
+
+  // Every cell up to the last column and the last row that hold text, row by row.
+  QList<QStringList> Texts() const;
+  // The context menu's "Сохранить как…": Texts() as CSV in UTF-8, into a file the user
+  // picks, with ";" between fields where the decimal separator is ",".
+  void SaveAs();
 
   // The scrolling part, for keyboard focus, selection and scrolling.
   QTableView* Body() const { return body_; }

@@ -1,17 +1,65 @@
 // The grid layer: cell addressing with the silent index 20, fixed header cells, range
-// selection without editing, and headers that follow the body's scrolling.
+// selection without editing, headers that follow the body's scrolling, copying and
+// saving as CSV.
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
 
+#include "ChosenSavePath.h"
+#include "grid/CsvTable.h"
 #include "grid/StringGrid.h"
+#include "locale/DecimalSeparator.h"
 
 using rgr::StringGrid;
+
+// Reads CSV text back as RFC 4180 defines it, independently of the writer.
+QList<QStringList> ReadCsv(const QString& csv, QChar separator) {
+  QList<QStringList> rows;
+  QStringList row;
+  QString field;
+  bool quoted = false;
+  for (qsizetype i = 0; i < csv.size(); ++i) {
+    const QChar c = csv[i];
+    if (quoted) {
+      if (c == u'"' && i + 1 < csv.size() && csv[i + 1] == u'"') {
+        field += c;
+        ++i;
+      } else if (c == u'"') {
+        quoted = false;
+      } else {
+        field += c;
+      }
+    } else if (c == u'"') {
+      quoted = true;
+    } else if (c == separator) {
+      row << field;
+      field.clear();
+    } else if (c == u'\r' && i + 1 < csv.size() && csv[i + 1] == u'\n') {
+      row << field;
+      rows << row;
+      row.clear();
+      field.clear();
+      ++i;
+    } else {
+      field += c;
+    }
+  }
+  return rows;
+}
+
+void UseLocale(const char* name) {
+  setenv("LC_ALL", name, 1);
+  rgr::ReadDecimalSeparator();
+}
 
 class StringGridTest : public QObject {
   Q_OBJECT
@@ -82,12 +130,96 @@ class StringGridTest : public QObject {
     QCOMPARE(QGuiApplication::clipboard()->text(), table);
 
     QCOMPARE(body->contextMenuPolicy(), Qt::ActionsContextMenu);
-    QCOMPARE(body->actions().size(), 1);
+    QCOMPARE(body->actions().size(), 2);
     QAction* copy = body->actions().front();
     QCOMPARE(copy->text(), QString("Копировать"));
+    QCOMPARE(body->actions().back()->text(), QString("Сохранить как…"));
     body->selectionModel()->select(model->index(3, 1), QItemSelectionModel::ClearAndSelect);
     copy->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("0,951056"));
+  }
+
+  void csvFields_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("plain") << "0,951056" << "\"0,951056\"";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("quote") << "a\"b" << "\"a\"\"b\"";
+    QTest::newRow("line break") << "a\nb" << "\"a\nb\"";
+    QTest::newRow("carriage return") << "a\rb" << "\"a\rb\"";
+    QTest::newRow("other separator") << "a;b" << "a;b";
+    QTest::newRow("cyrillic") << "иначе" << "иначе";
+  }
+  // With "," as the field separator: a field is quoted only where it must be.
+  void csvFields() {
+    QFETCH(QString, text);
+    QFETCH(QString, field);
+    QCOMPARE(rgr::CsvTable({{text, "x"}}, u','), field + ",x\r\n");
+  }
+
+  void csvFieldSeparatorFollowsTheDecimalOne() {
+    QCOMPARE(rgr::CsvFieldSeparator(u','), QChar(u';'));
+    QCOMPARE(rgr::CsvFieldSeparator(u'.'), QChar(u','));
+    QCOMPARE(rgr::CsvFieldSeparator(u'\u066B'), QChar(u','));
+  }
+
+  void textsReachTheLastColumnAndRowThatHoldText() {
+    StringGrid grid(20, 20);
+    QVERIFY(grid.Texts().isEmpty());
+    grid.SetCell(0, 0, "X/A");
+    grid.SetCell(2, 1, "Err");
+    grid.SetCell(1, 3, "5");
+    grid.SetCell(20, 20, "beyond");
+    const QList<QStringList> expected{{"X/A", "", ""}, {"", "", "Err"}, {"", "", ""}, {"", "5", ""}};
+    QCOMPARE(grid.Texts(), expected);
+    grid.SetCell(19, 19, "corner");
+    QCOMPARE(grid.Texts().size(), 20);
+    QCOMPARE(grid.Texts().back().size(), 20);
+  }
+
+  void saveAs_data() {
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QString>("x1");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("comma decimal") << QByteArray("ru_RU.UTF-8") << QChar(u';') << "X[1]=0,5" << "-0,349038";
+    QTest::newRow("point decimal") << QByteArray("C") << QChar(u',') << "X[1]=0.5" << "-0.349038";
+  }
+  // The table as the cells show it, "Err" and empty cells included, read back field by
+  // field; the separator follows the locale.
+  void saveAs() {
+    QFETCH(QByteArray, locale);
+    QFETCH(QChar, separator);
+    QFETCH(QString, x1);
+    QFETCH(QString, value);
+    UseLocale(locale.constData());
+    StringGrid grid(20, 20);
+    const QList<QStringList> shown{{"X/A", "A[1]=1", "A[2]=1,5;\"2\""},
+                                   {x1, value, "Err"},
+                                   {"X[2]=1", "", "2"}};
+    for (int r = 0; r < shown.size(); ++r)
+      for (int c = 0; c < shown[r].size(); ++c) grid.SetCell(c, r, shown[r][c]);
+
+    QTemporaryDir folder;
+    ChosenSavePath chosen(folder.filePath("Таблица"));
+    grid.SaveAs();
+    QCOMPARE(chosen.offered, QStringList{"CSV (*.csv)"});
+    QFile file(folder.filePath("Таблица.csv"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString csv = QString::fromUtf8(file.readAll());
+    QCOMPARE(ReadCsv(csv, separator), shown);
+    QVERIFY(csv.startsWith("X/A" + QString(separator) + "A[1]=1"));
+    UseLocale("ru_RU.UTF-8");
+  }
+
+  void cancellingTheDialogWritesNothing() {
+    StringGrid grid(20, 20);
+    grid.SetCell(0, 0, "X/A");
+    QTemporaryDir folder;
+    ChosenSavePath cancelled{QString()};
+    grid.SaveAs();
+    QCOMPARE(cancelled.asked, 1);
+    QVERIFY(QDir(folder.path()).isEmpty());
   }
 
   void headersFollowTheBodyWhenItScrolls() {

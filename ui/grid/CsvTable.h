@@ -1,0 +1,18 @@
+// A table as CSV text (RFC 4180): fields split by `separator`, a field quoted when it
+// holds the separator, a quote or a line break (its quotes doubled), each record ended
+// by CR LF.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace rgr {
+
+QString CsvTable(const QList<QStringList>& rows, QChar separator);
+
+// The field separator spreadsheets expect beside a decimal separator: ";" where the
+// decimal separator is ",", "," otherwise.
+QChar CsvFieldSeparator(QChar decimalSeparator);
+
+}  // namespace rgr
