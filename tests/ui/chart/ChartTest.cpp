@@ -1,10 +1,19 @@
 // The chart layer: series by index, points kept in ascending x, titles and legend
-// texts, automatic axes, and the mouse zoom and scroll.
+// texts, automatic axes, the mouse zoom and scroll, and the context menu that copies
+// and saves the chart.
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMenu>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
 #include <memory>
 
+#include "ChosenSavePath.h"
 #include "chart/Chart.h"
 #include "locale/DecimalSeparator.h"
 #include "Errors.h"
@@ -30,6 +39,13 @@ class ChartTest : public QObject {
     chart->SeriesAt(0).AddXY(10, 10);
     QTest::qWait(50);
     return chart;
+  }
+  // A picture with something drawn on it: more than a few colours.
+  static bool NotBlank(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 3)
+      for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
+    return colours.size() > 5;
   }
   static void Drag(QWidget* w, Qt::MouseButton button, QPoint from, QPoint to) {
     QTest::mousePress(w, button, {}, from);
@@ -141,6 +157,89 @@ class ChartTest : public QObject {
     QVERIFY(after.left() < before.left());
     QCOMPARE(after.width(), before.width());
     QCOMPARE(after.top(), before.top());
+  }
+
+  void contextMenuOnAStillRightClickOnly() {
+    auto chart = ShownChart();
+    QVERIFY(chart);
+    QMenu* menu = chart->ContextMenu();
+    QStringList entries;
+    for (QAction* a : menu->actions()) entries << a->text();
+    QCOMPARE(entries, (QStringList{"Копировать", "Сохранить как…"}));
+
+    const QRectF view = chart->View();
+    QTest::mouseClick(chart->Surface(), Qt::RightButton, {}, {100, 80});
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(chart->View(), view);  // a click scrolls nothing
+    QVERIFY(!chart->Zoomed());
+    menu->hide();
+
+    Drag(chart->Surface(), Qt::RightButton, {100, 80}, {103, 80});
+    QTest::qWait(50);
+    QVERIFY(!menu->isVisible());
+    QVERIFY(chart->Zoomed());
+    QTest::mouseClick(chart->Surface(), Qt::LeftButton, {}, {100, 80});
+    QTest::qWait(50);
+    QVERIFY(!menu->isVisible());
+  }
+
+  void copyPutsTheChartAsShownOnTheClipboard() {
+    auto chart = ShownChart();
+    QVERIFY(chart);
+    QGuiApplication::clipboard()->clear();
+    chart->Copy();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.size(), chart->Surface()->size() * chart->devicePixelRatioF());
+    QVERIFY(NotBlank(copied));
+    QCOMPARE(chart->Picture(2).size(), chart->Surface()->size() * 2);
+    // Exactly as shown: a zoom shows in the copy.
+    Drag(chart->Surface(), Qt::LeftButton, {80, 50}, {160, 110});
+    QVERIFY(chart->Picture(1) != copied);
+  }
+
+  void saveAs_data() {
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("scale");
+    QTest::newRow("png") << 0 << "chart.png" << 1;
+    QTest::newRow("png 2x, extension added") << 1 << "chart" << 2;
+    QTest::newRow("pdf") << 2 << "chart.pdf" << 0;
+  }
+  void saveAs() {
+    QFETCH(int, format);
+    QFETCH(QString, file);
+    QFETCH(int, scale);
+    auto chart = ShownChart();
+    QVERIFY(chart);
+    QTemporaryDir folder;
+    ChosenSavePath chosen(folder.filePath(file), format);
+    chart->SaveAs();
+    QCOMPARE(chosen.offered.size(), 3);
+    const QStringList written = QDir(folder.path()).entryList(QDir::Files);
+    QCOMPARE(written.size(), 1);
+    const QString path = folder.filePath(written.front());
+    if (scale > 0) {
+      QCOMPARE(QFileInfo(path).suffix(), QString("png"));
+      const QImage image(path);
+      QCOMPARE(image.size(), chart->Surface()->size() * scale);
+      QVERIFY(NotBlank(image));
+    } else {
+      QFile pdf(path);
+      QVERIFY(pdf.open(QIODevice::ReadOnly));
+      const QByteArray bytes = pdf.readAll();
+      QVERIFY(bytes.startsWith("%PDF-"));
+      QVERIFY(bytes.contains("/Type /Page") || bytes.contains("/Type/Page"));
+      QVERIFY(bytes.contains("/Font"));  // the title and the labels are there as text
+      QVERIFY(bytes.size() > 4000);
+    }
+  }
+
+  void cancellingTheDialogWritesNothing() {
+    auto chart = ShownChart();
+    QVERIFY(chart);
+    ChosenSavePath cancelled{QString()};
+    chart->SaveAs();
+    QCOMPARE(cancelled.asked, 1);
   }
 
   void axisLabelsUseTheLocaleSeparators() {

@@ -1,0 +1,131 @@
+// A save that fails is told in the error box, with the file and the reason, and loses
+// nothing: an earlier file of that name stays whole and the window stays as it was.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <unistd.h>
+
+#include "Application.h"
+#include "ChosenSavePath.h"
+#include "ShownForm.h"
+#include "chart/Chart.h"
+#include "grid/StringGrid.h"
+
+namespace {
+
+// Root writes into any folder; for the length of a test, the process acts as nobody so
+// that a folder without write permission refuses it as it would refuse a user.
+class AsUnprivilegedUser {
+ public:
+  AsUnprivilegedUser() : root_(geteuid() == 0) {
+    if (root_ && (setegid(65534) != 0 || seteuid(65534) != 0)) qFatal("cannot drop privileges");
+  }
+  ~AsUnprivilegedUser() {
+    if (root_ && (seteuid(0) != 0 || setegid(0) != 0)) qFatal("cannot regain privileges");
+  }
+
+ private:
+  bool root_;
+};
+
+}  // namespace
+
+class SaveFailureTest : public QObject {
+  Q_OBJECT
+
+  ShownForm form_;
+
+  // Triggers the action from the event loop, as a menu click does, and returns the text
+  // of the error box it brings up (closed with OK), or nothing.
+  static QString ErrorBoxAfter(QAction* action) {
+    QString text;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        text = box->text();
+        box->button(QMessageBox::Ok)->click();
+      }
+    });
+    poll.start(10);
+    QTimer::singleShot(0, action, &QAction::trigger);
+    (void)QTest::qWaitFor([&] { return !text.isEmpty(); }, 3000);
+    return text;
+  }
+  QAction* Save(const QString& what) const {
+    return what == "grid" ? form_->StringGrid1->Body()->actions().at(1) : form_->Chart1->ContextMenu()->actions().at(1);
+  }
+
+ private slots:
+  void init() {
+    QVERIFY(form_.Open());
+    form_->StringGrid1->SetCell(0, 0, "X/A");
+    form_->Chart1->SeriesAt(0).AddXY(1, 2);
+    form_->Chart1->SeriesAt(0).AddXY(2, 3);
+  }
+  void cleanup() { form_.Close(); }
+
+  void intoAFolderWithoutWritePermission_data() {
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("grid as CSV") << "grid" << "table.csv";
+    QTest::newRow("chart as PNG") << "chart" << "chart.png";
+  }
+  void intoAFolderWithoutWritePermission() {
+    QFETCH(QString, what);
+    QFETCH(QString, file);
+    QTemporaryDir scratch;
+    QVERIFY(QFile::setPermissions(scratch.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                      QFile::ReadOther | QFile::ExeOther));
+    QVERIFY(QDir(scratch.path()).mkdir("locked"));
+    const QString path = scratch.filePath("locked/" + file);
+    {
+      QFile earlier(path);
+      QVERIFY(earlier.open(QIODevice::WriteOnly));
+      earlier.write("earlier content");
+    }
+    QVERIFY(QFile::setPermissions(scratch.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner |
+                                                                  QFile::ReadOther | QFile::ExeOther));
+    QString text;
+    {
+      AsUnprivilegedUser nobody;
+      ChosenSavePath chosen(path, 0);
+      text = ErrorBoxAfter(Save(what));
+    }
+    QCOMPARE(text, "Не удалось сохранить файл «" + path + "»: нет права записи в папку или в файл (" +
+                       text.section(" (", 1));
+    QFile earlier(path);
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier.readAll(), QByteArray("earlier content"));
+    QCOMPARE(QDir(scratch.filePath("locked")).entryList(QDir::Files | QDir::Hidden), QStringList{file});
+    QCOMPARE(form_->StringGrid1->Cell(0, 0), QString("X/A"));
+    QCOMPARE(form_->Chart1->SeriesAt(0).Xs().size(), 2);
+    QVERIFY(form_->isVisible());
+  }
+
+  void intoAFolderThatDoesNotExist_data() { intoAFolderWithoutWritePermission_data(); }
+  void intoAFolderThatDoesNotExist() {
+    QFETCH(QString, what);
+    QFETCH(QString, file);
+    QTemporaryDir scratch;
+    const QString path = scratch.filePath("missing/" + file);
+    ChosenSavePath chosen(path, 0);
+    const QString text = ErrorBoxAfter(Save(what));
+    QVERIFY2(text.startsWith("Не удалось сохранить файл «" + path + "»: такой папки нет"), qPrintable(text));
+    QVERIFY(!QFileInfo::exists(scratch.filePath("missing")));
+  }
+};
+
+int main(int argc, char* argv[]) {
+  rgr::Application application(argc, argv);
+  SaveFailureTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "SaveFailureTest.moc"
