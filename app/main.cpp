@@ -1,5 +1,6 @@
 // Start-up: the decimal separator from the locale, the application object, the one
 // window; then the event loop until the window closes.
+#include <QIcon>
 #include <cstdio>
 
 #include "Application.h"
@@ -10,6 +11,11 @@
 int main(int argc, char* argv[]) {
   rgr::ReadDecimalSeparator();
   rgr::Application application(argc, argv);
+  QGuiApplication::setDesktopFileName(QStringLiteral(RGR_APP_ID));
+  QIcon icon;
+  for (int size : {16, 24, 32, 48, 64, 128, 256})
+    icon.addFile(QStringLiteral(":/icon/%1x%1/apps/" RGR_APP_ID ".png").arg(size), QSize(size, size));
+  QApplication::setWindowIcon(icon);
   rgr::DecimalSeparatorWatcher separator(application);
   try {
     TForm1 form;
