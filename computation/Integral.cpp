@@ -30,10 +30,12 @@ struct F {
 };
 
 // Small passes node by node, large ones on all cores; the threads start with the
-// first large pass.
+// first large pass. Both take values from the previous pass where they can, unless
+// told not to.
 class IntegrandNodes {
  public:
-  explicit IntegrandNodes(int threads) : threads_(threads) {}
+  IntegrandNodes(int threads, int passes, bool reuse)
+      : threads_(threads), values_(reuse ? passes : 0), sequential_{F{}, reuse ? &values_ : nullptr} {}
 
   double Value(double x) const { return sequential_.Value(x); }
 
@@ -42,14 +44,15 @@ class IntegrandNodes {
     if (threads_ == 1 || count < kParallelFrom) return sequential_.Sum(x, h, count, I, tick);
     if (!parallel_) {
       pool_.emplace(threads_);
-      parallel_.emplace(F{}, *pool_);
+      parallel_.emplace(F{}, *pool_, sequential_.values);
     }
     parallel_->Sum(x, h, count, I, tick);
   }
 
  private:
   int threads_;
-  SequentialNodes<F> sequential_{};
+  mutable PassValues values_;
+  SequentialNodes<F> sequential_;
   mutable std::optional<WorkerPool> pool_;
   mutable std::optional<ParallelNodes<F>> parallel_;
 };
@@ -62,7 +65,7 @@ class IntegrandNodes {
                                      double Eps, int& FoundPass, const IntegrationControl& control) {
   const int threads = control.threads > 0 ? control.threads
                                           : std::max(1, int(std::thread::hardware_concurrency()));
-  const IntegrandNodes nodes(threads);
+  const IntegrandNodes nodes(threads, std::min(Km, MaxPasses), control.reuse);
   TrapezoidPasses(nodes, control.progress, Km, I, NotFound, C, D, Eps, FoundPass);
 }
 

@@ -14,6 +14,7 @@ double Integrand(double x);
 struct IntegrationControl {
   Progress progress;  // may cancel the run, which then throws Cancelled
   int threads = 0;    // 0: one per core; 1: everything on the calling thread
+  bool reuse = true;  // take f from the previous pass where a node is the same
 };
 
 // I receives the last pass's estimate (untouched when no pass is made), NotFound is

@@ -6,7 +6,9 @@
 // taken from a common counter, the calling thread first forms the nodes of chunk c + 1
 // and adds up the values of chunk c - 1 in one loop (two independent chains that hide
 // each other's latency), then joins the evaluation. A fault or a cancel in the adding
-// waits for the evaluations in flight before it leaves.
+// waits for the evaluations in flight before it leaves. With PassValues, forming a
+// node also takes its value from the previous pass where the node is the same, and only
+// the nodes left over go to the threads.
 #pragma once
 
 #include <algorithm>
@@ -26,21 +28,23 @@ template <class Function>
 class ParallelNodes {
  public:
   // f unchecked: an infinity or NaN marks an overflow at that node.
-  ParallelNodes(Function f, WorkerPool& pool) : f_(f), pool_(pool) {}
+  ParallelNodes(Function f, WorkerPool& pool, PassValues* values = nullptr)
+      : f_(f), pool_(pool), values_(values) {}
 
   double Value(double x) const { return x87::Store(f_(x)); }
 
   template <class Tick>
   void Sum(double& x, double h, int count, double& I, Tick&& tick) const {
     const int chunks = (count + ChunkNodes - 1) / ChunkNodes;
+    pass_ = values_ ? values_->Begin(x, h, count) : PassValues::Pass{};
     Chunk& first = chunks_[0];
-    first.Reset(std::min(count, ChunkNodes));
+    first.Reset(0, std::min(count, ChunkNodes));
     Form(first, x, h, nullptr, I);
     for (int c = 0; c < chunks; ++c) {
       Chunk& now = chunks_[c % 3];
       Chunk* next = c + 1 < chunks ? &chunks_[(c + 1) % 3] : nullptr;
       Chunk* done = c > 0 ? &chunks_[(c + 2) % 3] : nullptr;
-      if (next) next->Reset(std::min(count - (c + 1) * ChunkNodes, ChunkNodes));
+      if (next) next->Reset((c + 1) * ChunkNodes, std::min(count - (c + 1) * ChunkNodes, ChunkNodes));
       std::atomic<int> taken{0};
       std::atomic<bool> stop{false};
       std::exception_ptr failure;
@@ -61,6 +65,7 @@ class ParallelNodes {
     }
     Add(chunks_[(chunks - 1) % 3], I);
     tick(count);
+    if (values_) values_->End(count);
   }
 
  private:
@@ -68,12 +73,16 @@ class ParallelNodes {
 
   struct Chunk {
     std::vector<double> xs, fs;
-    int count = 0;           // nodes formed
+    std::vector<int> todo;       // the nodes whose value is still to be evaluated
+    int base = 0;                // the pass's index of the first node
+    int count = 0, todoCount = 0;  // nodes formed, and how many of them need evaluating
     bool lastOverflows = false;  // x + h after the last node is beyond the double range
-    void Reset(int n) {
+    void Reset(int first, int n) {
       xs.resize(n);
       fs.resize(n);
-      count = 0;
+      todo.resize(n);
+      base = first;
+      count = todoCount = 0;
       lastOverflows = false;
     }
   };
@@ -82,42 +91,62 @@ class ParallelNodes {
     for (;;) {
       if (stop) return;
       const int b = taken.fetch_add(kBlock);
-      if (b >= chunk.count) return;
-      const int e = std::min(chunk.count, b + kBlock);
-      for (int i = b; i < e; ++i) chunk.fs[i] = f_(chunk.xs[i]);
+      if (b >= chunk.todoCount) return;
+      const int e = std::min(chunk.todoCount, b + kBlock);
+      for (int t = b; t < e; ++t) {
+        const int i = chunk.todo[t];
+        chunk.fs[i] = f_(chunk.xs[i]);
+      }
     }
   }
 
-  // Forms the nodes of `into` from x on and, in the same loop, adds up `add` if given.
-  // Forming stops at a node whose successor overflows; adding is checked as it goes.
-  static void Form(Chunk& into, double& x, double h, Chunk* add, double& I) {
+  // Forms the nodes of `into` from x on, taking what values it can from the previous
+  // pass, and in the same loop adds up (and keeps) `add` if given. Forming stops at a
+  // node whose successor overflows; adding is checked as it goes.
+  void Form(Chunk& into, double& x, double h, Chunk* add, double& I) const {
     using x87::Ext;
     const int n = int(into.xs.size());
     const int m = add ? add->count : 0;
+    PassValues::Pass pass = pass_;
     double xi = x, Ii = I;
-    int i = 0;
+    int i = 0, t = 0;
     for (; i < n && !into.lastOverflows; ++i) {
       into.xs[i] = xi;
+      if (!pass.Take(into.base + i, xi, into.fs[i])) into.todo[t++] = i;
       xi = double(Ext(xi) + h);
       into.lastOverflows = !std::isfinite(xi);
-      if (i < m) AddNodeValue(add->fs[i], Ii, I);
+      if (i < m) {
+        pass.Keep(add->base + i, add->fs[i]);
+        AddNodeValue(add->fs[i], Ii, I);
+      }
     }
     into.count = i;
-    for (; i < m; ++i) AddNodeValue(add->fs[i], Ii, I);
+    into.todoCount = t;
+    pass_ = pass;
+    for (; i < m; ++i) {
+      pass.Keep(add->base + i, add->fs[i]);
+      AddNodeValue(add->fs[i], Ii, I);
+    }
     x = xi;
     I = Ii;
     if (add && add->lastOverflows) throw FloatingPointOverflow();
   }
 
-  static void Add(const Chunk& chunk, double& I) {
+  void Add(const Chunk& chunk, double& I) const {
+    const PassValues::Pass pass = pass_;
     double Ii = I;
-    for (int i = 0; i < chunk.count; ++i) AddNodeValue(chunk.fs[i], Ii, I);
+    for (int i = 0; i < chunk.count; ++i) {
+      pass.Keep(chunk.base + i, chunk.fs[i]);
+      AddNodeValue(chunk.fs[i], Ii, I);
+    }
     I = Ii;
     if (chunk.lastOverflows) throw FloatingPointOverflow();
   }
 
   Function f_;
   WorkerPool& pool_;
+  PassValues* values_;
+  mutable PassValues::Pass pass_;  // the current pass's, carried from chunk to chunk
   mutable std::array<Chunk, 3> chunks_;
 };
 

@@ -1,15 +1,17 @@
 // Composite trapezoid rule in passes: pass k uses 2^k subintervals of [C, D], and the
 // passes stop at the first estimate that differs from the previous one by less than
 // Eps (pass 1 is compared with 0), or after min(Km, MaxPasses) passes. The nodes are
-// reached by repeated addition of h and every pass evaluates them afresh. Each value
-// is rounded to double where it is stored; a stored value beyond the double range
-// throws FloatingPointOverflow there, leaving the outputs as they were at that point.
-// Eps <= 0 is never met. Km <= 0 makes no pass and leaves I and FoundPass alone.
+// reached by repeated addition of h. Each value is rounded to double where it is
+// stored; a stored value beyond the double range throws FloatingPointOverflow there,
+// leaving the outputs as they were at that point. Eps <= 0 is never met. Km <= 0 makes
+// no pass and leaves I and FoundPass alone.
 //
 // The interior nodes of a pass are summed by a node summer (SequentialNodes below, or
 // ParallelNodes.h): Sum(x, h, count, I, tick) adds f at x, x + h, ... into I in order,
 // leaves x one step past the last node, and calls tick() after every ChunkNodes nodes.
 // The progress callback, asked at every tick, may cancel the run: it throws Cancelled.
+// Given PassValues, a summer takes f from the previous pass wherever a node is that
+// pass's node to the bit, instead of evaluating it again: the same bits either way.
 #pragma once
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include <functional>
 
 #include "Extended.h"
+#include "PassValues.h"
 
 namespace rgr {
 
@@ -44,22 +47,28 @@ inline void AddNodeValue(double fx, double& Ii, double& I) {
 }
 
 // Node by node on the calling thread: f (unchecked, an infinity or NaN meaning an
-// overflow) is stored, added to I and stored, then x + h is stored.
+// overflow; or taken from `values`) is stored, added to I and stored, then x + h is
+// stored.
 template <class Function>
 struct SequentialNodes {
   Function f;
+  PassValues* values = nullptr;
 
   double Value(double x) const { return x87::Store(f(x)); }
 
   template <class Tick>
   void Sum(double& x, double h, int count, double& I, Tick&& tick) const {
     using x87::Ext;
+    PassValues::Pass pass = values ? values->Begin(x, h, count) : PassValues::Pass{};
     for (int first = 0; first < count; first += ChunkNodes) {
       const int end = std::min(count, first + ChunkNodes);
       // The loop runs on locals; the references are written back before a fault leaves.
       double xi = x, Ii = I;
       for (int i = first; i < end; ++i) {
-        AddNodeValue(f(xi), Ii, I);
+        double fx;
+        if (!pass.Take(i, xi, fx)) fx = f(xi);
+        pass.Keep(i, fx);
+        AddNodeValue(fx, Ii, I);
         const double next = double(Ext(xi) + h);
         if (!std::isfinite(next)) [[unlikely]] {
           I = Ii;
@@ -71,6 +80,7 @@ struct SequentialNodes {
       I = Ii;
       tick(end);
     }
+    if (values) values->End(count);
   }
 };
 

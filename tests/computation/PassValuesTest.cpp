@@ -1,0 +1,162 @@
+// Taking f from the previous pass where a node comes back changes how much is
+// evaluated, never what is computed: the same estimate, outcome and point of fault as
+// evaluating every node afresh, on one thread and on several, on both sides of the
+// memory bound.
+#include "PassValues.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "Integral.h"
+#include "Outcome.h"
+#include "ParallelNodes.h"
+
+namespace rgr {
+namespace {
+
+Outcome Integral(bool reuse, int threads, int Km, double C, double D, double Eps) {
+  IntegrationControl control;
+  control.threads = threads;
+  control.reuse = reuse;
+  return Capture([&](Outcome& o) { Integrate(Km, o.I, o.NotFound, C, D, Eps, o.FoundPass, control); });
+}
+
+TEST(PassValues, TheIntegralIsTheSameWithAndWithoutReuse) {
+  struct Case {
+    const char* name;
+    int Km;
+    double C, D, Eps;
+  };
+  const Case cases[] = {
+      {"every node comes back: [0, 1]", 16, 0, 1, 0},
+      {"every node comes back: [-1, 1]", 15, -1, 1, 0},
+      {"every node comes back: [0, 3]", 15, 0, 3, 0},
+      {"every node comes back: [2.5, 7.25]", 15, 2.5, 7.25, 0},
+      {"hardly any comes back: [0.1, 0.7]", 16, 0.1, 0.7, 0},
+      {"some come back: [0, 3.14159]", 16, 0, 3.14159, 0},
+      {"reversed limits", 15, 1, 0.1, 0},
+      {"equal limits", 14, 2.5, 2.5, 0},
+      {"subnormal h", 14, 0, 0x1p-1060, 0},
+      {"found at pass 6", 20, 0, 1, 0.001},
+      {"node sum overflows in a late pass", 16, 680, 690, 0},
+      {"estimate overflows", 16, 0, 696.5, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome fresh = Integral(false, 1, c.Km, c.C, c.D, c.Eps);
+    EXPECT_EQ(Integral(true, 1, c.Km, c.C, c.D, c.Eps), fresh);
+    EXPECT_EQ(Integral(true, 2, c.Km, c.C, c.D, c.Eps), fresh);
+    EXPECT_EQ(Integral(true, 3, c.Km, c.C, c.D, c.Eps), fresh);
+  }
+}
+
+// Stand-in integrands that count their evaluations, run with a small memory bound so
+// that passes beyond it come cheap.
+struct Counted {
+  Outcome outcome;
+  long long evaluations = 0;
+};
+
+template <class Function>
+Counted Passes(const Function& f, bool reuse, int threads, int Km, double C, double D, int maxNodes) {
+  std::atomic<long long> evaluations{0};
+  auto counted = [&](double x) {
+    ++evaluations;
+    return f(x);
+  };
+  PassValues values(Km, maxNodes);
+  PassValues* taken = reuse ? &values : nullptr;
+  Counted run;
+  run.outcome = Capture([&](Outcome& o) {
+    if (threads == 1) {
+      TrapezoidPasses(SequentialNodes<decltype(counted)>{counted, taken}, {}, Km, o.I, o.NotFound, C, D, 0.0,
+                      o.FoundPass);
+    } else {
+      WorkerPool pool(threads);
+      TrapezoidPasses(ParallelNodes<decltype(counted)>(counted, pool, taken), {}, Km, o.I, o.NotFound, C, D, 0.0,
+                      o.FoundPass);
+    }
+  });
+  run.evaluations = evaluations;
+  return run;
+}
+
+constexpr int kBound = (1 << 16) - 1;  // pass 16 keeps its values, pass 17 is the last to take any
+
+TEST(PassValues, EachDistinctNodeIsEvaluatedOnceWithinTheBound) {
+  auto one = [](double) { return 1.0; };
+  for (int threads : {1, 3}) {
+    for (int Km : {1, 2, 5, 12, 16}) {
+      SCOPED_TRACE("threads " + std::to_string(threads) + ", Km " + std::to_string(Km));
+      EXPECT_EQ(Passes(one, true, threads, Km, 0, 1, kBound).evaluations, 2 + (1LL << Km) - 1);
+    }
+    // Pass 17 takes from pass 16 but keeps nothing, so pass 18 evaluates every node.
+    SCOPED_TRACE("threads " + std::to_string(threads) + ", beyond the bound");
+    EXPECT_EQ(Passes(one, true, threads, 17, 0, 1, kBound).evaluations, 2 + (1LL << 17) - 1);
+    EXPECT_EQ(Passes(one, true, threads, 18, 0, 1, kBound).evaluations, 2 + (1LL << 17) - 1 + (1LL << 18) - 1);
+  }
+  // Where hardly any node comes back, nearly every node is evaluated.
+  const long long all = 2 + (1LL << 17) - 17;
+  EXPECT_GT(Passes(one, true, 1, 16, 0.1, 0.7, kBound).evaluations, all * 9 / 10);
+}
+
+TEST(PassValues, FaultsAtTheSameNodeWithAndWithoutReuse) {
+  const double inf = std::numeric_limits<double>::infinity();
+  // Only nodes of pass 16 or later fall into the window; with reuse they are new nodes.
+  auto window = [inf](double x) { return x > 0.123456 && x < 0.12346 ? inf : 1.0; };
+  auto smooth = [](double x) { return x * x; };
+  // 1e303 a node: the node sum passes the double range in pass 19, which takes half its
+  // values from pass 18 within the bound and none beyond it.
+  auto heavy = [](double) { return 1e303; };
+  auto zero = [](double) { return 0.0; };
+  struct Case {
+    const char* name;
+    std::function<double(double)> f;
+    int Km;
+    double C, D;
+    int bound;
+  };
+  const Case cases[] = {
+      {"f overflows in a pass that takes values", window, 18, 0, 1, (1 << 18) - 1},
+      {"f overflows in the pass just past the bound", window, 18, 0, 1, (1 << 16) - 1},
+      {"node sum overflows in a pass that takes values", heavy, 20, 0, 1, (1 << 19) - 1},
+      {"node sum overflows past the bound", heavy, 20, 0, 1, (1 << 12) - 1},
+      {"node x overflows", zero, 18, -1e308, -DBL_MAX, kBound},
+      {"no fault, both sides of the bound", smooth, 19, 0, 1, kBound},
+      {"no fault, reversed limits", smooth, 18, 3, -1, kBound},
+  };
+  for (const Case& c : cases) {
+    for (int threads : {1, 3}) {
+      SCOPED_TRACE(std::string(c.name) + ", threads " + std::to_string(threads));
+      const Counted fresh = Passes(c.f, false, threads, c.Km, c.C, c.D, c.bound);
+      const Counted reused = Passes(c.f, true, threads, c.Km, c.C, c.D, c.bound);
+      EXPECT_EQ(reused.outcome, fresh.outcome);
+      EXPECT_LE(reused.evaluations, fresh.evaluations);
+    }
+  }
+  EXPECT_EQ(Passes(window, true, 1, 18, 0, 1, kBound).outcome.error, "Floating point overflow");
+  EXPECT_EQ(Passes(heavy, true, 1, 20, 0, 1, kBound).outcome.error, "Floating point overflow");
+}
+
+// A cancelled or faulted pass leaves nothing behind that a later run could take.
+TEST(PassValues, APassThatDoesNotEndLeavesNothingToTake) {
+  PassValues values(3);
+  PassValues::Pass first = values.Begin(0.5, 0.5, 1);
+  first.Keep(0, 7.0);
+  values.End(1);
+  PassValues::Pass broken = values.Begin(0.25, 0.25, 3);
+  EXPECT_NE(broken.taken, nullptr);
+  // No End: the pass was cut short.
+  PassValues::Pass next = values.Begin(0.125, 0.125, 7);
+  EXPECT_EQ(next.taken, nullptr);
+  double fx = 0;
+  EXPECT_FALSE(next.Take(1, 0.25, fx));
+}
+
+}  // namespace
+}  // namespace rgr
