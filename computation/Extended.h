@@ -46,6 +46,14 @@ inline Ext Exp(Ext v) {
   return r;
 }
 
+// r = double(Ext(r) + b): the sum in extended precision, rounded to double as stored,
+// in place. The operands never pass through the SSE registers, so a chain of such sums
+// (a running total, nodes reached by repeated addition) waits for one store-to-load hop
+// an addition instead of two.
+inline void AddTo(double& r, const double& b) {
+  asm("fldl %0\n\tfaddl %1\n\tfstpl %0" : "+m"(r) : "m"(b) : "st(7)");
+}
+
 // Rounds to the stored double. Infinity means the value overflowed here or earlier in
 // extended precision; NaN can only follow such an overflow (infinity times a zero
 // cosine), so both are the overflow the user is told about.

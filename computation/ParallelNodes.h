@@ -104,28 +104,35 @@ class ParallelNodes {
   // pass, and in the same loop adds up (and keeps) `add` if given. Forming stops at a
   // node whose successor overflows; adding is checked as it goes.
   void Form(Chunk& into, double& x, double h, Chunk* add, double& I) const {
-    using x87::Ext;
-    const int n = int(into.xs.size());
-    const int m = add ? add->count : 0;
+    // Plain pointers and locals: stores into the arrays cannot then be taken to change
+    // the chunks' own fields, which would be reloaded at every node.
+    const int n = int(into.xs.size()), base = into.base;
+    double* xs = into.xs.data();
+    double* fs = into.fs.data();
+    int* todo = into.todo.data();
+    const int m = add ? add->count : 0, addBase = add ? add->base : 0;
+    const double* added = add ? add->fs.data() : nullptr;
     PassValues::Pass pass = pass_;
     double xi = x, Ii = I;
+    bool overflows = false;
     int i = 0, t = 0;
-    for (; i < n && !into.lastOverflows; ++i) {
-      into.xs[i] = xi;
-      if (!pass.Take(into.base + i, xi, into.fs[i])) into.todo[t++] = i;
-      xi = double(Ext(xi) + h);
-      into.lastOverflows = !std::isfinite(xi);
+    for (; i < n && !overflows; ++i) {
+      xs[i] = xi;
+      if (!pass.Take(base + i, xi, fs[i])) todo[t++] = i;
+      x87::AddTo(xi, h);
+      overflows = !std::isfinite(xi);
       if (i < m) {
-        pass.Keep(add->base + i, add->fs[i]);
-        AddNodeValue(add->fs[i], Ii, I);
+        pass.Keep(addBase + i, added[i]);
+        AddNodeValue(added[i], Ii, I);
       }
     }
     into.count = i;
     into.todoCount = t;
+    into.lastOverflows = overflows;
     pass_ = pass;
     for (; i < m; ++i) {
-      pass.Keep(add->base + i, add->fs[i]);
-      AddNodeValue(add->fs[i], Ii, I);
+      pass.Keep(addBase + i, added[i]);
+      AddNodeValue(added[i], Ii, I);
     }
     x = xi;
     I = Ii;
@@ -134,10 +141,12 @@ class ParallelNodes {
 
   void Add(const Chunk& chunk, double& I) const {
     const PassValues::Pass pass = pass_;
+    const double* fs = chunk.fs.data();
+    const int count = chunk.count, base = chunk.base;
     double Ii = I;
-    for (int i = 0; i < chunk.count; ++i) {
-      pass.Keep(chunk.base + i, chunk.fs[i]);
-      AddNodeValue(chunk.fs[i], Ii, I);
+    for (int i = 0; i < count; ++i) {
+      pass.Keep(base + i, fs[i]);
+      AddNodeValue(fs[i], Ii, I);
     }
     I = Ii;
     if (chunk.lastOverflows) throw FloatingPointOverflow();

@@ -49,7 +49,7 @@ class PassValues {
     bool Take(int i, double x, double& fx) {
       if (!taken || (i & 1) == 0) return false;
       const double o = xo;
-      xo = double(x87::Ext(xo) + ho);
+      x87::AddTo(xo, ho);
       if (std::bit_cast<std::uint64_t>(x) != std::bit_cast<std::uint64_t>(o)) return false;
       fx = taken[i >> shift];
       return true;

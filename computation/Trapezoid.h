@@ -38,12 +38,12 @@ struct Cancelled {};
 // double range is reported at its store, with I holding the sum before it.
 inline void AddNodeValue(double fx, double& Ii, double& I) {
   using x87::Ext;
-  const double sum = double(Ext(fx) + Ii);
-  if (!std::isfinite(sum)) [[unlikely]] {
-    I = Ii;
-    I = x87::Store(Ext(x87::Store(fx)) + Ii);
+  const double before = Ii;
+  x87::AddTo(Ii, fx);
+  if (!std::isfinite(Ii)) [[unlikely]] {
+    I = before;
+    I = x87::Store(Ext(x87::Store(fx)) + before);
   }
-  Ii = sum;
 }
 
 // Node by node on the calling thread: f (unchecked, an infinity or NaN meaning an
@@ -69,12 +69,11 @@ struct SequentialNodes {
         if (!pass.Take(i, xi, fx)) fx = f(xi);
         pass.Keep(i, fx);
         AddNodeValue(fx, Ii, I);
-        const double next = double(Ext(xi) + h);
-        if (!std::isfinite(next)) [[unlikely]] {
+        x87::AddTo(xi, h);
+        if (!std::isfinite(xi)) [[unlikely]] {
           I = Ii;
-          x = x87::Store(next);
+          x = x87::Store(xi);
         }
-        xi = next;
       }
       x = xi;
       I = Ii;
