@@ -65,7 +65,7 @@ class ParallelNodes {
     }
     Add(chunks_[(chunks - 1) % 3], I);
     tick(count);
-    if (values_) values_->End(count);
+    if (values_) values_->End(count, pass_);
   }
 
  private:

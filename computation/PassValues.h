@@ -8,14 +8,16 @@
 //
 // Memory is bounded by kMaxBytes: a pass with more nodes keeps nothing, so the first
 // such pass still takes values from the one before, and every later pass evaluates
-// all its nodes. The store is reserved once for the run and filled as passes go;
-// pages never written are never resident. It asks for huge pages: every run starts
-// with fresh memory, and taking it a small page at a time costs more than the reuse
-// saves on a virtual machine.
+// all its nodes. A pass that could take values but found fewer than one node in eight
+// to take stops the keeping too: where the nodes have drifted apart they stay apart,
+// and writing values nobody takes only costs memory and time. The store is reserved once for the run and filled as passes go;
+// pages never written are never resident. It asks for huge pages, and the next run
+// gets it again: fresh memory, taken from the kernel a small page at a time, costs
+// more than the reuse saves on a virtual machine.
 //
 // Use: Begin(first node, h, count) before a pass; then, for its nodes in order, the
 // returned Pass's Take at each one (it follows the previous pass's nodes along) and
-// Keep with the value added; End(count) once the pass is complete. A pass that ends in
+// Keep with the value added; End(count, pass) once the pass is complete. A pass that ends in
 // a fault or a cancel leaves nothing to take.
 #pragma once
 
@@ -24,6 +26,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 #include <memory>
 
 #include "Extended.h"
@@ -42,6 +45,7 @@ class PassValues {
     const double* taken = nullptr;  // the previous pass's values; none to take if null
     int shift = 0;                  // node i's candidate is taken[i >> shift]
     double xo = 0, ho = 0;          // the previous pass's next node, and its step
+    int hits = 0;                   // values taken so far
 
     // Node `i` (0-based) of this pass lies at x; where it is the previous pass's node
     // (i + 1) / 2 to the bit, fx receives that node's value. Called for every node in
@@ -52,6 +56,7 @@ class PassValues {
       x87::AddTo(xo, ho);
       if (std::bit_cast<std::uint64_t>(x) != std::bit_cast<std::uint64_t>(o)) return false;
       fx = taken[i >> shift];
+      ++hits;
       return true;
     }
     void Keep(int i, double fx) const {
@@ -69,7 +74,7 @@ class PassValues {
   Pass Begin(double x, double h, int count) {
     Pass pass;
     const bool taking = kept_ > 0 && count == 2 * kept_ + 1;
-    const bool keeping = count <= size_;
+    const bool keeping = count <= size_ && worthKeeping_;
     if (taking && keeping) {
       // Kept in place: node i of the last pass moves to where node 2i of this one goes,
       // from the top down so that nothing is overwritten before it moves.
@@ -90,18 +95,22 @@ class PassValues {
   }
 
   // The pass is complete: its values are there to take.
-  void End(int count) { kept_ = keeping_ ? count : 0; }
+  void End(int count, const Pass& pass) {
+    kept_ = keeping_ ? count : 0;
+    if (pass.taken && pass.hits < count / 8) worthKeeping_ = false;
+  }
 
  private:
   struct Free {
-    void operator()(double* p) const { std::free(p); }
+    std::size_t bytes;
+    void operator()(double* p) const;
   };
   static std::unique_ptr<double[], Free> Allocate(std::size_t nodes);
 
   int size_;
   std::unique_ptr<double[], Free> store_;
   int kept_ = 0;  // nodes of the last pass whose values are in the store
-  bool keeping_ = false;
+  bool keeping_ = false, worthKeeping_ = true;
   double first_ = 0, h_ = 0;  // the current pass's first node and step
 };
 

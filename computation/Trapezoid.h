@@ -79,7 +79,7 @@ struct SequentialNodes {
       I = Ii;
       tick(end);
     }
-    if (values) values->End(count);
+    if (values) values->End(count, pass);
   }
 };
 

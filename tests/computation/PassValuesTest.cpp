@@ -148,7 +148,7 @@ TEST(PassValues, APassThatDoesNotEndLeavesNothingToTake) {
   PassValues values(3);
   PassValues::Pass first = values.Begin(0.5, 0.5, 1);
   first.Keep(0, 7.0);
-  values.End(1);
+  values.End(1, first);
   PassValues::Pass broken = values.Begin(0.25, 0.25, 3);
   EXPECT_NE(broken.taken, nullptr);
   // No End: the pass was cut short.
