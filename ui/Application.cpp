@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "Errors.h"
+#include "command/Command.h"
 
 namespace rgr {
 
@@ -14,6 +15,7 @@ constexpr int kTitleLength = 255;
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(Title());
+  SetErrorReporter(ShowError);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

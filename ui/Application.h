@@ -1,6 +1,7 @@
-// The application object: its title, and the error box in which every exception that
-// escapes a command ends, so that none crosses the event loop and the program goes on
-// waiting for input with the window as it was.
+// The application object: its title, and the error box in which every failure of a
+// command ends (commands report theirs, see command/Command.h; notify catches whatever
+// else escapes), so that none crosses the event loop and the program goes on waiting
+// for input with the window as it was.
 #pragma once
 
 #include <QApplication>

@@ -16,6 +16,7 @@
 #include "MessageBox.h"
 #include "Pictures.h"
 #include "chart/Chart.h"
+#include "command/Command.h"
 #include "grid/StringGrid.h"
 #include "locale/LocaleNumberTexts.h"
 
@@ -162,9 +163,9 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
                       Edit9,   Edit10,  Button1, Button2, Button3, StringGrid1, Edit11};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
-  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
-  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(Button2); });
-  connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(Button3); });
+  connect(Button1, &QPushButton::clicked, this, rgr::Command([this] { Button1Click(Button1); }));
+  connect(Button2, &QPushButton::clicked, this, rgr::Command([this] { Button2Click(Button2); }));
+  connect(Button3, &QPushButton::clicked, this, rgr::Command([this] { Button3Click(Button3); }));
 
   setWidget(client);
   Edit1->setFocus();

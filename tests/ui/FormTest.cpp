@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "Application.h"
+#include "command/Command.h"
 #include "chart/Chart.h"
 #include "Errors.h"
 #include "Pictures.h"
@@ -329,7 +330,7 @@ class FormTest : public QObject {
   void anExceptionInAHandlerEndsInTheErrorBox() {
     QPushButton trigger("boom", form_->widget());
     trigger.show();
-    connect(&trigger, &QPushButton::clicked, [] { throw rgr::FloatingPointOverflow(); });
+    connect(&trigger, &QPushButton::clicked, rgr::Command([] { throw rgr::FloatingPointOverflow(); }));
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;

@@ -11,6 +11,7 @@
 
 #include "DepthView.h"
 #include "Errors.h"
+#include "command/Command.h"
 #include "locale/DecimalSeparator.h"
 #include "numbertexts/AxisLabelText.h"
 #include "qcustomplot.h"
@@ -137,7 +138,7 @@ Chart::Chart(const QString& title, QWidget* parent) : QFrame(parent), plot_(new 
 
   menu_ = new QMenu(this);
   menu_->addAction(QStringLiteral("Копировать"), this, &Chart::Copy);
-  menu_->addAction(QStringLiteral("Сохранить как…"), this, &Chart::SaveAs);
+  menu_->addAction(QStringLiteral("Сохранить как…"), this, Command([this] { SaveAs(); }));
 }
 
 Chart::~Chart() { delete depth_; }

@@ -13,6 +13,7 @@
 
 #include "CellTexts.h"
 #include "CsvTable.h"
+#include "command/Command.h"
 #include "locale/DecimalSeparator.h"
 #include "saving/SaveDialog.h"
 #include "saving/SaveFile.h"
@@ -98,7 +99,7 @@ StringGrid::StringGrid(int colCount, int rowCount, QWidget* parent)
   connect(copy, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setText(SelectedText()); });
   body_->addAction(copy);
   auto* save = new QAction(QStringLiteral("Сохранить как…"), body_);
-  connect(save, &QAction::triggered, this, &StringGrid::SaveAs);
+  connect(save, &QAction::triggered, this, Command([this] { SaveAs(); }));
   body_->addAction(save);
   body_->setContextMenuPolicy(Qt::ActionsContextMenu);
   body_->setFocusPolicy(Qt::StrongFocus);

@@ -1,0 +1,358 @@
+// Random user sessions on the real window: typing (numbers with either separator,
+// garbage, very long and non-ASCII texts), the three buttons, Tab, Enter, Space and Esc,
+// every box closed in every way, long runs cancelled at random moments, zoom and scroll
+// in the chart, selecting and copying cells, resizing, and closing the window mid-run,
+// which ends a session. After every action the window must keep its promises.
+//
+// Seeded and repeatable in its choices: the seed is printed, and RGR_SEED replays it.
+// RGR_SESSION_SECONDS bounds the time (60 by default) and RGR_SESSION_ACTIONS the
+// number of actions (no bound by default).
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <random>
+
+#include "Application.h"
+#include "MessageBox.h"
+#include "ShownForm.h"
+#include "chart/Chart.h"
+#include "grid/StringGrid.h"
+#include "locale/DecimalSeparator.h"
+#include "locale/LocaleNumberTexts.h"
+
+namespace {
+
+// Everything a run can change, to compare before and after a cancelled one.
+struct Screen {
+  QStringList fields, cells;
+  QList<QStringList> series;  // title, then "x;y" for each point
+  bool operator==(const Screen&) const = default;
+};
+
+long long EnvNumber(const char* name, long long otherwise) {
+  const char* value = std::getenv(name);
+  return value && *value ? std::atoll(value) : otherwise;
+}
+
+}  // namespace
+
+class RandomSessionTest : public QObject {
+  Q_OBJECT
+
+  ShownForm form_;
+  std::mt19937_64 random_;
+  unsigned long long seed_ = 0;
+  long long actions_ = 0;
+  QString failure_;
+
+  // What the box watcher saw since it was last reset.
+  int mostModal_ = 0;
+  QStringList boxes_;        // texts of the message and error boxes, in order
+  bool cancelSent_ = false;  // the progress dialog was cancelled, or the window closed mid-run
+  qint64 cancelAt_ = -1;     // when a long run is to be cancelled (ms since it began), or -1
+  bool closeInstead_ = false;
+  QElapsedTimer runClock_;
+
+  int Pick(int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random_)); }
+  bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
+  double Uniform(double a, double b) { return std::uniform_real_distribution<double>(a, b)(random_); }
+
+  QList<QLineEdit*> Fields() const {
+    return {form_->Edit1, form_->Edit2, form_->Edit3, form_->Edit4, form_->Edit5, form_->Edit6,
+            form_->Edit7, form_->Edit8, form_->Edit9, form_->Edit10, form_->Edit11};
+  }
+
+  Screen Snapshot() const {
+    Screen s;
+    for (QLineEdit* e : Fields()) s.fields << e->text();
+    for (int c = 0; c < 20; ++c)
+      for (int r = 0; r < 20; ++r) s.cells << form_->StringGrid1->Cell(c, r);
+    for (int i = 0; i < 4; ++i) {
+      const rgr::Series& series = form_->Chart1->SeriesAt(i);
+      QStringList points{series.Title()};
+      for (int p = 0; p < series.Xs().size(); ++p)
+        points << QString::number(series.Xs()[p], 'g', 17) + ";" + QString::number(series.Ys()[p], 'g', 17);
+      s.series << points;
+    }
+    return s;
+  }
+
+  void Fail(const QString& what) {
+    if (failure_.isEmpty())
+      failure_ = QStringLiteral("seed %1, action %2: %3").arg(seed_).arg(actions_).arg(what);
+  }
+
+  // --- texts a user types -------------------------------------------------------------
+
+  QString Number(double v) {
+    QString text = QString::number(v, 'g', 1 + Pick(16));
+    if (Chance(0.5)) text.replace(u'.', rgr::DecimalSeparator());
+    if (Chance(0.1)) text = " " + text + " ";
+    return text;
+  }
+  QString Garbage() {
+    static const QStringList kinds{"abc", "1,2,3", "1..2", "--1", "1e", "1e99999", "0x10", "∞", "NaN", "+",
+                                   "１２３", "١٢٣", "пять", "1 000", "\t1", "😀", QString(QChar(0xD800)), "1e-400"};
+    return kinds[Pick(int(kinds.size()))];
+  }
+  QString AnyText() {
+    switch (Pick(7)) {
+      case 0: return Number(Uniform(-5, 5));
+      case 1: return QString::number(Pick(40) - 5);
+      case 2: return Garbage();
+      case 3: return QString(1000 + Pick(20000), QChar(u"7,äЖ😀"[Pick(5)]));
+      case 4: return QString();
+      case 5: return Number(std::pow(10.0, Uniform(-320, 310)) * (Chance(0.5) ? 1 : -1));
+      default: return QStringLiteral("интеграл ∫ x² dx");
+    }
+  }
+
+  // Ten entries that make a run: a short one mostly, now and then one long enough for
+  // the progress dialog.
+  void TypeARun(bool longRun) {
+    const int Km = longRun ? 23 + Pick(3) : 1 + Pick(16);
+    const double C = Uniform(-3, 3);
+    const QStringList texts{Number(C),
+                            Number(C + Uniform(-2, 4)),
+                            longRun ? "0" : Number(std::pow(10.0, -Pick(12))),
+                            QString::number(Km),
+                            Number(Uniform(-2, 3)),
+                            Number(Uniform(-1, 1)),
+                            QString::number(Pick(24)),
+                            Number(Uniform(-3, 3)),
+                            Number(Uniform(-3, 3)),
+                            Number(Uniform(-1, 1))};
+    const QList<QLineEdit*> fields = Fields();
+    for (int i = 0; i < 10; ++i) fields[i]->setText(texts[i]);
+  }
+
+  // --- the box watcher ----------------------------------------------------------------
+
+  // Runs every few milliseconds, in whatever event loop is running: counts the modal
+  // boxes, closes each in a random way, and cancels or closes a long run when its time
+  // has come.
+  void Watch() {
+    int modal = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->isModal()) ++modal;
+    mostModal_ = std::max(mostModal_, modal);
+
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    QWidget* active = QApplication::activeModalWidget();
+    if (auto* box = qobject_cast<QMessageBox*>(active)) {
+      boxes_ << box->text();
+      CloseBox(box, box->button(QMessageBox::Ok));
+    } else if (auto* box = dynamic_cast<rgr::MessageBox*>(active)) {
+      boxes_ << box->Text();
+      CloseBox(box, box->findChild<QPushButton*>());
+    } else if (auto* dialog = qobject_cast<QFileDialog*>(active)) {
+      dialog->reject();
+    }
+
+    if (cancelAt_ >= 0 && runClock_.isValid() && runClock_.elapsed() >= cancelAt_) {
+      QProgressDialog* progress = nullptr;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<QProgressDialog*>(w); p && p->isVisible()) progress = p;
+      if (closeInstead_) {
+        cancelAt_ = -1;
+        cancelSent_ = true;
+        form_->close();
+      } else if (progress) {
+        cancelAt_ = -1;
+        cancelSent_ = true;
+        switch (Pick(3)) {
+          case 0: progress->findChild<QPushButton*>()->click(); break;
+          case 1: QTest::keyClick(progress, Qt::Key_Escape); break;
+          default: progress->close();
+        }
+      }
+    }
+  }
+
+  void CloseBox(QDialog* box, QPushButton* ok) {
+    switch (Pick(5)) {
+      case 0: ok->click(); break;
+      case 1: QTest::keyClick(box, Qt::Key_Return); break;
+      case 2: QTest::keyClick(box, Qt::Key_Escape); break;
+      case 3: QTest::keyClick(ok, Qt::Key_Space); break;
+      default: box->close();
+    }
+  }
+
+  // --- invariants ---------------------------------------------------------------------
+
+  bool IsNumberText(const QString& text) const {
+    try {
+      rgr::qt::ParseReal(text);
+      return true;
+    } catch (const rgr::Error&) {
+      return false;
+    }
+  }
+
+  void CheckGridAndChart() {
+    static const QRegularExpression header(QStringLiteral(R"(^[AX]\[(\d+)\]=(.*)$)"));
+    for (int c = 0; c < 20; ++c)
+      for (int r = 0; r < 20; ++r) {
+        const QString cell = form_->StringGrid1->Cell(c, r);
+        if (cell.isEmpty() || cell == "Err" || cell == "X/A" || IsNumberText(cell)) continue;
+        const QRegularExpressionMatch m = header.match(cell);
+        if (!m.hasMatch() || !IsNumberText(m.captured(2))) Fail("grid cell " + cell);
+      }
+    for (int i = 0; i < 4; ++i)
+      if (form_->Chart1->SeriesAt(i).Xs().size() > 20) Fail("a series holds more than 20 points");
+  }
+
+  void CheckResponsive() {
+    bool ran = false;
+    QTimer::singleShot(0, form_.get(), [&] { ran = true; });
+    if (!QTest::qWaitFor([&] { return ran; }, 5000)) Fail("no longer responsive");
+  }
+
+  // --- actions ------------------------------------------------------------------------
+
+  void Run(bool longRun, bool closeMidRun) {
+    if (longRun || Chance(0.7)) TypeARun(longRun);
+    const Screen before = Snapshot();
+    boxes_.clear();
+    cancelSent_ = false;
+    closeInstead_ = closeMidRun;
+    cancelAt_ = longRun ? qint64(Uniform(100, 2500)) : -1;
+    runClock_.start();
+    QTest::mouseClick(form_->Button2, Qt::LeftButton);
+    runClock_.invalidate();
+    cancelAt_ = -1;
+    if (!form_->isVisible()) return;
+    if (cancelSent_ && boxes_.isEmpty()) {
+      if (Snapshot() != before) Fail("a cancelled run changed the window");
+      return;
+    }
+    const QString integral = form_->Edit11->text();
+    const bool found = !boxes_.isEmpty() && boxes_.front().startsWith("Интеграл найден за ");
+    if ((found || integral != before.fields[10]) && !IsNumberText(integral))
+      Fail("after a run the integral field holds " + integral.left(40));
+  }
+
+  void Act() {
+    QLineEdit* field = Fields()[Pick(11)];
+    switch (Pick(14)) {
+      case 0:
+      case 1: {
+        field->setFocus();
+        field->selectAll();
+        const QString text = AnyText();
+        if (text.size() < 40) QTest::keyClicks(field, text);
+        else field->setText(text);  // pasted
+        break;
+      }
+      case 2:
+      case 3: Run(false, false); break;
+      case 4: Run(true, false); break;
+      case 5: {
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        for (QLineEdit* e : Fields())
+          if (!e->text().isEmpty()) Fail("Clear left a field with text");
+        const Screen s = Snapshot();
+        for (const QString& c : s.cells)
+          if (!c.isEmpty()) Fail("Clear left a cell with text");
+        for (int i = 0; i < 4; ++i)
+          if (!form_->Chart1->SeriesAt(i).Xs().isEmpty()) Fail("Clear left points in a series");
+        break;
+      }
+      case 6: {
+        static const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape};
+        QWidget* focus = QApplication::focusWidget();
+        const Qt::Key key = keys[Pick(5)];
+        // Enter or Space on a button presses it: a run or the end of the session.
+        QTest::keyClick(focus ? focus : form_.get(), key);
+        break;
+      }
+      case 7:
+      case 8: {
+        QWidget* surface = form_->Chart1->Surface();
+        const QPoint from(Pick(surface->width()), Pick(surface->height()));
+        const QPoint to(Pick(surface->width()), Pick(surface->height()));
+        const Qt::MouseButton button = Chance(0.5) ? Qt::LeftButton : Qt::RightButton;
+        QTest::mousePress(surface, button, {}, from);
+        QTest::mouseMove(surface, (from + to) / 2);
+        QTest::mouseMove(surface, to);
+        QTest::mouseRelease(surface, button, {}, to);
+        break;
+      }
+      case 9: {
+        QTableView* body = form_->StringGrid1->Body();
+        const QAbstractItemModel* model = body->model();
+        const int r = 1 + Pick(19), c = 1 + Pick(19);
+        body->selectionModel()->select(QItemSelection(model->index(r, c), model->index(std::min(19, r + Pick(5)), std::min(19, c + Pick(5)))),
+                                       QItemSelectionModel::ClearAndSelect);
+        body->setFocus();
+        QTest::keyClick(body, Qt::Key_C, Qt::ControlModifier);
+        break;
+      }
+      case 10: form_->resize(100 + Pick(900), 100 + Pick(900)); break;
+      case 11:
+        if (Chance(0.05)) Run(true, true);  // closing the window mid-run ends the session
+        break;
+      case 12:
+        if (Chance(0.02)) QTest::mouseClick(form_->Button3, Qt::LeftButton);  // Close
+        break;
+      default: QTest::mouseClick(field, Qt::LeftButton); break;
+    }
+  }
+
+ private slots:
+  void initTestCase() {
+    seed_ = static_cast<unsigned long long>(EnvNumber("RGR_SEED", std::random_device{}()));
+    random_.seed(seed_);
+    qInfo("random sessions with seed %llu (RGR_SEED=%llu replays them)", seed_, seed_);
+  }
+
+  void randomSessions() {
+    const qint64 seconds = EnvNumber("RGR_SESSION_SECONDS", 60);
+    const long long limit = EnvNumber("RGR_SESSION_ACTIONS", -1);
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, this, &RandomSessionTest::Watch);
+    watcher.start(5);
+    QElapsedTimer clock;
+    clock.start();
+    int sessions = 0;
+    while (clock.elapsed() < seconds * 1000 && (limit < 0 || actions_ < limit) && failure_.isEmpty()) {
+      QVERIFY(form_.Open());
+      ++sessions;
+      mostModal_ = 0;
+      while (form_->isVisible() && clock.elapsed() < seconds * 1000 && (limit < 0 || actions_ < limit) &&
+             failure_.isEmpty()) {
+        ++actions_;
+        Act();
+        if (mostModal_ > 1) Fail(QStringLiteral("%1 modal boxes open at once").arg(mostModal_));
+        if (!form_->isVisible()) break;
+        CheckGridAndChart();
+        CheckResponsive();
+      }
+      form_.Close();
+    }
+    qInfo("%lld actions in %d sessions", actions_, sessions);
+    QVERIFY2(failure_.isEmpty(), qPrintable(failure_));
+  }
+};
+
+int main(int argc, char* argv[]) {
+  rgr::Application application(argc, argv);
+  RandomSessionTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "RandomSessionTest.moc"

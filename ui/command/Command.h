@@ -1,0 +1,36 @@
+// A user's command, run from a signal. Its failure is caught at the command's edge and
+// handed to the error reporter (the application's error box), so that it never unwinds
+// through Qt's own frames: built without exceptions, they would skip their clean-up,
+// leaking and leaving half-done state behind, at every error box.
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <functional>
+#include <utility>
+
+#include "Errors.h"
+
+namespace rgr {
+
+using ErrorReporter = std::function<void(const QString& message)>;
+
+// The application sets its error box here; until then a failure is only logged.
+void SetErrorReporter(ErrorReporter reporter);
+void ReportError(const QString& message);
+
+// The signal's arguments, if any, are not passed on.
+template <class F>
+auto Command(F f) {
+  return [f = std::move(f)](auto&&...) {
+    try {
+      f();
+    } catch (const Error& e) {
+      ReportError(QString::fromStdU16String(e.Message()));
+    } catch (const std::exception& e) {
+      ReportError(QString::fromUtf8(e.what()));
+    }
+  };
+}
+
+}  // namespace rgr
