@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -26,6 +27,7 @@
 #include <random>
 
 #include "Application.h"
+#include "Errors.h"
 #include "MessageBox.h"
 #include "ShownForm.h"
 #include "chart/Chart.h"
@@ -123,7 +125,7 @@ class RandomSessionTest : public QObject {
   // Ten entries that make a run: a short one mostly, now and then one long enough for
   // the progress dialog.
   void TypeARun(bool longRun) {
-    const int Km = longRun ? 23 + Pick(3) : 1 + Pick(16);
+    const int Km = longRun ? 23 + Pick(2) : 1 + Pick(16);
     const double C = Uniform(-3, 3);
     const QStringList texts{Number(C),
                             Number(C + Uniform(-2, 4)),
@@ -182,7 +184,7 @@ class RandomSessionTest : public QObject {
     }
   }
 
-  void CloseBox(QDialog* box, QPushButton* ok) {
+  void CloseBox(QDialog* box, QAbstractButton* ok) {
     switch (Pick(5)) {
       case 0: ok->click(); break;
       case 1: QTest::keyClick(box, Qt::Key_Return); break;
@@ -224,6 +226,19 @@ class RandomSessionTest : public QObject {
 
   // --- actions ------------------------------------------------------------------------
 
+  // Key presses carrying the text, a character (or a surrogate pair, or a lone half)
+  // at a time, as a keyboard or an input method delivers it.
+  static void Type(QWidget* field, const QString& text) {
+    for (qsizetype i = 0; i < text.size();) {
+      const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text.mid(i, n));
+      QApplication::sendEvent(field, &press);
+      QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text.mid(i, n));
+      QApplication::sendEvent(field, &release);
+      i += n;
+    }
+  }
+
   void Run(bool longRun, bool closeMidRun) {
     if (longRun || Chance(0.7)) TypeARun(longRun);
     const Screen before = Snapshot();
@@ -248,68 +263,56 @@ class RandomSessionTest : public QObject {
 
   void Act() {
     QLineEdit* field = Fields()[Pick(11)];
-    switch (Pick(14)) {
-      case 0:
-      case 1: {
-        field->setFocus();
-        field->selectAll();
-        const QString text = AnyText();
-        if (text.size() < 40) QTest::keyClicks(field, text);
-        else field->setText(text);  // pasted
-        break;
-      }
-      case 2:
-      case 3: Run(false, false); break;
-      case 4: Run(true, false); break;
-      case 5: {
-        QTest::mouseClick(form_->Button1, Qt::LeftButton);
-        for (QLineEdit* e : Fields())
-          if (!e->text().isEmpty()) Fail("Clear left a field with text");
-        const Screen s = Snapshot();
-        for (const QString& c : s.cells)
-          if (!c.isEmpty()) Fail("Clear left a cell with text");
-        for (int i = 0; i < 4; ++i)
-          if (!form_->Chart1->SeriesAt(i).Xs().isEmpty()) Fail("Clear left points in a series");
-        break;
-      }
-      case 6: {
-        static const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape};
-        QWidget* focus = QApplication::focusWidget();
-        const Qt::Key key = keys[Pick(5)];
-        // Enter or Space on a button presses it: a run or the end of the session.
-        QTest::keyClick(focus ? focus : form_.get(), key);
-        break;
-      }
-      case 7:
-      case 8: {
-        QWidget* surface = form_->Chart1->Surface();
-        const QPoint from(Pick(surface->width()), Pick(surface->height()));
-        const QPoint to(Pick(surface->width()), Pick(surface->height()));
-        const Qt::MouseButton button = Chance(0.5) ? Qt::LeftButton : Qt::RightButton;
-        QTest::mousePress(surface, button, {}, from);
-        QTest::mouseMove(surface, (from + to) / 2);
-        QTest::mouseMove(surface, to);
-        QTest::mouseRelease(surface, button, {}, to);
-        break;
-      }
-      case 9: {
-        QTableView* body = form_->StringGrid1->Body();
-        const QAbstractItemModel* model = body->model();
-        const int r = 1 + Pick(19), c = 1 + Pick(19);
-        body->selectionModel()->select(QItemSelection(model->index(r, c), model->index(std::min(19, r + Pick(5)), std::min(19, c + Pick(5)))),
-                                       QItemSelectionModel::ClearAndSelect);
-        body->setFocus();
-        QTest::keyClick(body, Qt::Key_C, Qt::ControlModifier);
-        break;
-      }
-      case 10: form_->resize(100 + Pick(900), 100 + Pick(900)); break;
-      case 11:
-        if (Chance(0.05)) Run(true, true);  // closing the window mid-run ends the session
-        break;
-      case 12:
-        if (Chance(0.02)) QTest::mouseClick(form_->Button3, Qt::LeftButton);  // Close
-        break;
-      default: QTest::mouseClick(field, Qt::LeftButton); break;
+    const int roll = Pick(100);
+    if (roll < 30) {
+      field->setFocus();
+      field->selectAll();
+      const QString text = AnyText();
+      if (text.size() < 40) Type(field, text);
+      else field->setText(text);  // pasted
+    } else if (roll < 50) {
+      Run(false, false);
+    } else if (roll < 52) {
+      Run(true, false);  // long enough for the progress dialog, cancelled at a random moment
+    } else if (roll < 60) {
+      QTest::mouseClick(form_->Button1, Qt::LeftButton);
+      for (QLineEdit* e : Fields())
+        if (!e->text().isEmpty()) Fail("Clear left a field with text");
+      for (const QString& c : Snapshot().cells)
+        if (!c.isEmpty()) Fail("Clear left a cell with text");
+      for (int i = 0; i < 4; ++i)
+        if (!form_->Chart1->SeriesAt(i).Xs().isEmpty()) Fail("Clear left points in a series");
+    } else if (roll < 70) {
+      static const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape};
+      QWidget* focus = QApplication::focusWidget();
+      // Enter or Space on a button presses it: a run, a Clear or the end of the session.
+      QTest::keyClick(focus ? focus : form_.get(), keys[Pick(5)]);
+    } else if (roll < 80) {
+      QWidget* surface = form_->Chart1->Surface();
+      const QPoint from(Pick(surface->width()), Pick(surface->height()));
+      const QPoint to = Chance(0.2) ? from : QPoint(Pick(surface->width()), Pick(surface->height()));
+      const Qt::MouseButton button = Chance(0.5) ? Qt::LeftButton : Qt::RightButton;
+      QTest::mousePress(surface, button, {}, from);
+      QTest::mouseMove(surface, (from + to) / 2);
+      QTest::mouseMove(surface, to);
+      QTest::mouseRelease(surface, button, {}, to);
+    } else if (roll < 87) {
+      QTableView* body = form_->StringGrid1->Body();
+      const QAbstractItemModel* model = body->model();
+      const int r = 1 + Pick(19), c = 1 + Pick(19);
+      body->selectionModel()->select(
+          QItemSelection(model->index(r, c), model->index(std::min(19, r + Pick(5)), std::min(19, c + Pick(5)))),
+          QItemSelectionModel::ClearAndSelect);
+      body->setFocus();
+      QTest::keyClick(body, Qt::Key_C, Qt::ControlModifier);
+    } else if (roll < 92) {
+      form_->resize(100 + Pick(900), 100 + Pick(900));
+    } else if (roll < 93) {
+      if (Chance(0.3)) Run(true, true);  // closing the window mid-run ends the session
+    } else if (roll < 94) {
+      if (Chance(0.3)) QTest::mouseClick(form_->Button3, Qt::LeftButton);  // Close
+    } else {
+      QTest::mouseClick(field, Qt::LeftButton);
     }
   }
 
