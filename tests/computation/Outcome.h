@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Errors.h"
+#include "Integral.h"
 #include "Trapezoid.h"
 
 namespace rgr {
@@ -48,6 +49,11 @@ Outcome Capture(Run run) {
     o.error = "cancelled";
   }
   return o;
+}
+
+// Integrate carried out as `control` says.
+inline Outcome IntegralOutcome(const IntegrationControl& control, int Km, double C, double D, double Eps) {
+  return Capture([&](Outcome& o) { Integrate(Km, o.I, o.NotFound, C, D, Eps, o.FoundPass, control); });
 }
 
 }  // namespace rgr

@@ -19,9 +19,7 @@ namespace rgr {
 namespace {
 
 Outcome Integral(int threads, int Km, double C, double D, double Eps) {
-  IntegrationControl control;
-  control.threads = threads;
-  return Capture([&](Outcome& o) { Integrate(Km, o.I, o.NotFound, C, D, Eps, o.FoundPass, control); });
+  return IntegralOutcome({.progress = {}, .threads = threads}, Km, C, D, Eps);
 }
 
 TEST(ParallelIntegrate, SameBitsAndFaultsAsOneThread) {

@@ -20,10 +20,7 @@ namespace rgr {
 namespace {
 
 Outcome Integral(bool reuse, int threads, int Km, double C, double D, double Eps) {
-  IntegrationControl control;
-  control.threads = threads;
-  control.reuse = reuse;
-  return Capture([&](Outcome& o) { Integrate(Km, o.I, o.NotFound, C, D, Eps, o.FoundPass, control); });
+  return IntegralOutcome({.progress = {}, .threads = threads, .reuse = reuse}, Km, C, D, Eps);
 }
 
 TEST(PassValues, TheIntegralIsTheSameWithAndWithoutReuse) {
@@ -136,7 +133,10 @@ TEST(PassValues, FaultsAtTheSameNodeWithAndWithoutReuse) {
       const Counted fresh = Passes(c.f, false, threads, c.Km, c.C, c.D, c.bound);
       const Counted reused = Passes(c.f, true, threads, c.Km, c.C, c.D, c.bound);
       EXPECT_EQ(reused.outcome, fresh.outcome);
-      EXPECT_LE(reused.evaluations, fresh.evaluations);
+      // On several threads the evaluations in flight when a fault stops the run vary.
+      if (threads == 1) {
+        EXPECT_LE(reused.evaluations, fresh.evaluations);
+      }
     }
   }
   EXPECT_EQ(Passes(window, true, 1, 18, 0, 1, kBound).outcome.error, "Floating point overflow");
