@@ -353,6 +353,10 @@ class RandomSessionTest : public QObject {
 };
 
 int main(int argc, char* argv[]) {
+  // Qt Test stops a test function after five minutes unless told otherwise; a soak
+  // runs longer.
+  if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+    qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number((EnvNumber("RGR_SESSION_SECONDS", 60) + 300) * 1000));
   rgr::Application application(argc, argv);
   RandomSessionTest test;
   return QTest::qExec(&test, argc, argv);
