@@ -21,8 +21,9 @@ run: build
 # UndefinedBehaviorSanitizer, with a minute of random user sessions; the threaded core
 # tests under ThreadSanitizer; and a bounded fuzzing run of the number texts (clang's
 # libFuzzer, ASan and UBSan).
-SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+# No leak or race report is suppressed.
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 THREADED_TESTS := 'ParallelIntegrate|ParallelNodes|PassValues|WorkerPool'
 
 test: build
