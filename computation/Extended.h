@@ -51,7 +51,10 @@ inline Ext Exp(Ext v) {
 // (a running total, nodes reached by repeated addition) waits for one store-to-load hop
 // an addition instead of two.
 inline void AddTo(double& r, const double& b) {
-  asm("fldl %0\n\tfaddl %1\n\tfstpl %0" : "+m"(r) : "m"(b) : "st(7)");
+  // The whole register stack is declared clobbered: the compilers then keep nothing
+  // there across it, so the one value pushed always has room.
+  asm("fldl %0\n\tfaddl %1\n\tfstpl %0" : "+m"(r) : "m"(b)
+      : "st", "st(1)", "st(2)", "st(3)", "st(4)", "st(5)", "st(6)", "st(7)");
 }
 
 // Rounds to the stored double. Infinity means the value overflowed here or earlier in
