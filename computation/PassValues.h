@@ -6,19 +6,22 @@
 // function of its stored argument, a taken value is the very bits a fresh evaluation
 // would give, so nothing the user sees changes: not the sum, not where a fault stops.
 //
-// Memory is bounded by kMaxBytes: a pass with more nodes keeps nothing, so the first
-// such pass still takes values from the one before, and every later pass evaluates
-// all its nodes. A pass that could take values but found fewer than one node in eight
-// to take stops the keeping too: where the nodes have drifted apart they stay apart,
-// and writing values nobody takes only costs memory and time. The store is reserved once for the run and filled as passes go;
+// A pass keeps its values in one of two regions, the one its predecessor did not use,
+// so that it reads the previous pass's values and writes its own without moving any.
+// Memory is bounded by kMaxBytes for both regions together: a pass with more nodes than
+// kMaxNodes keeps nothing, so the first such pass still takes values from the one
+// before, and every later pass evaluates all its nodes. A pass that could take values
+// but found fewer than one node in eight to take stops the keeping too: where the
+// nodes have drifted apart they stay apart, and writing values nobody takes only costs
+// memory and time. The store is reserved once for the run and filled as passes go;
 // pages never written are never resident. It asks for huge pages, and the next run
 // gets it again: fresh memory, taken from the kernel a small page at a time, costs
 // more than the reuse saves on a virtual machine.
 //
 // Use: Begin(first node, h, count) before a pass; then, for its nodes in order, the
 // returned Pass's Take at each one (it follows the previous pass's nodes along) and
-// Keep with the value added; End(count, pass) once the pass is complete. A pass that ends in
-// a fault or a cancel leaves nothing to take.
+// Keep with the value added; End(count, pass) once the pass is complete. A pass that
+// ends in a fault or a cancel leaves nothing to take.
 #pragma once
 
 #include <algorithm>
@@ -36,14 +39,15 @@ namespace rgr {
 class PassValues {
  public:
   static constexpr std::size_t kMaxBytes = std::size_t{256} << 20;
-  // 2^25 - 1 nodes: pass 25 is the last to keep its values, pass 26 the last to take any.
-  static constexpr int kMaxNodes = int(kMaxBytes / sizeof(double)) - 1;
+  // Pass 24 (2^24 - 1 nodes) is the last to keep its values, pass 25 the last to take
+  // any: with pass 23's beside them, 192 MiB.
+  static constexpr int kMaxNodes = (1 << 24) - 1;
+  static_assert((std::size_t{kMaxNodes} + kMaxNodes / 2) * sizeof(double) <= kMaxBytes);
 
   // One pass's view of the store. Summers copy it into locals for their loops.
   struct Pass {
     double* keep = nullptr;         // where this pass's values go; none if null
     const double* taken = nullptr;  // the previous pass's values; none to take if null
-    int shift = 0;                  // node i's candidate is taken[i >> shift]
     double xo = 0, ho = 0;          // the previous pass's next node, and its step
     int hits = 0;                   // values taken so far
 
@@ -55,7 +59,7 @@ class PassValues {
       const double o = xo;
       x87::AddTo(xo, ho);
       if (std::bit_cast<std::uint64_t>(x) != std::bit_cast<std::uint64_t>(o)) return false;
-      fx = taken[i >> shift];
+      fx = taken[i >> 1];
       ++hits;
       return true;
     }
@@ -64,33 +68,28 @@ class PassValues {
     }
   };
 
-  // For a run of at most `passes` passes: the store a pass of that many nodes needs,
-  // within the bound (lower in tests).
+  // For a run of at most `passes` passes: the regions the last pass that may keep its
+  // values (at most maxNodes of them; fewer in tests) and the pass before it need.
   explicit PassValues(int passes, int maxNodes = kMaxNodes)
-      : size_(passes <= 0 ? 0 : int(std::min<std::int64_t>((std::int64_t{1} << std::min(passes, 30)) - 1, maxNodes))),
-        store_(Allocate(std::size_t(size_))) {}
+      : last_(LastKeeping(passes, maxNodes)),
+        big_((1 << last_) - 1),
+        store_(Allocate(std::size_t(big_) + big_ / 2)) {}
 
-  // The pass whose first node is x, with step h and `count` nodes.
+  // The pass whose first node is x, with step h and `count` nodes (2^k - 1 in pass k).
   Pass Begin(double x, double h, int count) {
     Pass pass;
-    const bool taking = kept_ > 0 && count == 2 * kept_ + 1;
-    const bool keeping = count <= size_ && worthKeeping_;
-    if (taking && keeping) {
-      // Kept in place: node i of the last pass moves to where node 2i of this one goes,
-      // from the top down so that nothing is overwritten before it moves.
-      for (int i = kept_; i >= 1; --i) store_[2 * i - 1] = store_[i - 1];
-    }
-    if (taking) {
-      pass.taken = store_.get();
-      pass.shift = keeping ? 0 : 1;
+    const bool whole = count > 0 && std::has_single_bit(unsigned(count) + 1);
+    const int k = std::bit_width(unsigned(count));
+    if (whole && kept_ > 0 && count == 2 * kept_ + 1) {
+      pass.taken = Region(k - 1);
       pass.xo = first_;
       pass.ho = h_;
     }
-    if (keeping) pass.keep = store_.get();
+    keeping_ = whole && k <= last_ && worthKeeping_;
+    if (keeping_) pass.keep = Region(k);
     first_ = x;
     h_ = h;
     kept_ = 0;
-    keeping_ = keeping;
     return pass;
   }
 
@@ -101,13 +100,23 @@ class PassValues {
   }
 
  private:
+  static int LastKeeping(int passes, int maxNodes) {
+    int k = std::clamp(passes, 0, 30);
+    while (k > 0 && (std::int64_t{1} << k) - 1 > maxNodes) --k;
+    return k;
+  }
+  // Pass `k`'s region: the large one for the last pass that keeps and every second one
+  // before it, the small one for the others.
+  double* Region(int k) const { return (k - last_) % 2 == 0 ? store_.get() : store_.get() + big_; }
+
   struct Free {
     std::size_t bytes;
     void operator()(double* p) const;
   };
   static std::unique_ptr<double[], Free> Allocate(std::size_t nodes);
 
-  int size_;
+  int last_;  // the last pass that may keep its values
+  int big_;   // its nodes
   std::unique_ptr<double[], Free> store_;
   int kept_ = 0;  // nodes of the last pass whose values are in the store
   bool keeping_ = false, worthKeeping_ = true;
