@@ -2,8 +2,11 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <mutex>
 #include <new>
+#include <utility>
 
 namespace rgr {
 

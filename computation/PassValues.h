@@ -28,8 +28,6 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <utility>
 #include <memory>
 
 #include "Extended.h"

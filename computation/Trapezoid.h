@@ -58,7 +58,6 @@ struct SequentialNodes {
 
   template <class Tick>
   void Sum(double& x, double h, int count, double& I, Tick&& tick) const {
-    using x87::Ext;
     PassValues::Pass pass = values ? values->Begin(x, h, count) : PassValues::Pass{};
     for (int first = 0; first < count; first += ChunkNodes) {
       const int end = std::min(count, first + ChunkNodes);
