@@ -46,17 +46,6 @@ inline Ext Exp(Ext v) {
   return r;
 }
 
-// r = double(Ext(r) + b): the sum in extended precision, rounded to double as stored,
-// in place. The operands never pass through the SSE registers, so a chain of such sums
-// (a running total, nodes reached by repeated addition) waits for one store-to-load hop
-// an addition instead of two.
-inline void AddTo(double& r, const double& b) {
-  // The whole register stack is declared clobbered: the compilers then keep nothing
-  // there across it, so the one value pushed always has room.
-  asm("fldl %0\n\tfaddl %1\n\tfstpl %0" : "+m"(r) : "m"(b)
-      : "st", "st(1)", "st(2)", "st(3)", "st(4)", "st(5)", "st(6)", "st(7)");
-}
-
 // Rounds to the stored double. Infinity means the value overflowed here or earlier in
 // extended precision; NaN can only follow such an overflow (infinity times a zero
 // cosine), so both are the overflow the user is told about.

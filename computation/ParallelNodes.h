@@ -18,7 +18,7 @@
 #include <exception>
 #include <vector>
 
-#include "Extended.h"
+#include "ExtendedSum.h"
 #include "Trapezoid.h"
 #include "WorkerPool.h"
 
@@ -119,7 +119,7 @@ class ParallelNodes {
     for (; i < n && !overflows; ++i) {
       xs[i] = xi;
       if (!pass.Take(base + i, xi, fs[i])) todo[t++] = i;
-      x87::AddTo(xi, h);
+      xi = x87::Sum(xi, h);
       overflows = !std::isfinite(xi);
       if (i < m) {
         pass.Keep(addBase + i, added[i]);

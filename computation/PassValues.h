@@ -30,7 +30,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Extended.h"
+#include "ExtendedSum.h"
 
 namespace rgr {
 
@@ -55,7 +55,7 @@ class PassValues {
     bool Take(int i, double x, double& fx) {
       if (!taken || (i & 1) == 0) return false;
       const double o = xo;
-      x87::AddTo(xo, ho);
+      xo = x87::Sum(xo, ho);
       if (std::bit_cast<std::uint64_t>(x) != std::bit_cast<std::uint64_t>(o)) return false;
       fx = taken[i >> 1];
       ++hits;

@@ -18,7 +18,7 @@
 #include <cmath>
 #include <functional>
 
-#include "Extended.h"
+#include "ExtendedSum.h"
 #include "PassValues.h"
 
 namespace rgr {
@@ -39,7 +39,7 @@ struct Cancelled {};
 inline void AddNodeValue(double fx, double& Ii, double& I) {
   using x87::Ext;
   const double before = Ii;
-  x87::AddTo(Ii, fx);
+  Ii = x87::Sum(Ii, fx);
   if (!std::isfinite(Ii)) [[unlikely]] {
     I = before;
     I = x87::Store(Ext(x87::Store(fx)) + before);
@@ -68,7 +68,7 @@ struct SequentialNodes {
         if (!pass.Take(i, xi, fx)) fx = f(xi);
         pass.Keep(i, fx);
         AddNodeValue(fx, Ii, I);
-        x87::AddTo(xi, h);
+        xi = x87::Sum(xi, h);
         if (!std::isfinite(xi)) [[unlikely]] {
           I = Ii;
           x = x87::Store(xi);
