@@ -69,7 +69,9 @@ class ParallelNodes {
   }
 
  private:
-  static constexpr int kBlock = 2048;
+  // Nodes a thread takes at a time: a few microseconds of work, so that the threads
+  // finish a chunk close together; the shared counter is still touched rarely.
+  static constexpr int kBlock = 256;
 
   struct Chunk {
     std::vector<double> xs, fs;
