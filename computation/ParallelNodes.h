@@ -37,6 +37,7 @@ class ParallelNodes {
   void Sum(double& x, double h, int count, double& I, Tick&& tick) const {
     const int chunks = (count + ChunkNodes - 1) / ChunkNodes;
     pass_ = values_ ? values_->Begin(x, h, count) : PassValues::Pass{};
+    exact_ = ExactSteps(x, h, count);
     Chunk& first = chunks_[0];
     first.Reset(0, std::min(count, ChunkNodes));
     Form(first, x, h, nullptr, I);
@@ -115,13 +116,14 @@ class ParallelNodes {
     const int m = add ? add->count : 0, addBase = add ? add->base : 0;
     const double* added = add ? add->fs.data() : nullptr;
     PassValues::Pass pass = pass_;
+    const bool exact = exact_;
     double xi = x, Ii = I;
     bool overflows = false;
     int i = 0, t = 0;
     for (; i < n && !overflows; ++i) {
       xs[i] = xi;
       if (!pass.Take(base + i, xi, fs[i])) todo[t++] = i;
-      xi = x87::Sum(xi, h);
+      xi = NextNode(xi, h, exact);
       overflows = !std::isfinite(xi);
       if (i < m) {
         pass.Keep(addBase + i, added[i]);
@@ -158,6 +160,7 @@ class ParallelNodes {
   WorkerPool& pool_;
   PassValues* values_;
   mutable PassValues::Pass pass_;  // the current pass's, carried from chunk to chunk
+  mutable bool exact_ = false;     // its steps never round
   mutable std::array<Chunk, 3> chunks_;
 };
 

@@ -30,6 +30,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "ExactSteps.h"
 #include "ExtendedSum.h"
 
 namespace rgr {
@@ -48,15 +49,19 @@ class PassValues {
     const double* taken = nullptr;  // the previous pass's values; none to take if null
     double xo = 0, ho = 0;          // the previous pass's next node, and its step
     int hits = 0;                   // values taken so far
+    bool aligned = false;           // every odd node is the previous pass's, without a doubt
 
     // Node `i` (0-based) of this pass lies at x; where it is the previous pass's node
-    // (i + 1) / 2 to the bit, fx receives that node's value. Called for every node in
-    // order, so that the previous pass's nodes are formed alongside by their own additions.
+    // i / 2 to the bit, fx receives that node's value. Called for every node in order,
+    // so that the previous pass's nodes are formed alongside by their own additions,
+    // unless both passes' nodes are known to fall on each other.
     bool Take(int i, double x, double& fx) {
       if (!taken || (i & 1) == 0) return false;
-      const double o = xo;
-      xo = x87::Sum(xo, ho);
-      if (std::bit_cast<std::uint64_t>(x) != std::bit_cast<std::uint64_t>(o)) return false;
+      if (!aligned) {
+        const double o = xo;
+        xo = x87::Sum(xo, ho);
+        if (std::bit_cast<std::uint64_t>(x) != std::bit_cast<std::uint64_t>(o)) return false;
+      }
       fx = taken[i >> 1];
       ++hits;
       return true;
@@ -78,15 +83,19 @@ class PassValues {
     Pass pass;
     const bool whole = count > 0 && std::has_single_bit(unsigned(count) + 1);
     const int k = std::bit_width(unsigned(count));
+    const bool exact = ExactSteps(x, h, count);
     if (whole && kept_ > 0 && count == 2 * kept_ + 1) {
       pass.taken = Region(k - 1);
       pass.xo = first_;
       pass.ho = h_;
+      // Both passes' nodes are then x + j*h and first_ + i*h_ exactly.
+      pass.aligned = exact && exact_ && Same(h_, 2 * h) && Same(first_, x + h);
     }
     keeping_ = whole && k <= last_ && worthKeeping_;
     if (keeping_) pass.keep = Region(k);
     first_ = x;
     h_ = h;
+    exact_ = exact;
     kept_ = 0;
     return pass;
   }
@@ -98,6 +107,7 @@ class PassValues {
   }
 
  private:
+  static bool Same(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
   static int LastKeeping(int passes, int maxNodes) {
     int k = std::clamp(passes, 0, 30);
     while (k > 0 && (std::int64_t{1} << k) - 1 > maxNodes) --k;
@@ -119,6 +129,7 @@ class PassValues {
   int kept_ = 0;  // nodes of the last pass whose values are in the store
   bool keeping_ = false, worthKeeping_ = true;
   double first_ = 0, h_ = 0;  // the current pass's first node and step
+  bool exact_ = false;        // its nodes are first_ + j*h_ exactly (ExactSteps.h)
 };
 
 }  // namespace rgr

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <functional>
 
+#include "ExactSteps.h"
 #include "ExtendedSum.h"
 #include "PassValues.h"
 
@@ -46,6 +47,10 @@ inline void AddNodeValue(double fx, double& Ii, double& I) {
   }
 }
 
+// The node after x: x + h as the x87 unit rounds it, in plain SSE where the pass's
+// steps are known not to round (ExactSteps.h).
+inline double NextNode(double x, double h, bool exact) { return exact ? x + h : x87::Sum(x, h); }
+
 // Node by node on the calling thread: f (unchecked, an infinity or NaN meaning an
 // overflow; or taken from `values`) is stored, added to I and stored, then x + h is
 // stored.
@@ -59,6 +64,7 @@ struct SequentialNodes {
   template <class Tick>
   void Sum(double& x, double h, int count, double& I, Tick&& tick) const {
     PassValues::Pass pass = values ? values->Begin(x, h, count) : PassValues::Pass{};
+    const bool exact = ExactSteps(x, h, count);
     for (int first = 0; first < count; first += ChunkNodes) {
       const int end = std::min(count, first + ChunkNodes);
       // The loop runs on locals; the references are written back before a fault leaves.
@@ -68,7 +74,7 @@ struct SequentialNodes {
         if (!pass.Take(i, xi, fx)) fx = f(xi);
         pass.Keep(i, fx);
         AddNodeValue(fx, Ii, I);
-        xi = x87::Sum(xi, h);
+        xi = NextNode(xi, h, exact);
         if (!std::isfinite(xi)) [[unlikely]] {
           I = Ii;
           x = x87::Store(xi);

@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <bit>
+#include <cstdint>
 #include <cfloat>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "Integral.h"
 #include "Outcome.h"
@@ -141,6 +144,47 @@ TEST(PassValues, FaultsAtTheSameNodeWithAndWithoutReuse) {
   }
   EXPECT_EQ(Passes(window, true, 1, 18, 0, 1, kBound).outcome.error, "Floating point overflow");
   EXPECT_EQ(Passes(heavy, true, 1, 20, 0, 1, kBound).outcome.error, "Floating point overflow");
+}
+
+// Where both passes' steps are known never to round and the nodes fall on each other,
+// every second node takes its value unasked; anywhere else the nodes are compared.
+// Either way a node takes a value exactly where it is the previous pass's node.
+TEST(PassValues, TakesWithoutComparingOnlyWhereTheNodesProvablyFallOnEachOther) {
+  struct Case {
+    const char* name;
+    double x1, h1, x2, h2;  // the first nodes and steps of a 3-node and a 7-node pass
+    bool aligned;
+  };
+  const Case cases[] = {
+      {"halved step from half the way", 0.25, 0.25, 0.125, 0.125, true},
+      {"negative nodes", -0.75, 0.5, -1.0, 0.25, true},
+      {"shifted by a step", 0.25, 0.25, 0.25, 0.125, false},
+      {"step not halved", 0.25, 0.25, 0.1875, 0.0625, false},
+      {"steps that round", 0.1, 0.1, 0.05, 0.05, false},
+  };
+  auto nodes = [](double x, double h, int count) {
+    std::vector<double> xs;
+    for (int i = 0; i < count; ++i, x = double(x87::Ext(x) + h)) xs.push_back(x);
+    return xs;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<double> before = nodes(c.x1, c.h1, 3), now = nodes(c.x2, c.h2, 7);
+    PassValues values(3);
+    PassValues::Pass first = values.Begin(c.x1, c.h1, 3);
+    for (int i = 0; i < 3; ++i) first.Keep(i, 10.0 + i);
+    values.End(3, first);
+    PassValues::Pass second = values.Begin(c.x2, c.h2, 7);
+    EXPECT_EQ(second.aligned, c.aligned);
+    for (int i = 0; i < 7; ++i) {
+      double fx = -1;
+      const bool same = i % 2 == 1 && std::bit_cast<std::uint64_t>(now[i]) == std::bit_cast<std::uint64_t>(before[i / 2]);
+      EXPECT_EQ(second.Take(i, now[i], fx), same) << "node " << i;
+      if (same) {
+        EXPECT_EQ(fx, 10.0 + i / 2) << "node " << i;
+      }
+    }
+  }
 }
 
 // A cancelled or faulted pass leaves nothing behind that a later run could take.
