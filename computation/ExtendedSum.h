@@ -7,8 +7,8 @@
 // halfway point (about one in a thousand for arbitrary operands, none for exact
 // sums), a sum that is zero, subnormal, infinite or NaN, all go to the x87 unit.
 // A chain of such sums then waits for one SSE addition a step, not for a round trip
-// through memory as x87 values rounded to double must. Assumes SSE rounding to
-// nearest without flushing subnormals, as the C library leaves it.
+// through memory as x87 values rounded to double must. Needs SSE rounding to nearest
+// with subnormals kept, as ExtendedPrecision (FpuControl.h) sets it.
 #pragma once
 
 #include <bit>

@@ -36,6 +36,30 @@ TEST(ExtendedPrecision, ResultsDoNotDependOnTheCallersControlWord) {
   }
 }
 
+// The node and sum chains are added in SSE: its rounding and flushing, as a caller may
+// have left them, must not matter either, and come back afterwards.
+TEST(ExtendedPrecision, ResultsDoNotDependOnTheCallersSseControl) {
+  auto integral = [] {
+    double I = 0.0;
+    int NotFound = 0, FoundPass = 0;
+    Integrate(12, I, NotFound, 0.1, 0.7, 0, FoundPass);
+    return I;
+  };
+  const double expected = integral();
+  const std::uint32_t original = x87::SseControl();
+  // Rounding down, up, toward zero; then flushing subnormals to zero, in and out.
+  for (std::uint32_t setting : {0x2000u, 0x4000u, 0x6000u, 0x8040u}) {
+    SCOPED_TRACE(setting);
+    const std::uint32_t changed = (original & ~0xE040u) | setting;
+    x87::SetSseControl(changed);
+    const double I = integral();
+    const std::uint32_t after = x87::SseControl();
+    x87::SetSseControl(original);
+    EXPECT_EQ(I, expected);
+    EXPECT_EQ(after, changed);
+  }
+}
+
 TEST(ExtendedPrecision, RestoresTheControlWordWhenAFaultEndsTheRun) {
   const std::uint16_t original = x87::ControlWord();
   const std::uint16_t changed = (original & ~0x0F00) | 0x0200;
