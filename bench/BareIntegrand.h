@@ -1,7 +1,8 @@
 // x^2 * e^x * cos^2(6x) as one block of x87 instructions with nothing around it: no
-// range test for fcos, no overflow checks, no control-word guard. It is the floor
-// against which the benchmarks measure our code, and an independent formulation that
-// the tests hold Integrand to, bit for bit, where |6x| < 2^63 and nothing overflows.
+// range test for fcos, no overflow checks, no control-word guard; and the trapezoid
+// passes over it as plain x87 loops. They are the floor against which the benchmarks
+// measure our code, and an independent formulation that the tests hold Integrand and
+// Integrate to, bit for bit, where |6x| < 2^63 and nothing overflows.
 #pragma once
 
 namespace rgr::bare {
@@ -34,6 +35,25 @@ inline double Integrand(double x) {
       : [x] "m"(x), [six] "m"(six)
       : "st", "st(1)", "st(2)", "st(3)", "st(4)", "st(5)", "st(6)", "st(7)");
   return r;
+}
+
+// The passes of Integrate with Eps = 0: every sum in the x87 unit, rounded to double as
+// it is stored.
+inline double Integrate(int Km, double C, double D) {
+  using Ext = long double;
+  const double fa = Integrand(C), fb = Integrand(D);
+  double I = 0.0;
+  for (int k = 1, n = 2; k <= Km; ++k, n *= 2) {
+    const double h = double((Ext(D) - C) / n);
+    double x = double(Ext(C) + h);
+    I = 0.0;
+    for (int i = 1; i < n; ++i) {
+      I = double(Ext(Integrand(x)) + I);
+      x = double(Ext(x) + h);
+    }
+    I = double((Ext(fa) / 2 + Ext(fb) / 2 + I) * h);
+  }
+  return I;
 }
 
 }  // namespace rgr::bare

@@ -8,12 +8,9 @@
 #include <cstdint>
 
 #include "BareIntegrand.h"
-#include "Extended.h"
 #include "Integral.h"
 
 namespace {
-
-using rgr::x87::Ext;
 
 std::int64_t Evaluations(int Km) { return (std::int64_t{1} << (Km + 1)) - Km; }
 
@@ -29,23 +26,6 @@ void Evaluate(benchmark::State& state) {
     for (int i = 0; i < kPoints; ++i) benchmark::DoNotOptimize(F(i * (1.0 / kPoints)));
   }
   SetPerEval(state, kPoints);
-}
-
-// The same passes with nothing checked and no guard: the floor for Integrate.
-double BareIntegrate(int Km, double C, double D) {
-  const double fa = rgr::bare::Integrand(C), fb = rgr::bare::Integrand(D);
-  double I = 0.0;
-  for (int k = 1, n = 2; k <= Km; ++k, n *= 2) {
-    const double h = double((Ext(D) - C) / n);
-    double x = double(Ext(C) + h);
-    I = 0.0;
-    for (int i = 1; i < n; ++i) {
-      I = double(Ext(rgr::bare::Integrand(x)) + I);
-      x = double(Ext(x) + h);
-    }
-    I = double((Ext(fa) / 2 + Ext(fb) / 2 + I) * h);
-  }
-  return I;
 }
 
 // The limits: [0, 1], where every node of a pass is again a node of the next, and
@@ -76,7 +56,7 @@ void BM_Integrate(benchmark::State& state) {
 void BM_BareIntegrate(benchmark::State& state) {
   const int Km = int(state.range(0));
   const Limits limits = kLimits[state.range(1)];
-  for (auto _ : state) benchmark::DoNotOptimize(BareIntegrate(Km, limits.C, limits.D));
+  for (auto _ : state) benchmark::DoNotOptimize(rgr::bare::Integrate(Km, limits.C, limits.D));
   SetPerEval(state, Evaluations(Km));
 }
 

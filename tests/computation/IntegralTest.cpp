@@ -95,6 +95,30 @@ TEST(Integrate, OverflowStopsAtTheStore) {
   }
 }
 
+// The whole run against plain x87 loops over the bare instructions: limits whose
+// steps never round and limits whose steps do, nodes that come back and nodes that
+// do not, on one thread and on all cores, with values taken and without. Passes 14 on
+// go to the threads, and the node sums meet hundreds of sums that round twice.
+TEST(Integrate, MatchesPlainX87LoopsBitForBit) {
+  const struct {
+    double C, D;
+  } limits[] = {{0, 1}, {0.1, 0.7}, {-1, 1}, {-3, 2}, {2.5, 7.25}, {0, 3.14159}, {1, 0.1}};
+  constexpr int Km = 17;
+  for (const auto& l : limits) {
+    const double plain = bare::Integrate(Km, l.C, l.D);
+    for (int threads : {1, 0}) {
+      for (bool reuse : {true, false}) {
+        SCOPED_TRACE(std::to_string(l.C) + ".." + std::to_string(l.D) + ", threads " + std::to_string(threads) +
+                     (reuse ? ", reuse" : ""));
+        double I = 0.0;
+        int NotFound = 0, FoundPass = 0;
+        Integrate(Km, I, NotFound, l.C, l.D, 0, FoundPass, {.progress = {}, .threads = threads, .reuse = reuse});
+        EXPECT_EQ(I, plain);
+      }
+    }
+  }
+}
+
 TEST(Integrand, MatchesTheBareInstructionSequenceBitForBit) {
   std::mt19937_64 random(20261215);
   std::uniform_real_distribution<double> moderate(-800.0, 696.0);
