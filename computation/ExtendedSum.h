@@ -5,14 +5,13 @@
 // side the exact sum was on. Such a sum lies within half a 64-bit unit of the halfway
 // point, so the exact error of the SSE sum (Knuth's TwoSum) shows it: a sum near a
 // halfway point (about one in a thousand for arbitrary operands, none for exact
-// sums), a sum that is zero, subnormal, infinite or NaN, all go to the x87 unit.
+// sums), a sum that is zero, subnormal, tiny, infinite or NaN, all go to the x87 unit.
 // A chain of such sums then waits for one SSE addition a step, not for a round trip
 // through memory as x87 values rounded to double must. Needs SSE rounding to nearest
 // with subnormals kept, as ExtendedPrecision (FpuControl.h) sets it.
 #pragma once
 
 #include <bit>
-#include <cmath>
 #include <cstdint>
 
 #include "Extended.h"
@@ -25,14 +24,18 @@ inline double Sum(double a, double b) {
   const double s = a + b;
   const double bv = s - a;
   const double e = (a - (s - bv)) + (b - bv);
-  // q = |e| * 2^(1 - E) for s in [2^E, 2^(E+1)): at most 2^-52, half a unit of s.
-  // The first rounding reaches the halfway point at 2^-52 from within 2^-63. The one
-  // at 2^-53, below a power of two s, is harmless: the second rounding goes from it to
-  // s, which is even. Subnormal or zero s makes q NaN or infinite, infinite or NaN s
-  // makes it NaN: neither passes.
-  const std::uint64_t biased = std::bit_cast<std::uint64_t>(s) << 1 >> 53;
-  const double q = std::fabs(e) * std::bit_cast<double>((0x7FF - biased) << 52);
-  if (q < 0x1p-52 - 0x1p-62) [[likely]] return s;
+  // |e| is at most half a unit of s, 2^(E-53) for s in [2^E, 2^(E+1)), and the first
+  // rounding reaches the halfway point there from within 2^(E-64). The one halfway
+  // below a power of two s is harmless: the second rounding goes from it to s, which
+  // is even. So s stands where |e| < 2^(E-53) * (1 - 2^-10); compared as bit patterns,
+  // which for non-negative doubles keep the order of the values, with the bound's
+  // pattern made from s's exponent field. Zero, subnormal or tiny s (below 2^-969)
+  // gives a negative bound, infinite or NaN s a NaN error above any bound: all go to
+  // the unit.
+  constexpr std::int64_t exponent = 0x7FF0000000000000, magnitude = 0x7FFFFFFFFFFFFFFF;
+  const std::int64_t bound =
+      (std::bit_cast<std::int64_t>(s) & exponent) - (std::int64_t{53} << 52) - (std::int64_t{1} << 43);
+  if ((std::bit_cast<std::int64_t>(e) & magnitude) < bound) [[likely]] return s;
   return SumInUnit(a, b);
 }
 
