@@ -8,7 +8,10 @@
 // each other's latency), then joins the evaluation. A fault or a cancel in the adding
 // waits for the evaluations in flight before it leaves. With PassValues, forming a
 // node also takes its value from the previous pass where the node is the same, and only
-// the nodes left over go to the threads.
+// the nodes left over go to the threads. Where the nodes are known to be x + i*h
+// exactly and every second one the previous pass's (an aligned pass), nothing is
+// formed at all: the threads evaluate the new nodes where they lie, and the adding
+// takes the others' values from the previous pass.
 #pragma once
 
 #include <algorithm>
@@ -38,21 +41,25 @@ class ParallelNodes {
     const int chunks = (count + ChunkNodes - 1) / ChunkNodes;
     pass_ = values_ ? values_->Begin(x, h, count) : PassValues::Pass{};
     exact_ = ExactSteps(x, h, count);
+    x0_ = x;
+    h_ = h;
+    // Read here once: the forming below rewrites pass_ while the threads evaluate.
+    const bool aligned = pass_.aligned;
     Chunk& first = chunks_[0];
-    first.Reset(0, std::min(count, ChunkNodes));
-    Form(first, x, h, nullptr, I);
+    first.Reset(0, std::min(count, ChunkNodes), aligned);
+    if (!aligned) Form(first, x, h, nullptr, I);
     for (int c = 0; c < chunks; ++c) {
       Chunk& now = chunks_[c % 3];
       Chunk* next = c + 1 < chunks ? &chunks_[(c + 1) % 3] : nullptr;
       Chunk* done = c > 0 ? &chunks_[(c + 2) % 3] : nullptr;
-      if (next) next->Reset((c + 1) * ChunkNodes, std::min(count - (c + 1) * ChunkNodes, ChunkNodes));
+      if (next) next->Reset((c + 1) * ChunkNodes, std::min(count - (c + 1) * ChunkNodes, ChunkNodes), aligned);
       std::atomic<int> taken{0};
       std::atomic<bool> stop{false};
       std::exception_ptr failure;
       pool_.Run(pool_.Threads(), [&](int part, int) {
         if (part == 0) {
           try {
-            if (next) Form(*next, x, h, done, I);
+            if (next && !aligned) Form(*next, x, h, done, I);
             else if (done) Add(*done, I);
             if (done) tick(c * ChunkNodes);
           } catch (...) {
@@ -60,12 +67,16 @@ class ParallelNodes {
             stop = true;
           }
         }
-        Evaluate(now, taken, stop);
+        Evaluate(now, aligned, taken, stop);
       });
       if (failure) std::rethrow_exception(failure);
     }
     Add(chunks_[(chunks - 1) % 3], I);
     tick(count);
+    if (aligned) {
+      x = x0_ + count * h;  // exact, as every node
+      pass_.hits = count / 2;
+    }
     if (values_) values_->End(count, pass_);
   }
 
@@ -80,26 +91,42 @@ class ParallelNodes {
     int base = 0;                // the pass's index of the first node
     int count = 0, todoCount = 0;  // nodes formed, and how many of them need evaluating
     bool lastOverflows = false;  // x + h after the last node is beyond the double range
-    void Reset(int first, int n) {
+    // Where the pass is aligned with the previous one nothing is formed: the even nodes
+    // are evaluated where they lie, the odd ones' values are the previous pass's.
+    void Reset(int first, int n, bool aligned) {
       xs.resize(n);
       fs.resize(n);
       todo.resize(n);
       base = first;
-      count = todoCount = 0;
+      count = aligned ? n : 0;
+      todoCount = aligned ? (n + 1) / 2 : 0;
       lastOverflows = false;
     }
   };
 
-  void Evaluate(Chunk& chunk, std::atomic<int>& taken, const std::atomic<bool>& stop) const {
+  // Takes blocks of nodes from the shared counter until none is left or a stop.
+  template <class Node>
+  static void ForBlocks(int n, std::atomic<int>& taken, const std::atomic<bool>& stop, Node node) {
     for (;;) {
       if (stop) return;
       const int b = taken.fetch_add(kBlock);
-      if (b >= chunk.todoCount) return;
-      const int e = std::min(chunk.todoCount, b + kBlock);
-      for (int t = b; t < e; ++t) {
-        const int i = chunk.todo[t];
-        chunk.fs[i] = f_(chunk.xs[i]);
-      }
+      if (b >= n) return;
+      const int e = std::min(n, b + kBlock);
+      for (int t = b; t < e; ++t) node(t);
+    }
+  }
+
+  void Evaluate(Chunk& chunk, bool aligned, std::atomic<int>& taken, const std::atomic<bool>& stop) const {
+    double* fs = chunk.fs.data();
+    if (aligned) {
+      // Node i is x0 + i*h exactly (ExactSteps.h): i*h is itself a double then.
+      const double x0 = x0_, h = h_;
+      const int base = chunk.base;
+      ForBlocks(chunk.todoCount, taken, stop, [&](int t) { fs[2 * t] = f_(x0 + double(base + 2 * t) * h); });
+    } else {
+      const double* xs = chunk.xs.data();
+      const int* todo = chunk.todo.data();
+      ForBlocks(chunk.todoCount, taken, stop, [&](int t) { fs[todo[t]] = f_(xs[todo[t]]); });
     }
   }
 
@@ -143,14 +170,17 @@ class ParallelNodes {
     if (add && add->lastOverflows) throw FloatingPointOverflow();
   }
 
+  // Adds up (and keeps) the values of a chunk, those of an aligned pass's odd nodes
+  // straight from the previous pass.
   void Add(const Chunk& chunk, double& I) const {
     const PassValues::Pass pass = pass_;
     const double* fs = chunk.fs.data();
     const int count = chunk.count, base = chunk.base;
     double Ii = I;
     for (int i = 0; i < count; ++i) {
-      pass.Keep(base + i, fs[i]);
-      AddNodeValue(fs[i], Ii, I);
+      const double fx = pass.aligned && (i & 1) ? pass.taken[(base + i) >> 1] : fs[i];
+      pass.Keep(base + i, fx);
+      AddNodeValue(fx, Ii, I);
     }
     I = Ii;
     if (chunk.lastOverflows) throw FloatingPointOverflow();
@@ -161,6 +191,7 @@ class ParallelNodes {
   PassValues* values_;
   mutable PassValues::Pass pass_;  // the current pass's, carried from chunk to chunk
   mutable bool exact_ = false;     // its steps never round
+  mutable double x0_ = 0, h_ = 0;  // its first node and step
   mutable std::array<Chunk, 3> chunks_;
 };
 

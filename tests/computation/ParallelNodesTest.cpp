@@ -51,14 +51,14 @@ TEST(ParallelIntegrate, SameBitsAndFaultsAsOneThread) {
 // several chunks along; each runs node by node and on three threads.
 template <class Function>
 Outcome Passes(const Function& f, int threads, int Km, double C, double D,
-               const Progress& progress = {}) {
+               const Progress& progress = {}, PassValues* values = nullptr) {
   return Capture([&](Outcome& o) {
     if (threads == 1) {
-      TrapezoidPasses(SequentialNodes<Function>{f}, progress, Km, o.I, o.NotFound, C, D, 0.0,
+      TrapezoidPasses(SequentialNodes<Function>{f, values}, progress, Km, o.I, o.NotFound, C, D, 0.0,
                       o.FoundPass);
     } else {
       WorkerPool pool(threads);
-      TrapezoidPasses(ParallelNodes<Function>(f, pool), progress, Km, o.I, o.NotFound, C, D, 0.0,
+      TrapezoidPasses(ParallelNodes<Function>(f, pool, values), progress, Km, o.I, o.NotFound, C, D, 0.0,
                       o.FoundPass);
     }
   });
@@ -96,28 +96,33 @@ TEST(ParallelNodes, FaultsAtTheSameNodeAsOneThread) {
   EXPECT_EQ(results[4].one.error, "");
 }
 
+// Also where values come from the previous pass and the threads evaluate only the new
+// nodes, straight where they lie.
 TEST(ParallelNodes, ACancelStopsWithinAChunk) {
-  for (int threads : {1, 3}) {
-    SCOPED_TRACE(threads);
-    std::atomic<long long> evaluations{0};
-    auto counted = [&evaluations](double) {
-      ++evaluations;
-      return 1.0;
-    };
-    long long atCancel = -1;
-    int ticks = 0;
-    Progress progress = [&](int pass, int passes, double done) {
-      EXPECT_EQ(passes, 20);
-      EXPECT_GT(done, 0.0);
-      EXPECT_LE(done, 1.0);
-      if (pass < 18 || ++ticks < 3) return true;
-      atCancel = evaluations;
-      return false;
-    };
-    const Outcome o = Passes(counted, threads, 20, 0, 1, progress);
-    EXPECT_EQ(o.error, "cancelled");
-    ASSERT_GE(atCancel, 0);
-    EXPECT_LE(evaluations - atCancel, ChunkNodes);
+  for (bool reuse : {false, true}) {
+    for (int threads : {1, 3}) {
+      SCOPED_TRACE(std::to_string(threads) + (reuse ? " threads, reuse" : " threads"));
+      std::atomic<long long> evaluations{0};
+      auto counted = [&evaluations](double) {
+        ++evaluations;
+        return 1.0;
+      };
+      long long atCancel = -1;
+      int ticks = 0;
+      Progress progress = [&](int pass, int passes, double done) {
+        EXPECT_EQ(passes, 20);
+        EXPECT_GT(done, 0.0);
+        EXPECT_LE(done, 1.0);
+        if (pass < 18 || ++ticks < 3) return true;
+        atCancel = evaluations;
+        return false;
+      };
+      PassValues values(20);
+      const Outcome o = Passes(counted, threads, 20, 0, 1, progress, reuse ? &values : nullptr);
+      EXPECT_EQ(o.error, "cancelled");
+      ASSERT_GE(atCancel, 0);
+      EXPECT_LE(evaluations - atCancel, ChunkNodes);
+    }
   }
 }
 
