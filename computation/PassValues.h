@@ -2,7 +2,9 @@
 // pass can take them where its nodes are the same. Pass k + 1's node 2i and pass k's
 // node i are formed by different chains of additions (Trapezoid.h), so they coincide
 // for some limits in every pass and for others hardly ever: each pair is compared bit
-// for bit, and a value is taken only where the two doubles are equal. f being a pure
+// for bit, and a value is taken only where the two doubles are equal; or, where both
+// passes' steps provably never round (ExactSteps.h) and start half a step apart, every
+// pair is equal without comparing (an aligned pass). f being a pure
 // function of its stored argument, a taken value is the very bits a fresh evaluation
 // would give, so nothing the user sees changes: not the sum, not where a fault stops.
 //
@@ -20,8 +22,9 @@
 //
 // Use: Begin(first node, h, count) before a pass; then, for its nodes in order, the
 // returned Pass's Take at each one (it follows the previous pass's nodes along) and
-// Keep with the value added; End(count, pass) once the pass is complete. A pass that
-// ends in a fault or a cancel leaves nothing to take.
+// Keep with the value added; End(count, pass) once the pass is complete. In an aligned
+// pass a summer may instead read taken[i / 2] for each odd node i and count them in
+// hits. A pass that ends in a fault or a cancel leaves nothing to take.
 #pragma once
 
 #include <algorithm>
