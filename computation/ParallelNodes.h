@@ -39,12 +39,10 @@ class ParallelNodes {
   template <class Tick>
   void Sum(double& x, double h, int count, double& I, Tick&& tick) const {
     const int chunks = (count + ChunkNodes - 1) / ChunkNodes;
-    pass_ = values_ ? values_->Begin(x, h, count) : PassValues::Pass{};
-    exact_ = ExactSteps(x, h, count);
-    x0_ = x;
-    h_ = h;
-    // Read here once: the forming below rewrites pass_ while the threads evaluate.
+    pass_ = PassValues::Begin(values_, x, h, count);
+    // Read here once: the forming below rewrites pass_ and x while the threads evaluate.
     const bool aligned = pass_.aligned;
+    const double x0 = x;
     Chunk& first = chunks_[0];
     first.Reset(0, std::min(count, ChunkNodes), aligned);
     if (!aligned) Form(first, x, h, nullptr, I);
@@ -67,16 +65,13 @@ class ParallelNodes {
             stop = true;
           }
         }
-        Evaluate(now, aligned, taken, stop);
+        Evaluate(now, aligned, x0, h, taken, stop);
       });
       if (failure) std::rethrow_exception(failure);
     }
     Add(chunks_[(chunks - 1) % 3], I);
     tick(count);
-    if (aligned) {
-      x = x0_ + count * h;  // exact, as every node
-      pass_.hits = count / 2;
-    }
+    if (aligned) x = x0 + count * h;  // exact, as every node
     if (values_) values_->End(count, pass_);
   }
 
@@ -116,11 +111,11 @@ class ParallelNodes {
     }
   }
 
-  void Evaluate(Chunk& chunk, bool aligned, std::atomic<int>& taken, const std::atomic<bool>& stop) const {
+  void Evaluate(Chunk& chunk, bool aligned, double x0, double h, std::atomic<int>& taken,
+                const std::atomic<bool>& stop) const {
     double* fs = chunk.fs.data();
     if (aligned) {
       // Node i is x0 + i*h exactly (ExactSteps.h): i*h is itself a double then.
-      const double x0 = x0_, h = h_;
       const int base = chunk.base;
       ForBlocks(chunk.todoCount, taken, stop, [&](int t) { fs[2 * t] = f_(x0 + double(base + 2 * t) * h); });
     } else {
@@ -143,14 +138,13 @@ class ParallelNodes {
     const int m = add ? add->count : 0, addBase = add ? add->base : 0;
     const double* added = add ? add->fs.data() : nullptr;
     PassValues::Pass pass = pass_;
-    const bool exact = exact_;
     double xi = x, Ii = I;
     bool overflows = false;
     int i = 0, t = 0;
     for (; i < n && !overflows; ++i) {
       xs[i] = xi;
       if (!pass.Take(base + i, xi, fs[i])) todo[t++] = i;
-      xi = NextNode(xi, h, exact);
+      xi = NextNode(xi, h, pass.exact);
       overflows = !std::isfinite(xi);
       if (i < m) {
         pass.Keep(addBase + i, added[i]);
@@ -190,8 +184,6 @@ class ParallelNodes {
   WorkerPool& pool_;
   PassValues* values_;
   mutable PassValues::Pass pass_;  // the current pass's, carried from chunk to chunk
-  mutable bool exact_ = false;     // its steps never round
-  mutable double x0_ = 0, h_ = 0;  // its first node and step
   mutable std::array<Chunk, 3> chunks_;
 };
 

@@ -23,8 +23,8 @@
 // Use: Begin(first node, h, count) before a pass; then, for its nodes in order, the
 // returned Pass's Take at each one (it follows the previous pass's nodes along) and
 // Keep with the value added; End(count, pass) once the pass is complete. In an aligned
-// pass a summer may instead read taken[i / 2] for each odd node i and count them in
-// hits. A pass that ends in a fault or a cancel leaves nothing to take.
+// pass a summer may instead read taken[i / 2] for each odd node i. A pass that ends in
+// a fault or a cancel leaves nothing to take.
 #pragma once
 
 #include <algorithm>
@@ -46,12 +46,16 @@ class PassValues {
   static constexpr int kMaxNodes = (1 << 24) - 1;
   static_assert((std::size_t{kMaxNodes} + kMaxNodes / 2) * sizeof(double) <= kMaxBytes);
 
+  // The same double to the bit.
+  static bool Same(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
   // One pass's view of the store. Summers copy it into locals for their loops.
   struct Pass {
     double* keep = nullptr;         // where this pass's values go; none if null
     const double* taken = nullptr;  // the previous pass's values; none to take if null
     double xo = 0, ho = 0;          // the previous pass's next node, and its step
     int hits = 0;                   // values taken so far
+    bool exact = false;             // its steps never round (ExactSteps.h)
     bool aligned = false;           // every odd node is the previous pass's, without a doubt
 
     // Node `i` (0-based) of this pass lies at x; where it is the previous pass's node
@@ -63,7 +67,7 @@ class PassValues {
       if (!aligned) {
         const double o = xo;
         xo = x87::Sum(xo, ho);
-        if (std::bit_cast<std::uint64_t>(x) != std::bit_cast<std::uint64_t>(o)) return false;
+        if (!Same(x, o)) return false;
       }
       fx = taken[i >> 1];
       ++hits;
@@ -81,36 +85,46 @@ class PassValues {
         big_((1 << last_) - 1),
         store_(Allocate(std::size_t(big_) + big_ / 2)) {}
 
+  // The pass whose first node is x, with step h and `count` nodes: its view of
+  // `values`, or without them one that takes and keeps nothing.
+  static Pass Begin(PassValues* values, double x, double h, int count) {
+    if (values) return values->Begin(x, h, count);
+    Pass pass;
+    pass.exact = ExactSteps(x, h, count);
+    return pass;
+  }
+
   // The pass whose first node is x, with step h and `count` nodes (2^k - 1 in pass k).
   Pass Begin(double x, double h, int count) {
     Pass pass;
     const bool whole = count > 0 && std::has_single_bit(unsigned(count) + 1);
     const int k = std::bit_width(unsigned(count));
-    const bool exact = ExactSteps(x, h, count);
+    pass.exact = ExactSteps(x, h, count);
     if (whole && kept_ > 0 && count == 2 * kept_ + 1) {
       pass.taken = Region(k - 1);
       pass.xo = first_;
       pass.ho = h_;
       // Both passes' nodes are then x + j*h and first_ + i*h_ exactly.
-      pass.aligned = exact && exact_ && Same(h_, 2 * h) && Same(first_, x + h);
+      pass.aligned = pass.exact && exact_ && Same(h_, 2 * h) && Same(first_, x + h);
     }
     keeping_ = whole && k <= last_ && worthKeeping_;
     if (keeping_) pass.keep = Region(k);
     first_ = x;
     h_ = h;
-    exact_ = exact;
+    exact_ = pass.exact;
     kept_ = 0;
     return pass;
   }
 
-  // The pass is complete: its values are there to take.
+  // The pass is complete: its values are there to take. An aligned pass took every
+  // odd node's value, whether through Take or not.
   void End(int count, const Pass& pass) {
     kept_ = keeping_ ? count : 0;
-    if (pass.taken && pass.hits < count / 8) worthKeeping_ = false;
+    const int hits = pass.aligned ? count / 2 : pass.hits;
+    if (pass.taken && hits < count / 8) worthKeeping_ = false;
   }
 
  private:
-  static bool Same(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
   static int LastKeeping(int passes, int maxNodes) {
     int k = std::clamp(passes, 0, 30);
     while (k > 0 && (std::int64_t{1} << k) - 1 > maxNodes) --k;

@@ -18,7 +18,6 @@
 #include <cmath>
 #include <functional>
 
-#include "ExactSteps.h"
 #include "ExtendedSum.h"
 #include "PassValues.h"
 
@@ -63,8 +62,7 @@ struct SequentialNodes {
 
   template <class Tick>
   void Sum(double& x, double h, int count, double& I, Tick&& tick) const {
-    PassValues::Pass pass = values ? values->Begin(x, h, count) : PassValues::Pass{};
-    const bool exact = ExactSteps(x, h, count);
+    PassValues::Pass pass = PassValues::Begin(values, x, h, count);
     for (int first = 0; first < count; first += ChunkNodes) {
       const int end = std::min(count, first + ChunkNodes);
       // The loop runs on locals; the references are written back before a fault leaves.
@@ -74,7 +72,7 @@ struct SequentialNodes {
         if (!pass.Take(i, xi, fx)) fx = f(xi);
         pass.Keep(i, fx);
         AddNodeValue(fx, Ii, I);
-        xi = NextNode(xi, h, exact);
+        xi = NextNode(xi, h, pass.exact);
         if (!std::isfinite(xi)) [[unlikely]] {
           I = Ii;
           x = x87::Store(xi);

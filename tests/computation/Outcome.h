@@ -8,6 +8,7 @@
 
 #include "Errors.h"
 #include "Integral.h"
+#include "ParallelNodes.h"
 #include "Trapezoid.h"
 
 namespace rgr {
@@ -54,6 +55,22 @@ Outcome Capture(Run run) {
 // Integrate carried out as `control` says.
 inline Outcome IntegralOutcome(const IntegrationControl& control, int Km, double C, double D, double Eps) {
   return Capture([&](Outcome& o) { Integrate(Km, o.I, o.NotFound, C, D, Eps, o.FoundPass, control); });
+}
+
+// The passes over a stand-in integrand f, node by node on one thread or shared out over
+// `threads`, taking values from `values` if given.
+template <class Function>
+Outcome StandInPasses(const Function& f, int threads, int Km, double C, double D, const Progress& progress = {},
+                      PassValues* values = nullptr) {
+  return Capture([&](Outcome& o) {
+    if (threads == 1) {
+      TrapezoidPasses(SequentialNodes<Function>{f, values}, progress, Km, o.I, o.NotFound, C, D, 0.0, o.FoundPass);
+    } else {
+      WorkerPool pool(threads);
+      TrapezoidPasses(ParallelNodes<Function>(f, pool, values), progress, Km, o.I, o.NotFound, C, D, 0.0,
+                      o.FoundPass);
+    }
+  });
 }
 
 }  // namespace rgr

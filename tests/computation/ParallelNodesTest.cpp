@@ -49,21 +49,6 @@ TEST(ParallelIntegrate, SameBitsAndFaultsAsOneThread) {
 
 // Cheap stand-in integrands put faults deep into large passes, where the pipeline is
 // several chunks along; each runs node by node and on three threads.
-template <class Function>
-Outcome Passes(const Function& f, int threads, int Km, double C, double D,
-               const Progress& progress = {}, PassValues* values = nullptr) {
-  return Capture([&](Outcome& o) {
-    if (threads == 1) {
-      TrapezoidPasses(SequentialNodes<Function>{f, values}, progress, Km, o.I, o.NotFound, C, D, 0.0,
-                      o.FoundPass);
-    } else {
-      WorkerPool pool(threads);
-      TrapezoidPasses(ParallelNodes<Function>(f, pool, values), progress, Km, o.I, o.NotFound, C, D, 0.0,
-                      o.FoundPass);
-    }
-  });
-}
-
 TEST(ParallelNodes, FaultsAtTheSameNodeAsOneThread) {
   const double inf = std::numeric_limits<double>::infinity();
   // Only nodes of pass 20 or later fall into this window.
@@ -78,11 +63,16 @@ TEST(ParallelNodes, FaultsAtTheSameNodeAsOneThread) {
     Outcome one, three;
   };
   const Expectation results[] = {
-      {"f overflows in a narrow window", Passes(narrowWindow, 1, 22, 0, 1), Passes(narrowWindow, 3, 22, 0, 1)},
-      {"NaN counts as the overflow", Passes(notANumber, 1, 22, 0, 1), Passes(notANumber, 3, 22, 0, 1)},
-      {"node sum overflows", Passes(heavy, 1, 20, 0, 1), Passes(heavy, 3, 20, 0, 1)},
-      {"node x overflows", Passes(zero, 1, 20, -1e308, -DBL_MAX), Passes(zero, 3, 20, -1e308, -DBL_MAX)},
-      {"no fault", Passes(zero, 1, 18, 0, 1), Passes(zero, 3, 18, 0, 1)},
+      {"f overflows in a narrow window", StandInPasses(narrowWindow, 1, 22, 0, 1),
+       StandInPasses(narrowWindow, 3, 22, 0, 1)},
+      {"NaN counts as the overflow", StandInPasses(notANumber, 1, 22, 0, 1),
+       StandInPasses(notANumber, 3, 22, 0, 1)},
+      {"node sum overflows", StandInPasses(heavy, 1, 20, 0, 1),
+       StandInPasses(heavy, 3, 20, 0, 1)},
+      {"node x overflows", StandInPasses(zero, 1, 20, -1e308, -DBL_MAX),
+       StandInPasses(zero, 3, 20, -1e308, -DBL_MAX)},
+      {"no fault", StandInPasses(zero, 1, 18, 0, 1),
+       StandInPasses(zero, 3, 18, 0, 1)},
   };
   for (const auto& r : results) {
     SCOPED_TRACE(r.name);
@@ -118,7 +108,7 @@ TEST(ParallelNodes, ACancelStopsWithinAChunk) {
         return false;
       };
       PassValues values(20);
-      const Outcome o = Passes(counted, threads, 20, 0, 1, progress, reuse ? &values : nullptr);
+      const Outcome o = StandInPasses(counted, threads, 20, 0, 1, progress, reuse ? &values : nullptr);
       EXPECT_EQ(o.error, "cancelled");
       ASSERT_GE(atCancel, 0);
       EXPECT_LE(evaluations - atCancel, ChunkNodes);

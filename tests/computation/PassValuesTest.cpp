@@ -70,18 +70,8 @@ Counted Passes(const Function& f, bool reuse, int threads, int Km, double C, dou
     return f(x);
   };
   PassValues values(Km, maxNodes);
-  PassValues* taken = reuse ? &values : nullptr;
   Counted run;
-  run.outcome = Capture([&](Outcome& o) {
-    if (threads == 1) {
-      TrapezoidPasses(SequentialNodes<decltype(counted)>{counted, taken}, {}, Km, o.I, o.NotFound, C, D, 0.0,
-                      o.FoundPass);
-    } else {
-      WorkerPool pool(threads);
-      TrapezoidPasses(ParallelNodes<decltype(counted)>(counted, pool, taken), {}, Km, o.I, o.NotFound, C, D, 0.0,
-                      o.FoundPass);
-    }
-  });
+  run.outcome = StandInPasses(counted, threads, Km, C, D, {}, reuse ? &values : nullptr);
   run.evaluations = evaluations;
   return run;
 }
