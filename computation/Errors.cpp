@@ -38,9 +38,6 @@ std::string Utf8(const std::u16string& s) {
 
 Error::Error(std::u16string message) : message_(std::move(message)), utf8_(Utf8(message_)) {}
 
-ListIndexError::ListIndexError(int index)
-    : Error(u"List index out of bounds (" + Utf16(std::to_string(index)) + u")") {}
-
 std::u16string Utf16(const std::string& ascii) { return {ascii.begin(), ascii.end()}; }
 
 }  // namespace rgr

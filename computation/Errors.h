@@ -1,4 +1,5 @@
-// The failures a command can end with. The window shows Message() in its error box,
+// The failures a command can end with; each part adds its own kinds (ConversionError
+// with the number texts, ListIndexError with the chart). The window shows Message() in its error box,
 // so each message is the exact text the user reads. Messages are UTF-16 like the
 // window's texts, so an entry quoted in one comes back exactly as typed, even where it
 // holds something UTF-8 cannot carry (a lone surrogate); what() is its UTF-8 form.
@@ -20,22 +21,10 @@ class Error : public std::exception {
   std::string utf8_;
 };
 
-// An entry text that is not a number of the expected kind.
-class ConversionError : public Error {
- public:
-  using Error::Error;
-};
-
 // A value too large for a double where it is stored.
 class FloatingPointOverflow : public Error {
  public:
   FloatingPointOverflow() : Error(u"Floating point overflow") {}
-};
-
-// A request for a chart series that does not exist.
-class ListIndexError : public Error {
- public:
-  explicit ListIndexError(int index);
 };
 
 // Input asking for more values than the result arrays hold.

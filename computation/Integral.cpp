@@ -7,6 +7,7 @@
 #include "Extended.h"
 #include "FpuControl.h"
 #include "ParallelNodes.h"
+#include "SequentialNodes.h"
 #include "WorkerPool.h"
 
 namespace rgr {
@@ -31,30 +32,30 @@ struct F {
 
 // Small passes node by node, large ones on all cores; the threads start with the
 // first large pass. Both take values from the previous pass where they can, unless
-// told not to.
+// told not to: then the store is the empty one.
 class IntegrandNodes {
  public:
   IntegrandNodes(int threads, int passes, bool reuse)
-      : threads_(threads), values_(reuse ? passes : 0), sequential_{F{}, reuse ? &values_ : nullptr} {}
+      : threads_(threads), values_(reuse ? passes : 0), sequential_{F{}, values_} {}
 
   double Value(double x) const { return sequential_.Value(x); }
 
   template <class Tick>
-  void Sum(double& x, double h, int count, double& I, Tick&& tick) const {
+  void Sum(double& x, double h, int count, double& I, Tick&& tick) {
     if (threads_ == 1 || count < kParallelFrom) return sequential_.Sum(x, h, count, I, tick);
     if (!parallel_) {
       pool_.emplace(threads_);
-      parallel_.emplace(F{}, *pool_, sequential_.values);
+      parallel_.emplace(F{}, *pool_, values_);
     }
     parallel_->Sum(x, h, count, I, tick);
   }
 
  private:
   int threads_;
-  mutable PassValues values_;
+  PassValues values_;
   SequentialNodes<F> sequential_;
-  mutable std::optional<WorkerPool> pool_;
-  mutable std::optional<ParallelNodes<F>> parallel_;
+  std::optional<WorkerPool> pool_;
+  std::optional<ParallelNodes<F>> parallel_;
 };
 
 // Out of line so that nothing in them is computed before the caller's
@@ -65,7 +66,7 @@ class IntegrandNodes {
                                      double Eps, int& FoundPass, const IntegrationControl& control) {
   const int threads = control.threads > 0 ? control.threads
                                           : std::max(1, int(std::thread::hardware_concurrency()));
-  const IntegrandNodes nodes(threads, std::min(Km, MaxPasses), control.reuse);
+  IntegrandNodes nodes(threads, std::min(Km, MaxPasses), control.reuse);
   TrapezoidPasses(nodes, control.progress, Km, I, NotFound, C, D, Eps, FoundPass);
 }
 

@@ -1,5 +1,6 @@
 // Sums the interior nodes of a pass with the integrand evaluated on all cores, to the
-// same bits and the same point of fault as SequentialNodes (Trapezoid.h). The nodes are
+// same bits and the same point of fault as SequentialNodes, walking the nodes in the
+// same way (NodeWalk.h). The nodes are
 // still formed one after another by repeated addition and the values still added in
 // order; only the evaluations, which do not depend on each other, are shared out.
 // Chunks go through a pipeline: while every thread evaluates chunk c in small blocks
@@ -21,8 +22,8 @@
 #include <exception>
 #include <vector>
 
-#include "ExtendedSum.h"
-#include "Trapezoid.h"
+#include "NodeWalk.h"
+#include "PassValues.h"
 #include "WorkerPool.h"
 
 namespace rgr {
@@ -31,21 +32,20 @@ template <class Function>
 class ParallelNodes {
  public:
   // f unchecked: an infinity or NaN marks an overflow at that node.
-  ParallelNodes(Function f, WorkerPool& pool, PassValues* values = nullptr)
-      : f_(f), pool_(pool), values_(values) {}
+  ParallelNodes(Function f, WorkerPool& pool, PassValues& values) : f_(f), pool_(pool), values_(values) {}
 
   double Value(double x) const { return x87::Store(f_(x)); }
 
   template <class Tick>
-  void Sum(double& x, double h, int count, double& I, Tick&& tick) const {
+  void Sum(double& x, double h, int count, double& I, Tick&& tick) {
     const int chunks = (count + ChunkNodes - 1) / ChunkNodes;
-    pass_ = PassValues::Begin(values_, x, h, count);
-    // Read here once: the forming below rewrites pass_ and x while the threads evaluate.
-    const bool aligned = pass_.aligned;
-    const double x0 = x;
+    walk_ = NodeWalk(values_.Begin(x, h, count), x, h);
+    // Read here once: the forming below rewrites walk_ while the threads evaluate.
+    const NodeWalk start = walk_;
+    const bool aligned = start.Aligned();
     Chunk& first = chunks_[0];
     first.Reset(0, std::min(count, ChunkNodes), aligned);
-    if (!aligned) Form(first, x, h, nullptr, I);
+    if (!aligned) Form(first, x, nullptr, I);
     for (int c = 0; c < chunks; ++c) {
       Chunk& now = chunks_[c % 3];
       Chunk* next = c + 1 < chunks ? &chunks_[(c + 1) % 3] : nullptr;
@@ -54,10 +54,10 @@ class ParallelNodes {
       std::atomic<int> taken{0};
       std::atomic<bool> stop{false};
       std::exception_ptr failure;
-      pool_.Run(pool_.Threads(), [&](int part, int) {
-        if (part == 0) {
+      pool_.OnEachThread([&](int thread) {
+        if (thread == 0) {
           try {
-            if (next && !aligned) Form(*next, x, h, done, I);
+            if (next && !aligned) Form(*next, x, done, I);
             else if (done) Add(*done, I);
             if (done) tick(c * ChunkNodes);
           } catch (...) {
@@ -65,14 +65,14 @@ class ParallelNodes {
             stop = true;
           }
         }
-        Evaluate(now, aligned, x0, h, taken, stop);
+        Evaluate(now, start, taken, stop);
       });
       if (failure) std::rethrow_exception(failure);
     }
     Add(chunks_[(chunks - 1) % 3], I);
     tick(count);
-    if (aligned) x = x0 + count * h;  // exact, as every node
-    if (values_) values_->End(count, pass_);
+    if (aligned) x = start.Node(count);
+    values_.End(count, walk_.Pass());
   }
 
  private:
@@ -85,9 +85,9 @@ class ParallelNodes {
     std::vector<int> todo;       // the nodes whose value is still to be evaluated
     int base = 0;                // the pass's index of the first node
     int count = 0, todoCount = 0;  // nodes formed, and how many of them need evaluating
-    bool lastOverflows = false;  // x + h after the last node is beyond the double range
-    // Where the pass is aligned with the previous one nothing is formed: the even nodes
-    // are evaluated where they lie, the odd ones' values are the previous pass's.
+    double next = 0;             // the node after the last one formed
+    // Where the pass is aligned nothing is formed: the even nodes are evaluated where
+    // they lie, the odd ones' values are the previous pass's.
     void Reset(int first, int n, bool aligned) {
       xs.resize(n);
       fs.resize(n);
@@ -95,7 +95,7 @@ class ParallelNodes {
       base = first;
       count = aligned ? n : 0;
       todoCount = aligned ? (n + 1) / 2 : 0;
-      lastOverflows = false;
+      next = 0;
     }
   };
 
@@ -111,13 +111,11 @@ class ParallelNodes {
     }
   }
 
-  void Evaluate(Chunk& chunk, bool aligned, double x0, double h, std::atomic<int>& taken,
-                const std::atomic<bool>& stop) const {
+  void Evaluate(Chunk& chunk, const NodeWalk& start, std::atomic<int>& taken, const std::atomic<bool>& stop) const {
     double* fs = chunk.fs.data();
-    if (aligned) {
-      // Node i is x0 + i*h exactly (ExactSteps.h): i*h is itself a double then.
+    if (start.Aligned()) {
       const int base = chunk.base;
-      ForBlocks(chunk.todoCount, taken, stop, [&](int t) { fs[2 * t] = f_(x0 + double(base + 2 * t) * h); });
+      ForBlocks(chunk.todoCount, taken, stop, [&](int t) { fs[2 * t] = f_(start.Node(base + 2 * t)); });
     } else {
       const double* xs = chunk.xs.data();
       const int* todo = chunk.todo.data();
@@ -128,7 +126,7 @@ class ParallelNodes {
   // Forms the nodes of `into` from x on, taking what values it can from the previous
   // pass, and in the same loop adds up (and keeps) `add` if given. Forming stops at a
   // node whose successor overflows; adding is checked as it goes.
-  void Form(Chunk& into, double& x, double h, Chunk* add, double& I) const {
+  void Form(Chunk& into, double& x, const Chunk* add, double& I) {
     // Plain pointers and locals: stores into the arrays cannot then be taken to change
     // the chunks' own fields, which would be reloaded at every node.
     const int n = int(into.xs.size()), base = into.base;
@@ -137,54 +135,50 @@ class ParallelNodes {
     int* todo = into.todo.data();
     const int m = add ? add->count : 0, addBase = add ? add->base : 0;
     const double* added = add ? add->fs.data() : nullptr;
-    PassValues::Pass pass = pass_;
+    NodeWalk walk = walk_;
     double xi = x, Ii = I;
     bool overflows = false;
     int i = 0, t = 0;
     for (; i < n && !overflows; ++i) {
       xs[i] = xi;
-      if (!pass.Take(base + i, xi, fs[i])) todo[t++] = i;
-      xi = NextNode(xi, h, pass.exact);
+      if (!walk.Take(base + i, xi, fs[i])) todo[t++] = i;
+      xi = walk.Step(xi);
       overflows = !std::isfinite(xi);
-      if (i < m) {
-        pass.Keep(addBase + i, added[i]);
-        AddNodeValue(added[i], Ii, I);
-      }
+      if (i < m) walk.Add(addBase + i, added[i], Ii, I);
     }
     into.count = i;
     into.todoCount = t;
-    into.lastOverflows = overflows;
-    pass_ = pass;
-    for (; i < m; ++i) {
-      pass.Keep(addBase + i, added[i]);
-      AddNodeValue(added[i], Ii, I);
-    }
+    into.next = xi;
+    for (; i < m; ++i) walk.Add(addBase + i, added[i], Ii, I);
     x = xi;
     I = Ii;
-    if (add && add->lastOverflows) throw FloatingPointOverflow();
+    walk_ = walk;
+    if (add) NodeWalk::Check(add->next, Ii, I);
   }
 
-  // Adds up (and keeps) the values of a chunk, those of an aligned pass's odd nodes
-  // straight from the previous pass.
-  void Add(const Chunk& chunk, double& I) const {
-    const PassValues::Pass pass = pass_;
+  // Adds up (and keeps) the values of a chunk, an aligned pass's odd nodes' values
+  // taken from the previous pass here.
+  void Add(const Chunk& chunk, double& I) {
+    NodeWalk walk = walk_;
     const double* fs = chunk.fs.data();
     const int count = chunk.count, base = chunk.base;
+    const bool aligned = walk.Aligned();
     double Ii = I;
     for (int i = 0; i < count; ++i) {
-      const double fx = pass.aligned && (i & 1) ? pass.taken[(base + i) >> 1] : fs[i];
-      pass.Keep(base + i, fx);
-      AddNodeValue(fx, Ii, I);
+      double fx = fs[i];
+      if (aligned) walk.Take(base + i, walk.Node(base + i), fx);
+      walk.Add(base + i, fx, Ii, I);
     }
     I = Ii;
-    if (chunk.lastOverflows) throw FloatingPointOverflow();
+    walk_ = walk;
+    NodeWalk::Check(chunk.next, Ii, I);
   }
 
   Function f_;
   WorkerPool& pool_;
-  PassValues* values_;
-  mutable PassValues::Pass pass_;  // the current pass's, carried from chunk to chunk
-  mutable std::array<Chunk, 3> chunks_;
+  PassValues& values_;
+  NodeWalk walk_;  // the current pass's, carried from chunk to chunk
+  std::array<Chunk, 3> chunks_;
 };
 
 }  // namespace rgr

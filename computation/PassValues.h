@@ -23,8 +23,9 @@
 // Use: Begin(first node, h, count) before a pass; then, for its nodes in order, the
 // returned Pass's Take at each one (it follows the previous pass's nodes along) and
 // Keep with the value added; End(count, pass) once the pass is complete. In an aligned
-// pass a summer may instead read taken[i / 2] for each odd node i. A pass that ends in
-// a fault or a cancel leaves nothing to take.
+// pass Take does not look at x, so a summer need not form the nodes to take values. A
+// pass that ends in a fault or a cancel leaves nothing to take. A store for no passes
+// keeps nothing: it is the store of a run that takes no values.
 #pragma once
 
 #include <algorithm>
@@ -61,7 +62,7 @@ class PassValues {
     // Node `i` (0-based) of this pass lies at x; where it is the previous pass's node
     // i / 2 to the bit, fx receives that node's value. Called for every node in order,
     // so that the previous pass's nodes are formed alongside by their own additions,
-    // unless both passes' nodes are known to fall on each other.
+    // unless both passes' nodes are known to fall on each other (aligned).
     bool Take(int i, double x, double& fx) {
       if (!taken || (i & 1) == 0) return false;
       if (!aligned) {
@@ -85,15 +86,6 @@ class PassValues {
         big_((1 << last_) - 1),
         store_(Allocate(std::size_t(big_) + big_ / 2)) {}
 
-  // The pass whose first node is x, with step h and `count` nodes: its view of
-  // `values`, or without them one that takes and keeps nothing.
-  static Pass Begin(PassValues* values, double x, double h, int count) {
-    if (values) return values->Begin(x, h, count);
-    Pass pass;
-    pass.exact = ExactSteps(x, h, count);
-    return pass;
-  }
-
   // The pass whose first node is x, with step h and `count` nodes (2^k - 1 in pass k).
   Pass Begin(double x, double h, int count) {
     Pass pass;
@@ -116,12 +108,10 @@ class PassValues {
     return pass;
   }
 
-  // The pass is complete: its values are there to take. An aligned pass took every
-  // odd node's value, whether through Take or not.
+  // The pass is complete: its values are there to take.
   void End(int count, const Pass& pass) {
     kept_ = keeping_ ? count : 0;
-    const int hits = pass.aligned ? count / 2 : pass.hits;
-    if (pass.taken && hits < count / 8) worthKeeping_ = false;
+    if (pass.taken && pass.hits < count / 8) worthKeeping_ = false;
   }
 
  private:

@@ -6,88 +6,37 @@
 // leaving the outputs as they were at that point. Eps <= 0 is never met. Km <= 0 makes
 // no pass and leaves I and FoundPass alone.
 //
-// The interior nodes of a pass are summed by a node summer (SequentialNodes below, or
-// ParallelNodes.h): Sum(x, h, count, I, tick) adds f at x, x + h, ... into I in order,
-// leaves x one step past the last node, and calls tick() after every ChunkNodes nodes.
-// The progress callback, asked at every tick, may cancel the run: it throws Cancelled.
-// Given PassValues, a summer takes f from the previous pass wherever a node is that
-// pass's node to the bit, instead of evaluating it again: the same bits either way.
+// The interior nodes of a pass are summed by a NodeSummer (SequentialNodes.h,
+// ParallelNodes.h): Value(x) is f at a limit, stored; Sum(x, h, count, I, tick) adds f at
+// x, x + h, ... into I in order, leaves x one step past the last node, and calls tick()
+// after every ChunkNodes nodes. The progress callback, asked at every tick, may cancel
+// the run: it throws Cancelled.
 #pragma once
 
 #include <algorithm>
-#include <cmath>
-#include <functional>
+#include <concepts>
 
-#include "ExtendedSum.h"
-#include "PassValues.h"
+#include "Extended.h"
+#include "NodeSteps.h"
 
 namespace rgr {
 
 // Pass 31 would need more subintervals than a 32-bit count holds.
 inline constexpr int MaxPasses = 30;
-inline constexpr int ChunkNodes = 1 << 15;
 
-// Called after every chunk with the pass, the number of passes the run may make and the
-// share of the pass done; returns false to cancel.
-using Progress = std::function<bool(int pass, int passes, double done)>;
-
-// Thrown when the progress callback cancels a run.
-struct Cancelled {};
-
-// Adds a node's value fx (unchecked) to the running sum Ii. A value or sum beyond the
-// double range is reported at its store, with I holding the sum before it.
-inline void AddNodeValue(double fx, double& Ii, double& I) {
-  using x87::Ext;
-  const double before = Ii;
-  Ii = x87::Sum(Ii, fx);
-  if (!std::isfinite(Ii)) [[unlikely]] {
-    I = before;
-    I = x87::Store(Ext(x87::Store(fx)) + before);
-  }
-}
-
-// The node after x: x + h as the x87 unit rounds it, in plain SSE where the pass's
-// steps are known not to round (ExactSteps.h).
-inline double NextNode(double x, double h, bool exact) { return exact ? x + h : x87::Sum(x, h); }
-
-// Node by node on the calling thread: f (unchecked, an infinity or NaN meaning an
-// overflow; or taken from `values`) is stored, added to I and stored, then x + h is
-// stored.
-template <class Function>
-struct SequentialNodes {
-  Function f;
-  PassValues* values = nullptr;
-
-  double Value(double x) const { return x87::Store(f(x)); }
-
-  template <class Tick>
-  void Sum(double& x, double h, int count, double& I, Tick&& tick) const {
-    PassValues::Pass pass = PassValues::Begin(values, x, h, count);
-    for (int first = 0; first < count; first += ChunkNodes) {
-      const int end = std::min(count, first + ChunkNodes);
-      // The loop runs on locals; the references are written back before a fault leaves.
-      double xi = x, Ii = I;
-      for (int i = first; i < end; ++i) {
-        double fx;
-        if (!pass.Take(i, xi, fx)) fx = f(xi);
-        pass.Keep(i, fx);
-        AddNodeValue(fx, Ii, I);
-        xi = NextNode(xi, h, pass.exact);
-        if (!std::isfinite(xi)) [[unlikely]] {
-          I = Ii;
-          x = x87::Store(xi);
-        }
-      }
-      x = xi;
-      I = Ii;
-      tick(end);
-    }
-    if (values) values->End(count, pass);
-  }
+// What a summer is handed as its tick, for the concept below.
+struct TickStandIn {
+  void operator()(int) const {}
 };
 
-template <class Nodes>
-void TrapezoidPasses(const Nodes& nodes, const Progress& progress, int Km, double& I,
+template <class S>
+concept NodeSummer = requires(S& s, const S& c, double& x, double h, int count, double& I) {
+  { c.Value(h) } -> std::same_as<double>;
+  s.Sum(x, h, count, I, TickStandIn{});
+};
+
+template <NodeSummer Nodes>
+void TrapezoidPasses(Nodes& nodes, const Progress& progress, int Km, double& I,
                      int& NotFound, double C, double D, double Eps, int& FoundPass) {
   using x87::Ext;
   using x87::Store;

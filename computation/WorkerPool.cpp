@@ -1,7 +1,5 @@
 #include "WorkerPool.h"
 
-#include <utility>
-
 #include "FpuControl.h"
 
 namespace rgr {
@@ -9,12 +7,6 @@ namespace rgr {
 namespace {
 
 constexpr int kSpins = 1 << 14;
-
-// The share of [0, n) that part `index` of `parts` takes.
-std::pair<int, int> Share(int n, int parts, int index) {
-  const long long b = (long long)n * index / parts, e = (long long)n * (index + 1) / parts;
-  return {int(b), int(e)};
-}
 
 // Spins until done() holds or the spins run out; true when it holds.
 template <class Done>
@@ -41,17 +33,15 @@ WorkerPool::~WorkerPool() {
   for (std::thread& t : workers_) t.join();
 }
 
-void WorkerPool::Run(int n, const std::function<void(int, int)>& part) {
+void WorkerPool::OnEachThread(const std::function<void(int)>& job) {
   {
     std::lock_guard lock(mutex_);
-    job_ = &part;
-    n_ = n;
+    job_ = &job;
     pending_ = int(workers_.size());
     generation_.fetch_add(1, std::memory_order_release);
   }
   start_.notify_all();
-  const auto [b, e] = Share(n, Threads(), 0);
-  part(b, e);
+  job(0);
   auto finished = [this] { return pending_.load(std::memory_order_acquire) == 0; };
   if (SpinUntil(finished)) return;
   std::unique_lock lock(mutex_);
@@ -69,8 +59,7 @@ void WorkerPool::Work(int index) {
     }
     if (stopping_) return;
     seen = generation_.load(std::memory_order_acquire);
-    const auto [b, e] = Share(n_, Threads(), index);
-    (*job_)(b, e);
+    (*job_)(index);
     if (pending_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
       std::lock_guard lock(mutex_);
       done_.notify_one();

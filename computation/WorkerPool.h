@@ -1,6 +1,5 @@
-// A fixed set of threads that run one job at a time, split into as many equal parts as
-// there are threads; the calling thread does the first part and Run returns when all
-// parts are done. Jobs come back to back during a run, so waiting threads spin briefly
+// A fixed set of threads that run one job at a time, each thread once: the calling
+// thread as thread 0, and OnEachThread returns when every thread is done. Jobs come back to back during a run, so waiting threads spin briefly
 // before they sleep: a wake-up through the scheduler would cost more than a short job.
 // Each worker holds the x87 unit at extended precision for its life.
 #pragma once
@@ -22,8 +21,8 @@ class WorkerPool {
   WorkerPool& operator=(const WorkerPool&) = delete;
 
   int Threads() const { return int(workers_.size()) + 1; }
-  // part(begin, end) for consecutive ranges covering [0, n).
-  void Run(int n, const std::function<void(int begin, int end)>& part);
+  // job(thread) on every thread, 0 to Threads() - 1, the caller's being 0.
+  void OnEachThread(const std::function<void(int thread)>& job);
 
  private:
   void Work(int index);
@@ -31,8 +30,7 @@ class WorkerPool {
   std::vector<std::thread> workers_;
   std::mutex mutex_;
   std::condition_variable start_, done_;
-  const std::function<void(int, int)>* job_ = nullptr;
-  int n_ = 0;
+  const std::function<void(int)>* job_ = nullptr;
   std::atomic<long long> generation_{0};
   std::atomic<int> pending_{0};
   std::atomic<bool> stopping_{false};

@@ -21,7 +21,7 @@ TEST(Error, KeepsTheMessageExactlyAndGivesItsUtf8Form) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const ConversionError e(c.message);
+    const Error e(c.message);
     EXPECT_EQ(e.Message(), c.message);
     EXPECT_EQ(std::string(e.what()), std::string(c.utf8.c_str()));
   }
@@ -29,8 +29,6 @@ TEST(Error, KeepsTheMessageExactlyAndGivesItsUtf8Form) {
 
 TEST(Error, FixedMessages) {
   EXPECT_EQ(FloatingPointOverflow().Message(), u"Floating point overflow");
-  EXPECT_EQ(ListIndexError(4).Message(), u"List index out of bounds (4)");
-  EXPECT_EQ(ListIndexError(-1).Message(), u"List index out of bounds (-1)");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "Errors.h"
 #include "Integral.h"
 #include "ParallelNodes.h"
+#include "SequentialNodes.h"
 #include "Trapezoid.h"
 
 namespace rgr {
@@ -58,19 +59,26 @@ inline Outcome IntegralOutcome(const IntegrationControl& control, int Km, double
 }
 
 // The passes over a stand-in integrand f, node by node on one thread or shared out over
-// `threads`, taking values from `values` if given.
+// `threads`, taking values from `values` (the empty store takes none).
 template <class Function>
-Outcome StandInPasses(const Function& f, int threads, int Km, double C, double D, const Progress& progress = {},
-                      PassValues* values = nullptr) {
+Outcome StandInPasses(const Function& f, int threads, int Km, double C, double D, const Progress& progress,
+                      PassValues& values) {
   return Capture([&](Outcome& o) {
     if (threads == 1) {
-      TrapezoidPasses(SequentialNodes<Function>{f, values}, progress, Km, o.I, o.NotFound, C, D, 0.0, o.FoundPass);
+      SequentialNodes<Function> nodes{f, values};
+      TrapezoidPasses(nodes, progress, Km, o.I, o.NotFound, C, D, 0.0, o.FoundPass);
     } else {
       WorkerPool pool(threads);
-      TrapezoidPasses(ParallelNodes<Function>(f, pool, values), progress, Km, o.I, o.NotFound, C, D, 0.0,
-                      o.FoundPass);
+      ParallelNodes<Function> nodes(f, pool, values);
+      TrapezoidPasses(nodes, progress, Km, o.I, o.NotFound, C, D, 0.0, o.FoundPass);
     }
   });
+}
+
+template <class Function>
+Outcome StandInPasses(const Function& f, int threads, int Km, double C, double D, const Progress& progress = {}) {
+  PassValues none(0);
+  return StandInPasses(f, threads, Km, C, D, progress, none);
 }
 
 }  // namespace rgr

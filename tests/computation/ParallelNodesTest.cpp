@@ -18,32 +18,44 @@
 namespace rgr {
 namespace {
 
-Outcome Integral(int threads, int Km, double C, double D, double Eps) {
-  return IntegralOutcome({.progress = {}, .threads = threads}, Km, C, D, Eps);
-}
-
-TEST(ParallelIntegrate, SameBitsAndFaultsAsOneThread) {
+// Neither the number of threads nor taking values from the previous pass changes what
+// a run computes: every run is held to one thread without reuse, which evaluates every
+// node afresh, node by node.
+TEST(ParallelIntegrate, SameOutcomeOnAnyThreadsWithOrWithoutReuse) {
+  const std::string overflow = "Floating point overflow";
   struct Case {
     const char* name;
     int Km;
     double C, D, Eps;
+    std::string error;
   };
   const Case cases[] = {
-      {"zero to one", 16, 0, 1, 0},
-      {"wider interval", 16, -3, 2, 0},
-      {"reversed limits", 15, 1, 0, 0},
-      {"equal limits", 15, 2.5, 2.5, 0},
-      {"found at pass 6", 20, 0, 1, 0.001},
-      {"found in a large pass", 20, 0, 1, 1e-12},
-      {"node sum overflows in pass 14 or later", 16, 680, 690, 0},
-      {"estimate overflows", 16, 0, 696.5, 0},
-      {"f overflows at a limit", 16, 700, 0, 0},
+      {"every node comes back: [0, 1]", 16, 0, 1, 0, ""},
+      {"every node comes back: [-1, 1]", 15, -1, 1, 0, ""},
+      {"every node comes back: [0, 3]", 15, 0, 3, 0, ""},
+      {"every node comes back: [2.5, 7.25]", 15, 2.5, 7.25, 0, ""},
+      {"wider interval", 16, -3, 2, 0, ""},
+      {"hardly any comes back: [0.1, 0.7]", 16, 0.1, 0.7, 0, ""},
+      {"some come back: [0, 3.14159]", 16, 0, 3.14159, 0, ""},
+      {"reversed limits", 15, 1, 0, 0, ""},
+      {"reversed limits whose steps round", 15, 1, 0.1, 0, ""},
+      {"equal limits", 15, 2.5, 2.5, 0, ""},
+      {"subnormal h", 14, 0, 0x1p-1060, 0, ""},
+      {"found at pass 6", 20, 0, 1, 0.001, ""},
+      {"found in a large pass", 20, 0, 1, 1e-12, ""},
+      {"node sum overflows in pass 14 or later", 16, 680, 690, 0, overflow},
+      {"estimate overflows", 16, 0, 696.5, 0, overflow},
+      {"f overflows at a limit", 16, 700, 0, 0, overflow},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const Outcome one = Integral(1, c.Km, c.C, c.D, c.Eps);
-    EXPECT_EQ(Integral(2, c.Km, c.C, c.D, c.Eps), one);
-    EXPECT_EQ(Integral(3, c.Km, c.C, c.D, c.Eps), one);
+    const Outcome plain = IntegralOutcome({.progress = {}, .threads = 1, .reuse = false}, c.Km, c.C, c.D, c.Eps);
+    EXPECT_EQ(plain.error, c.error) << c.name;
+    for (int threads : {1, 2, 3}) {
+      for (bool reuse : {true, false}) {
+        SCOPED_TRACE(std::string(c.name) + ", threads " + std::to_string(threads) + (reuse ? ", reuse" : ""));
+        EXPECT_EQ(IntegralOutcome({.progress = {}, .threads = threads, .reuse = reuse}, c.Km, c.C, c.D, c.Eps), plain);
+      }
+    }
   }
 }
 
@@ -107,8 +119,8 @@ TEST(ParallelNodes, ACancelStopsWithinAChunk) {
         atCancel = evaluations;
         return false;
       };
-      PassValues values(20);
-      const Outcome o = StandInPasses(counted, threads, 20, 0, 1, progress, reuse ? &values : nullptr);
+      PassValues values(reuse ? 20 : 0);
+      const Outcome o = StandInPasses(counted, threads, 20, 0, 1, progress, values);
       EXPECT_EQ(o.error, "cancelled");
       ASSERT_GE(atCancel, 0);
       EXPECT_LE(evaluations - atCancel, ChunkNodes);

@@ -22,39 +22,6 @@
 namespace rgr {
 namespace {
 
-Outcome Integral(bool reuse, int threads, int Km, double C, double D, double Eps) {
-  return IntegralOutcome({.progress = {}, .threads = threads, .reuse = reuse}, Km, C, D, Eps);
-}
-
-TEST(PassValues, TheIntegralIsTheSameWithAndWithoutReuse) {
-  struct Case {
-    const char* name;
-    int Km;
-    double C, D, Eps;
-  };
-  const Case cases[] = {
-      {"every node comes back: [0, 1]", 16, 0, 1, 0},
-      {"every node comes back: [-1, 1]", 15, -1, 1, 0},
-      {"every node comes back: [0, 3]", 15, 0, 3, 0},
-      {"every node comes back: [2.5, 7.25]", 15, 2.5, 7.25, 0},
-      {"hardly any comes back: [0.1, 0.7]", 16, 0.1, 0.7, 0},
-      {"some come back: [0, 3.14159]", 16, 0, 3.14159, 0},
-      {"reversed limits", 15, 1, 0.1, 0},
-      {"equal limits", 14, 2.5, 2.5, 0},
-      {"subnormal h", 14, 0, 0x1p-1060, 0},
-      {"found at pass 6", 20, 0, 1, 0.001},
-      {"node sum overflows in a late pass", 16, 680, 690, 0},
-      {"estimate overflows", 16, 0, 696.5, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const Outcome fresh = Integral(false, 1, c.Km, c.C, c.D, c.Eps);
-    EXPECT_EQ(Integral(true, 1, c.Km, c.C, c.D, c.Eps), fresh);
-    EXPECT_EQ(Integral(true, 2, c.Km, c.C, c.D, c.Eps), fresh);
-    EXPECT_EQ(Integral(true, 3, c.Km, c.C, c.D, c.Eps), fresh);
-  }
-}
-
 // Stand-in integrands that count their evaluations, run with a small memory bound so
 // that passes beyond it come cheap.
 struct Counted {
@@ -69,9 +36,9 @@ Counted Passes(const Function& f, bool reuse, int threads, int Km, double C, dou
     ++evaluations;
     return f(x);
   };
-  PassValues values(Km, maxNodes);
+  PassValues values(reuse ? Km : 0, maxNodes);
   Counted run;
-  run.outcome = StandInPasses(counted, threads, Km, C, D, {}, reuse ? &values : nullptr);
+  run.outcome = StandInPasses(counted, threads, Km, C, D, {}, values);
   run.evaluations = evaluations;
   return run;
 }

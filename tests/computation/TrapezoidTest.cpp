@@ -5,6 +5,8 @@
 #include <climits>
 #include <cstdint>
 
+#include "SequentialNodes.h"
+
 namespace rgr {
 namespace {
 
@@ -19,7 +21,9 @@ TEST(TrapezoidPasses, StopsAfterThirtyPassesWithoutWrappingTheCount) {
   };
   double I = 0.0;
   int NotFound = 0, FoundPass = -7;
-  TrapezoidPasses(SequentialNodes<decltype(one)>{one}, {}, INT_MAX, I, NotFound, 0.0, 1.0, 0.0,
+  PassValues none(0);
+  SequentialNodes<decltype(one)> nodes{one, none};
+  TrapezoidPasses(nodes, {}, INT_MAX, I, NotFound, 0.0, 1.0, 0.0,
                   FoundPass);
   EXPECT_EQ(I, 1.0);
   EXPECT_EQ(NotFound, 1);

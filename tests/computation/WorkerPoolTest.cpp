@@ -1,5 +1,5 @@
-// The pool behind the parallel passes: jobs back to back, each split into consecutive
-// ranges that cover every index exactly once, the calling thread taking one, and
+// The pool behind the parallel passes: jobs back to back, each run once on every
+// thread, the calling thread being thread 0, and
 // every worker computing at extended precision whatever the caller's thread has set.
 #include "WorkerPool.h"
 
@@ -17,27 +17,28 @@
 namespace rgr {
 namespace {
 
-TEST(WorkerPool, EveryIndexOnceInEveryJob) {
+TEST(WorkerPool, EveryThreadOnceInEveryJob) {
   for (int threads : {1, 2, 3, 4}) {
+    SCOPED_TRACE("threads " + std::to_string(threads));
     WorkerPool pool(threads);
     ASSERT_EQ(pool.Threads(), threads);
-    for (int n : {0, 1, 5, 1000}) {
-      SCOPED_TRACE("threads " + std::to_string(threads) + ", n " + std::to_string(n));
-      std::vector<std::atomic<int>> done(std::size_t(n) + 1);
-      for (int job = 0; job < 200; ++job) {
-        std::atomic<int> parts{0}, onCaller{0};
-        const std::thread::id caller = std::this_thread::get_id();
-        pool.Run(n, [&](int b, int e) {
-          ++parts;
-          if (std::this_thread::get_id() == caller) ++onCaller;
-          for (int i = b; i < e; ++i) ++done[i];
-        });
-        EXPECT_EQ(parts, threads);
-        EXPECT_EQ(onCaller, 1);
-      }
-      for (int i = 0; i < n; ++i) ASSERT_EQ(done[i], 200) << "index " << i;
-      EXPECT_EQ(done[n], 0);
+    std::vector<std::atomic<int>> done(std::size_t(threads) + 1);
+    for (int job = 0; job < 200; ++job) {
+      std::atomic<int> parts{0}, onCaller{0};
+      const std::thread::id caller = std::this_thread::get_id();
+      pool.OnEachThread([&](int thread) {
+        ++parts;
+        if (std::this_thread::get_id() == caller) {
+          ++onCaller;
+          EXPECT_EQ(thread, 0);
+        }
+        ++done[thread];
+      });
+      EXPECT_EQ(parts, threads);
+      EXPECT_EQ(onCaller, 1);
     }
+    for (int i = 0; i < threads; ++i) ASSERT_EQ(done[i], 200) << "thread " << i;
+    EXPECT_EQ(done[threads], 0);
   }
 }
 
@@ -48,8 +49,8 @@ TEST(WorkerPool, WorkersComputeAtExtendedPrecision) {
   std::mutex mutex;
   {
     WorkerPool pool(3);
-    pool.Run(3, [&](int b, int) {
-      if (b == 0) return;  // the caller's thread keeps the caller's setting
+    pool.OnEachThread([&](int thread) {
+      if (thread == 0) return;  // the caller's thread keeps the caller's setting
       std::lock_guard lock(mutex);
       seen.push_back(x87::ControlWord() & 0x0F00);
     });

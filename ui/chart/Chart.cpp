@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "DepthView.h"
-#include "Errors.h"
+#include "ListIndexError.h"
 #include "command/Command.h"
 #include "locale/DecimalSeparator.h"
 #include "numbertexts/AxisLabelText.h"

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "ConversionError.h"
+
 namespace rgr {
 
 // Blanks (U+0020 only) around an optional sign, digits with an optional separator, and

@@ -5,7 +5,7 @@
 // 32-bit range.
 #include <cstdint>
 
-#include "Errors.h"
+#include "ConversionError.h"
 #include "NumberTexts.h"
 
 namespace rgr {

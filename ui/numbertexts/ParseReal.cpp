@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "DecimalScaling.h"
-#include "Errors.h"
+#include "ConversionError.h"
 #include "Extended.h"
 #include "FpuControl.h"
 #include "NumberTexts.h"

@@ -16,7 +16,7 @@
 #include "ChosenSavePath.h"
 #include "chart/Chart.h"
 #include "locale/DecimalSeparator.h"
-#include "Errors.h"
+#include "chart/ListIndexError.h"
 
 using rgr::Chart;
 using Points = QList<QPointF>;

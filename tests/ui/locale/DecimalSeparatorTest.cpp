@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "Errors.h"
+#include "numbertexts/ConversionError.h"
 #include "locale/LocaleNumberTexts.h"
 
 namespace rgr {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "Errors.h"
+#include "numbertexts/ConversionError.h"
 #include "numbertexts/NumberTexts.h"
 
 namespace rgr {

@@ -3,7 +3,7 @@
 #include <cfloat>
 #include <string>
 
-#include "Errors.h"
+#include "numbertexts/ConversionError.h"
 #include "numbertexts/NumberTexts.h"
 #include "TextHelpers.h"
 

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "Errors.h"
+#include "numbertexts/ConversionError.h"
 #include "numbertexts/NumberTexts.h"
 
 namespace {

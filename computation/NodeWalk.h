@@ -1,0 +1,55 @@
+// One pass's nodes as both summers walk them, in order. A node's value is the previous
+// pass's where that pass had the node (PassValues.h), or else it is evaluated; it is
+// kept for the next pass and added to the running sum; then the next node is stepped
+// to. A value or sum beyond the double range is reported by Add, a next node beyond it
+// by Check, each with I holding the sum up to there. A walk is a value: a summer copies
+// it into a local for its loop and back, so that the loop runs on registers.
+#pragma once
+
+#include <cmath>
+
+#include "Extended.h"
+#include "NodeSteps.h"
+#include "PassValues.h"
+
+namespace rgr {
+
+class NodeWalk {
+ public:
+  NodeWalk() = default;
+  NodeWalk(const PassValues::Pass& pass, double x0, double h) : pass_(pass), x0_(x0), h_(h) {}
+
+  const PassValues::Pass& Pass() const { return pass_; }
+  // Every odd node's value is the previous pass's, and every node is Node(i).
+  bool Aligned() const { return pass_.aligned; }
+  // Node i of an aligned pass, exactly where repeated steps would put it.
+  double Node(int i) const { return x0_ + double(i) * h_; }
+
+  // Node i, at x: true with fx its value where the previous pass had the node.
+  bool Take(int i, double x, double& fx) { return pass_.Take(i, x, fx); }
+  template <class Function>
+  double Value(int i, double x, const Function& f) {
+    double fx;
+    if (!Take(i, x, fx)) fx = f(x);
+    return fx;
+  }
+  // Keeps fx (unchecked) as node i's value and adds it to the running sum Ii.
+  void Add(int i, double fx, double& Ii, double& I) const {
+    pass_.Keep(i, fx);
+    AddNodeValue(fx, Ii, I);
+  }
+  double Step(double x) const { return NextNode(x, h_, pass_.exact); }
+  // The node after the last one added: beyond the double range it ends the run there.
+  static void Check(double next, double Ii, double& I) {
+    if (!std::isfinite(next)) [[unlikely]] {
+      I = Ii;
+      x87::Store(next);
+    }
+  }
+
+ private:
+  PassValues::Pass pass_;
+  double x0_ = 0, h_ = 0;
+};
+
+}  // namespace rgr
