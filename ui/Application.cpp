@@ -4,7 +4,6 @@
 #include <QMessageBox>
 #include <exception>
 
-#include "Errors.h"
 #include "command/Command.h"
 
 namespace rgr {
@@ -21,10 +20,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 bool Application::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
-  } catch (const Error& e) {
-    ShowError(QString::fromStdU16String(e.Message()));
   } catch (const std::exception& e) {
-    ShowError(QString::fromUtf8(e.what()));
+    ShowError(ErrorMessage(e));
   }
   return true;
 }

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include "Errors.h"
+
 namespace rgr {
 
 namespace {
@@ -10,6 +12,11 @@ ErrorReporter& Reporter() {
   return reporter;
 }
 }  // namespace
+
+QString ErrorMessage(const std::exception& e) {
+  if (const auto* error = dynamic_cast<const Error*>(&e)) return QString::fromStdU16String(error->Message());
+  return QString::fromUtf8(e.what());
+}
 
 void SetErrorReporter(ErrorReporter reporter) { Reporter() = std::move(reporter); }
 

@@ -9,11 +9,13 @@
 #include <functional>
 #include <utility>
 
-#include "Errors.h"
-
 namespace rgr {
 
 using ErrorReporter = std::function<void(const QString& message)>;
+
+// What the error box says of a failure: an Error's own message, or else what() read
+// as UTF-8. Both the command's edge and the application's last net use it.
+QString ErrorMessage(const std::exception& e);
 
 // The application sets its error box here; until then a failure is only logged.
 void SetErrorReporter(ErrorReporter reporter);
@@ -25,10 +27,8 @@ auto Command(F f) {
   return [f = std::move(f)](auto&&...) {
     try {
       f();
-    } catch (const Error& e) {
-      ReportError(QString::fromStdU16String(e.Message()));
     } catch (const std::exception& e) {
-      ReportError(QString::fromUtf8(e.what()));
+      ReportError(ErrorMessage(e));
     }
   };
 }

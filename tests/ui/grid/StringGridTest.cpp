@@ -215,11 +215,16 @@ class StringGridTest : public QObject {
   void cancellingTheDialogWritesNothing() {
     StringGrid grid(20, 20);
     grid.SetCell(0, 0, "X/A");
+    // An empty answer taken as a name would be written beside the program, into the
+    // working folder: make that a folder to look into.
     QTemporaryDir folder;
+    const QString working = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
     ChosenSavePath cancelled{QString()};
     grid.SaveAs();
+    QVERIFY(QDir::setCurrent(working));
     QCOMPARE(cancelled.asked, 1);
-    QVERIFY(QDir(folder.path()).isEmpty());
+    QVERIFY(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
   }
 
   void headersFollowTheBodyWhenItScrolls() {
