@@ -30,19 +30,13 @@
 #include "Errors.h"
 #include "MessageBox.h"
 #include "ShownForm.h"
+#include "WindowState.h"
 #include "chart/Chart.h"
 #include "grid/StringGrid.h"
 #include "locale/DecimalSeparator.h"
 #include "locale/LocaleNumberTexts.h"
 
 namespace {
-
-// Everything a run can change, to compare before and after a cancelled one.
-struct Screen {
-  QStringList fields, cells;
-  QList<QStringList> series;  // title, then "x;y" for each point
-  bool operator==(const Screen&) const = default;
-};
 
 long long EnvNumber(const char* name, long long otherwise) {
   const char* value = std::getenv(name);
@@ -77,20 +71,7 @@ class RandomSessionTest : public QObject {
             form_->Edit7, form_->Edit8, form_->Edit9, form_->Edit10, form_->Edit11};
   }
 
-  Screen Snapshot() const {
-    Screen s;
-    for (QLineEdit* e : Fields()) s.fields << e->text();
-    for (int c = 0; c < 20; ++c)
-      for (int r = 0; r < 20; ++r) s.cells << form_->StringGrid1->Cell(c, r);
-    for (int i = 0; i < 4; ++i) {
-      const rgr::Series& series = form_->Chart1->SeriesAt(i);
-      QStringList points{series.Title()};
-      for (int p = 0; p < series.Xs().size(); ++p)
-        points << QString::number(series.Xs()[p], 'g', 17) + ";" + QString::number(series.Ys()[p], 'g', 17);
-      s.series << points;
-    }
-    return s;
-  }
+  WindowState Snapshot() const { return WindowState::Of(*form_.get()); }
 
   void Fail(const QString& what) {
     if (failure_.isEmpty())
@@ -241,7 +222,7 @@ class RandomSessionTest : public QObject {
 
   void Run(bool longRun, bool closeMidRun) {
     if (longRun || Chance(0.7)) TypeARun(longRun);
-    const Screen before = Snapshot();
+    const WindowState before = Snapshot();
     boxes_.clear();
     cancelSent_ = false;
     closeInstead_ = closeMidRun;

@@ -19,6 +19,7 @@
 #include "MessageBox.h"
 #include "grid/StringGrid.h"
 #include "ShownForm.h"
+#include "WindowState.h"
 #include "Unit1.h"
 
 using rgr::Application;
@@ -31,14 +32,6 @@ struct Box {
   enum Kind { None, Message, Error } kind = None;
   QString title, text;
   int count = 0;
-};
-
-// Everything a run can change, to compare before and after.
-struct Screen {
-  QString integral;
-  QStringList cells;
-  QList<QStringList> series;  // title, then "x;y" for each point
-  bool operator==(const Screen&) const = default;
 };
 
 const char* const kExample[10] = {"0", "1", "0,001", "20", "0,5", "0,5", "4", "1", "2", "0,5"};
@@ -101,18 +94,8 @@ class RunCommandTest : public QObject {
     Type(texts);
     return Press(form_->Button2);
   }
-  Screen Look() const {
-    Screen s{form_->Edit11->text(), {}, {}};
-    for (int c = 0; c < 20; ++c)
-      for (int r = 0; r < 20; ++r) s.cells << form_->StringGrid1->Cell(c, r);
-    for (int i = 0; i < 4; ++i) {
-      const rgr::Series& series = form_->Chart1->SeriesAt(i);
-      QStringList t{series.LegendText()};
-      for (int j = 0; j < series.Xs().size(); ++j) t << QString("%1;%2").arg(series.Xs()[j]).arg(series.Ys()[j]);
-      s.series << t;
-    }
-    return s;
-  }
+  // What the last run shows; the entries are left out, as the tests type new ones.
+  WindowState Look() const { return WindowState::Of(*form_.get()).Results(); }
   QString Cell(int c, int r) const { return form_->StringGrid1->Cell(c, r); }
   QStringList Column(int c, int rows) const {
     QStringList t;
@@ -213,7 +196,7 @@ class RunCommandTest : public QObject {
     QFETCH(QString, text);
     ExpectMessage(Run(With(With(Example(), 7, "2"), 9, "1,5")), "Интеграл найден за 6 итераций");
     form_->Edit11->setText("typed");
-    const Screen before = Look();
+    const WindowState before = Look();
     const Box box = Run(texts);
     QCOMPARE(int(box.kind), kind);
     QCOMPARE(box.text, text);
@@ -225,21 +208,22 @@ class RunCommandTest : public QObject {
     ExpectMessage(Run(With(Example(), 1, " 0  ")), "Интеграл найден за 6 итераций");
   }
 
-  void tableOverflowLeavesTheIntegralShown() {
-    const Screen before = Look();
-    const QStringList texts = With(With(With(With(Example(), 8, "1000"), 9, "1000"), 5, "0,5"), 6, "0,2");
-    ExpectError(Run(With(texts, 7, "3")), "Floating point overflow.");
-    QCOMPARE(form_->Edit11->text(), QString("0,3249207039"));
-    Screen after = Look();
-    after.integral = before.integral;
-    QVERIFY(after == before);
+  // Faults in the table after a found integral: the integral is shown, nothing else changes.
+  void faultsInTheTableLeaveTheIntegralShown_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("error");
+    const QStringList overflowing = With(With(With(With(Example(), 8, "1000"), 9, "1000"), 5, "0,5"), 6, "0,2");
+    QTest::newRow("the table overflows") << With(overflowing, 7, "3") << "Floating point overflow.";
+    QTest::newRow("more argument values than the grid holds")
+        << With(Example(), 7, "21") << "Кол-во зн. арг. N должно быть не больше 20.";
   }
-
-  void moreArgumentValuesThanTheGridHolds() {
-    const Screen before = Look();
-    ExpectError(Run(With(Example(), 7, "21")), "Кол-во зн. арг. N должно быть не больше 20.");
+  void faultsInTheTableLeaveTheIntegralShown() {
+    QFETCH(QStringList, texts);
+    QFETCH(QString, error);
+    const WindowState before = Look();
+    ExpectError(Run(texts), error);
     QCOMPARE(form_->Edit11->text(), QString("0,3249207039"));
-    Screen after = Look();
+    WindowState after = Look();
     after.integral = before.integral;
     QVERIFY(after == before);
   }
@@ -247,10 +231,10 @@ class RunCommandTest : public QObject {
   void noParameterValueWritesOnlyTheCorner() {
     ExpectMessage(Run(Example()), "Интеграл найден за 6 итераций");
     form_->StringGrid1->SetCell(0, 0, "old");
-    Screen before = Look();
+    WindowState before = Look();
     ExpectMessage(Run(With(With(Example(), 8, "3"), 9, "2")), "Интеграл найден за 6 итераций");
     QCOMPARE(Cell(0, 0), QString("X/A"));
-    Screen after = Look();
+    WindowState after = Look();
     after.cells[0] = before.cells[0] = "";
     QVERIFY(after == before);
   }
@@ -321,7 +305,7 @@ class RunCommandTest : public QObject {
     ExpectMessage(Run(Example()), "Интеграл найден за 6 итераций");
     const QStringList texts = With(With(Example(), 3, "0"), 4, "28");
     Type(texts);
-    const Screen before = Look();
+    const WindowState before = Look();
     QString label;
     QTimer cancel;
     cancel.setSingleShot(true);
