@@ -238,7 +238,7 @@ class RandomSessionTest : public QObject {
     }
     const QString integral = form_->Edit11->text();
     const bool found = !boxes_.isEmpty() && boxes_.front().startsWith("Интеграл найден за ");
-    if ((found || integral != before.fields[10]) && !IsNumberText(integral))
+    if ((found || integral != before.integral) && !IsNumberText(integral))
       Fail("after a run the integral field holds " + integral.left(40));
   }
 
