@@ -14,6 +14,7 @@
 
 #include "Application.h"
 #include "ChosenSavePath.h"
+#include "SaveCommands.h"
 #include "ShownForm.h"
 #include "chart/Chart.h"
 #include "grid/StringGrid.h"
@@ -42,32 +43,12 @@ class SaveFailureTest : public QObject {
 
   ShownForm form_;
 
-  // Triggers the action from the event loop, as a menu click does, and returns the text
-  // of the error box it brings up (closed with OK), or nothing.
-  static QString ErrorBoxAfter(QAction* action) {
-    QString text;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, [&] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        text = box->text();
-        box->button(QMessageBox::Ok)->click();
-      }
-    });
-    poll.start(10);
-    QTimer::singleShot(0, action, &QAction::trigger);
-    (void)QTest::qWaitFor([&] { return !text.isEmpty(); }, 3000);
-    return text;
-  }
-  QAction* Save(const QString& what) const {
-    return what == "grid" ? form_->StringGrid1->Body()->actions().at(1) : form_->Chart1->ContextMenu()->actions().at(1);
-  }
+  QAction* Save(const QString& what) const { return SaveAction(*form_.get(), what); }
 
  private slots:
   void init() {
     QVERIFY(form_.Open());
-    form_->StringGrid1->SetCell(0, 0, "X/A");
-    form_->Chart1->SeriesAt(0).AddXY(1, 2);
-    form_->Chart1->SeriesAt(0).AddXY(2, 3);
+    PutSomethingToSave(*form_.get());
   }
   void cleanup() { form_.Close(); }
 
