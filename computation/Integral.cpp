@@ -67,7 +67,7 @@ class IntegrandNodes {
   const int threads = control.threads > 0 ? control.threads
                                           : std::max(1, int(std::thread::hardware_concurrency()));
   IntegrandNodes nodes(threads, std::min(Km, MaxPasses), control.reuse);
-  TrapezoidPasses(nodes, control.progress, Km, I, NotFound, C, D, Eps, FoundPass);
+  TrapezoidPasses(nodes, control.progress, Km, I, NotFound, C, D, Eps, FoundPass, control.report);
 }
 
 }  // namespace

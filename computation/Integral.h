@@ -15,6 +15,7 @@ struct IntegrationControl {
   Progress progress;  // may cancel the run, which then throws Cancelled
   int threads = 0;    // 0: one per core; 1: everything on the calling thread
   bool reuse = true;  // take f from the previous pass where a node is the same
+  PassReporter report;  // told of each pass completed, on the calling thread
 };
 
 // I receives the last pass's estimate (untouched when no pass is made), NotFound is

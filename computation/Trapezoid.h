@@ -4,7 +4,8 @@
 // reached by repeated addition of h. Each value is rounded to double where it is
 // stored; a stored value beyond the double range throws FloatingPointOverflow there,
 // leaving the outputs as they were at that point. Eps <= 0 is never met. Km <= 0 makes
-// no pass and leaves I and FoundPass alone.
+// no pass and leaves I and FoundPass alone. After each pass completed the reporter, if
+// any, is told its figures as stored and compared.
 //
 // The interior nodes of a pass are summed by a NodeSummer (SequentialNodes.h,
 // ParallelNodes.h): Value(x) is f at a limit, stored; Sum(x, h, count, I, tick) adds f at
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <concepts>
+#include <functional>
 
 #include "Extended.h"
 #include "NodeSteps.h"
@@ -23,6 +25,15 @@ namespace rgr {
 
 // Pass 31 would need more subintervals than a 32-bit count holds.
 inline constexpr int MaxPasses = 30;
+
+// A completed pass: its number k, its 2^k subintervals, and the step, the estimate and
+// the difference |Prev - I| as the run stored them.
+struct PassReport {
+  int pass;
+  int subintervals;
+  double h, I, d;
+};
+using PassReporter = std::function<void(const PassReport&)>;
 
 // What a summer is handed as its tick, for the concept below.
 struct TickStandIn {
@@ -37,7 +48,8 @@ concept NodeSummer = requires(S& s, const S& c, double& x, double h, int count, 
 
 template <NodeSummer Nodes>
 void TrapezoidPasses(Nodes& nodes, const Progress& progress, int Km, double& I,
-                     int& NotFound, double C, double D, double Eps, int& FoundPass) {
+                     int& NotFound, double C, double D, double Eps, int& FoundPass,
+                     const PassReporter& report = {}) {
   using x87::Ext;
   using x87::Store;
   const double fa = nodes.Value(C);
@@ -56,6 +68,7 @@ void TrapezoidPasses(Nodes& nodes, const Progress& progress, int Km, double& I,
     });
     I = Store((Ext(fa) / 2 + Ext(fb) / 2 + I) * h);
     const double d = Store(__builtin_fabsl(Ext(Prev) - I));
+    if (report) report({k, Intervals, h, I, d});
     if (d < Eps) {
       FoundPass = k;
       NotFound = NotFound - 1;

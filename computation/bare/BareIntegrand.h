@@ -5,6 +5,8 @@
 // Integrate to, bit for bit, where |6x| < 2^63 and nothing overflows.
 #pragma once
 
+#include <vector>
+
 namespace rgr::bare {
 
 inline double Integrand(double x) {
@@ -38,22 +40,32 @@ inline double Integrand(double x) {
 }
 
 // The passes of Integrate with Eps = 0: every sum in the x87 unit, rounded to double as
-// it is stored.
-inline double Integrate(int Km, double C, double D) {
+// it is stored. Each pass's step, estimate and difference from the one before.
+struct Pass {
+  double h, I, d;
+};
+
+inline std::vector<Pass> Passes(int Km, double C, double D) {
   using Ext = long double;
+  std::vector<Pass> passes;
   const double fa = Integrand(C), fb = Integrand(D);
   double I = 0.0;
   for (int k = 1, n = 2; k <= Km; ++k, n *= 2) {
     const double h = double((Ext(D) - C) / n);
     double x = double(Ext(C) + h);
+    const double Prev = I;
     I = 0.0;
     for (int i = 1; i < n; ++i) {
       I = double(Ext(Integrand(x)) + I);
       x = double(Ext(x) + h);
     }
     I = double((Ext(fa) / 2 + Ext(fb) / 2 + I) * h);
+    passes.push_back({h, I, double(__builtin_fabsl(Ext(Prev) - I))});
   }
-  return I;
+  return passes;
 }
+
+// The estimate of the last of Km >= 1 passes.
+inline double Integrate(int Km, double C, double D) { return Passes(Km, C, D).back().I; }
 
 }  // namespace rgr::bare

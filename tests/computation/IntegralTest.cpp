@@ -112,7 +112,7 @@ TEST(Integrate, MatchesPlainX87LoopsBitForBit) {
                      (reuse ? ", reuse" : ""));
         double I = 0.0;
         int NotFound = 0, FoundPass = 0;
-        Integrate(Km, I, NotFound, l.C, l.D, 0, FoundPass, {.progress = {}, .threads = threads, .reuse = reuse});
+        Integrate(Km, I, NotFound, l.C, l.D, 0, FoundPass, Carried(threads, reuse));
         EXPECT_EQ(I, plain);
       }
     }

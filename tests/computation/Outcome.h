@@ -53,6 +53,14 @@ Outcome Capture(Run run) {
   return o;
 }
 
+// A run on `threads` threads, taking values from the previous pass or not.
+inline IntegrationControl Carried(int threads, bool reuse) {
+  IntegrationControl control;
+  control.threads = threads;
+  control.reuse = reuse;
+  return control;
+}
+
 // Integrate carried out as `control` says.
 inline Outcome IntegralOutcome(const IntegrationControl& control, int Km, double C, double D, double Eps) {
   return Capture([&](Outcome& o) { Integrate(Km, o.I, o.NotFound, C, D, Eps, o.FoundPass, control); });

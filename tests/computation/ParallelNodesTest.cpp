@@ -48,12 +48,12 @@ TEST(ParallelIntegrate, SameOutcomeOnAnyThreadsWithOrWithoutReuse) {
       {"f overflows at a limit", 16, 700, 0, 0, overflow},
   };
   for (const Case& c : cases) {
-    const Outcome plain = IntegralOutcome({.progress = {}, .threads = 1, .reuse = false}, c.Km, c.C, c.D, c.Eps);
+    const Outcome plain = IntegralOutcome(Carried(1, false), c.Km, c.C, c.D, c.Eps);
     EXPECT_EQ(plain.error, c.error) << c.name;
     for (int threads : {1, 2, 3}) {
       for (bool reuse : {true, false}) {
         SCOPED_TRACE(std::string(c.name) + ", threads " + std::to_string(threads) + (reuse ? ", reuse" : ""));
-        EXPECT_EQ(IntegralOutcome({.progress = {}, .threads = threads, .reuse = reuse}, c.Km, c.C, c.D, c.Eps), plain);
+        EXPECT_EQ(IntegralOutcome(Carried(threads, reuse), c.Km, c.C, c.D, c.Eps), plain);
       }
     }
   }

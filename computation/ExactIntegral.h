@@ -1,0 +1,36 @@
+// The integral of x^2 * e^x * cos^2(6x) from C to D from its antiderivative, for holding
+// the trapezoid estimates to. With cos^2 = (1 + cos 12x) / 2 and x^2 * e^(ax) integrated
+// by parts (a = 1 + 12i),
+//   F(x) = e^x / 2 * (x^2 - 2x + 2 + cos(12x) * Re P(x) - sin(12x) * Im P(x)),
+//   P(x) = x^2 / a - 2x / a^2 + 2 / a^3.
+// F(D) - F(C) is evaluated in MPFR at a precision raised until the difference is known
+// well enough to round correctly to double (Ziv's strategy), however nearly the two
+// terms cancel; it fails only where even 2^20 bits do not tell.
+#pragma once
+
+#include <memory>
+
+namespace rgr {
+
+class ExactIntegral {
+ public:
+  ExactIntegral(double C, double D);
+  ~ExactIntegral();
+  ExactIntegral(const ExactIntegral&) = delete;
+  ExactIntegral& operator=(const ExactIntegral&) = delete;
+
+  // False where the exact value lies beyond the largest double.
+  bool InRange() const { return inRange_; }
+  // The exact value correctly rounded to double; infinite where not InRange().
+  double Value() const { return value_; }
+  // I minus the exact value, correctly rounded; NaN where not InRange() or I is not finite.
+  double ErrorOf(double I) const;
+
+ private:
+  struct Exact;
+  std::unique_ptr<Exact> exact_;
+  double value_ = 0;
+  bool inRange_ = true;
+};
+
+}  // namespace rgr
