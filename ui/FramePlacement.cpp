@@ -12,4 +12,11 @@ QRect FramePlacement(const QRect& screen, const QRect& available, QPoint place, 
   return {QPoint(x, y), size};
 }
 
+QRect BesidePlacement(const QRect& mainFrame, const QRect& screen, const QRect& available, QSize outer) {
+  QPoint place(mainFrame.left() + mainFrame.width(), mainFrame.top());
+  const bool fitsRight = place.x() + outer.width() <= available.left() + available.width();
+  if (!fitsRight && mainFrame.left() - outer.width() >= available.left()) place.setX(mainFrame.left() - outer.width());
+  return FramePlacement(screen, available, place - screen.topLeft(), outer);
+}
+
 }  // namespace rgr

@@ -3,9 +3,11 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTableView>
 #include <QTimer>
 
@@ -19,6 +21,8 @@
 #include "command/Command.h"
 #include "grid/StringGrid.h"
 #include "locale/LocaleNumberTexts.h"
+#include "passes/PassLog.h"
+#include "passes/PassesWindow.h"
 
 TForm1* Form1 = nullptr;
 
@@ -158,6 +162,21 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
   Series4 = &Chart1->SeriesAt(3);
 
   Edit11 = Edit(client, "Edit11", 480, 192, 169, Label23);
+  Edit11->setToolTip(QStringLiteral("Проходы интеграла: Ctrl+I или первый пункт контекстного меню"));
+  Edit11->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(Edit11, &QLineEdit::customContextMenuRequested, this, [this](const QPoint& at) {
+    std::unique_ptr<QMenu> menu(Edit11->createStandardContextMenu());
+    auto* passes = new QAction(QStringLiteral("Проходы интеграла…"), menu.get());
+    passes->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    connect(passes, &QAction::triggered, this, [this] { ShowPasses(); });
+    menu->insertAction(menu->actions().value(0), passes);
+    menu->insertSeparator(menu->actions().value(1));
+    menu->exec(Edit11->mapToGlobal(at));
+  });
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this), &QShortcut::activated, this,
+          [this] { ShowPasses(); });
+  passLog_ = new rgr::PassLog;
+  passLog_->setParent(this);
 
   QWidget* order[] = {Edit1,   Edit2,   Edit3,   Edit4,   Edit5,       Edit6,  Edit7, Edit8,
                       Edit9,   Edit10,  Button1, Button2, Button3, StringGrid1, Edit11};
@@ -192,7 +211,15 @@ bool TForm1::event(QEvent* e) {
     rgr::ShowPicture(*Image1, Image1->objectName());
     rgr::ShowPicture(*Image2, Image2->objectName());
   }
+  // The window of the passes belongs to this one and goes with it.
+  if (e->type() == QEvent::Close && passesWindow_) passesWindow_->close();
   return QScrollArea::event(e);
+}
+
+void TForm1::ShowPasses() {
+  if (!passesWindow_) passesWindow_ = new rgr::PassesWindow(*passLog_, this);
+  const QScreen& s = *screen();
+  passesWindow_->ShowAt(rgr::BesidePlacement(frameGeometry(), s.geometry(), s.availableGeometry(), QSize(1180, 560)));
 }
 
 void TForm1::Button3Click(QObject*) { close(); }
@@ -244,15 +271,22 @@ void TForm1::Button2Click(QObject*) {
 
   double I = 0;
   int NotFound = 0, FoundPass = 0;
+  passLog_->Start(C, D);
   try {
     RunInBackground(this, [&](const Progress& progress) {
       IntegrationControl control;
       control.progress = progress;
+      control.report = passLog_->Reporter();
       Integrate(Km, I, NotFound, C, D, Eps, FoundPass, control);
     });
   } catch (const Cancelled&) {
+    passLog_->Cancelled();
     return;  // the window stays as it was before the run
+  } catch (const std::exception& e) {
+    passLog_->Failed(ErrorMessage(e));
+    throw;
   }
+  passLog_->Finished(NotFound == 0 ? FoundPass : 0);
   if (Eps >= 1) {
     MessageBox::Show(QStringLiteral("Погрешность Eps должна быть < 1"));
     return;

@@ -12,6 +12,8 @@ class QPushButton;
 
 namespace rgr {
 class Chart;
+class PassLog;
+class PassesWindow;
 class Series;
 class StringGrid;
 }  // namespace rgr
@@ -52,6 +54,11 @@ class TForm1 : public QScrollArea {
   QLabel *Image1, *Image2;
   rgr::Series *Series2, *Series3, *Series4;
 
+  // The window of the integral's passes ("Проходы интеграла…" in the integral field's
+  // context menu, Ctrl+I), made when first asked for.
+  void ShowPasses();
+  rgr::PassesWindow* Passes() const { return passesWindow_; }
+
   void Button3Click(QObject* Sender);
   void Button1Click(QObject* Sender);
   void Button2Click(QObject* Sender);
@@ -61,6 +68,9 @@ class TForm1 : public QScrollArea {
 
  private:
   void FitFrame(const QRect& frame);
+
+  rgr::PassLog* passLog_;
+  rgr::PassesWindow* passesWindow_ = nullptr;
 };
 
 // The window, from its creation at start-up until the program ends.

@@ -42,3 +42,32 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// The window of the passes beside the main window, on the screen always.
+TEST(BesidePlacement, RightElseLeftElseAsFarRightAsFits) {
+  const QSize outer(1180, 560);
+  struct Case {
+    const char* name;
+    QRect mainFrame, screen, available, frame;
+  } cases[] = {
+      {"right of it on a wide screen", {100, 50, 744, 722}, {0, 0, 2560, 1440}, {0, 0, 2560, 1400},
+       {844, 50, 1180, 560}},
+      {"left of it where the right is short", {1800, 269, 744, 722}, {0, 0, 2560, 1440}, {0, 0, 2560, 1440},
+       {620, 269, 1180, 560}},
+      {"over it where neither side has room", {957, 269, 744, 722}, {0, 0, 1920, 1080}, {0, 0, 1920, 1040},
+       {740, 269, 1180, 560}},
+      {"shrunk on a small screen", {0, 0, 744, 722}, {0, 0, 1024, 600}, {0, 24, 1024, 576}, {0, 24, 1024, 560}},
+      {"on the second screen", {2000, 100, 744, 722}, {1920, 0, 1920, 1080}, {1920, 0, 1920, 1080},
+       {2660, 100, 1180, 560}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QRect frame = rgr::BesidePlacement(c.mainFrame, c.screen, c.available, outer);
+    EXPECT_EQ(frame, c.frame);
+    EXPECT_TRUE(c.available.contains(frame));
+  }
+}
+
+}  // namespace

@@ -18,78 +18,19 @@
 #include "locale/DecimalSeparator.h"
 #include "MessageBox.h"
 #include "grid/StringGrid.h"
+#include "RunDriver.h"
 #include "ShownForm.h"
 #include "WindowState.h"
 #include "Unit1.h"
 
 using rgr::Application;
 
-namespace {
-
-// What came up while a button was pressed: the Run command's message box or the error
-// box, with its caption and text.
-struct Box {
-  enum Kind { None, Message, Error } kind = None;
-  QString title, text;
-  int count = 0;
-};
-
-const char* const kExample[10] = {"0", "1", "0,001", "20", "0,5", "0,5", "4", "1", "2", "0,5"};
-
-}  // namespace
-
 class RunCommandTest : public QObject {
   Q_OBJECT
 
   ShownForm form_;
 
-  QList<QLineEdit*> Inputs() const {
-    return {form_->Edit1, form_->Edit2, form_->Edit3, form_->Edit4, form_->Edit5,
-            form_->Edit6, form_->Edit7, form_->Edit8, form_->Edit9, form_->Edit10};
-  }
-  void Type(const QStringList& texts) {
-    const QList<QLineEdit*> edits = Inputs();
-    for (int i = 0; i < edits.size(); ++i) {
-      QLineEdit* edit = edits[i];
-      edit->setFocus();
-      edit->selectAll();
-      QTest::keyClick(edit, Qt::Key_Delete);
-      QTest::keyClicks(edit, texts.value(i));
-      QCOMPARE(edit->text(), texts.value(i));
-    }
-  }
-  static QStringList Example() {
-    QStringList texts;
-    for (const char* t : kExample) texts << QString::fromUtf8(t);
-    return texts;
-  }
-  static QStringList With(QStringList texts, int field, const QString& text) {
-    texts[field - 1] = text;
-    return texts;
-  }
-  // Presses the button and closes each box that comes up with its OK button.
-  Box Press(QPushButton* button) {
-    Box box;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, [&] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (!modal) return;
-      ++box.count;
-      box.title = modal->windowTitle();
-      if (auto* m = qobject_cast<QMessageBox*>(modal)) {
-        box.kind = Box::Error;
-        box.text = m->text();
-        m->button(QMessageBox::Ok)->click();
-      } else if (auto* m = dynamic_cast<rgr::MessageBox*>(modal)) {
-        box.kind = Box::Message;
-        box.text = m->Text();
-        m->findChild<QPushButton*>()->click();
-      }
-    });
-    poll.start(10);
-    QTest::mouseClick(button, Qt::LeftButton);
-    return box;
-  }
+  void Type(const QStringList& texts) { TypeEntries(*form_.get(), texts); }
   Box Run(const QStringList& texts) {
     Type(texts);
     return Press(form_->Button2);

@@ -22,7 +22,6 @@ namespace rgr {
 
 namespace {
 
-constexpr int kColWidth = 70;
 constexpr int kRowHeight = 24;
 constexpr int kTextInset = 2;
 
@@ -62,8 +61,8 @@ void Link(QScrollBar* inner, QScrollBar* outer) {
 
 }  // namespace
 
-StringGrid::StringGrid(int colCount, int rowCount, QWidget* parent)
-    : QFrame(parent), texts_(new CellTexts(colCount, rowCount, this)) {
+StringGrid::StringGrid(int colCount, int rowCount, QWidget* parent, int colWidth)
+    : QFrame(parent), colWidth_(colWidth), texts_(new CellTexts(colCount, rowCount, this)) {
   setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(frameWidth(), frameWidth(), frameWidth(), frameWidth());
@@ -86,9 +85,9 @@ StringGrid::StringGrid(int colCount, int rowCount, QWidget* parent)
     headerColumn->setColumnHidden(c, c != 0);
     body_->setColumnHidden(c, c == 0);
   }
-  corner->setFixedSize(kColWidth, kRowHeight);
+  corner->setFixedSize(colWidth_, kRowHeight);
   headerRow->setFixedHeight(kRowHeight);
-  headerColumn->setFixedWidth(kColWidth);
+  headerColumn->setFixedWidth(colWidth_);
 
   body_->setSelectionMode(QAbstractItemView::ContiguousSelection);
   body_->setAutoScroll(true);
@@ -126,7 +125,7 @@ QTableView* StringGrid::AddView(int row, int col) {
   view->verticalHeader()->hide();
   view->horizontalHeader()->setMinimumSectionSize(1);
   view->verticalHeader()->setMinimumSectionSize(1);
-  view->horizontalHeader()->setDefaultSectionSize(kColWidth);
+  view->horizontalHeader()->setDefaultSectionSize(colWidth_);
   view->verticalHeader()->setDefaultSectionSize(kRowHeight);
   view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -190,7 +189,7 @@ QList<QStringList> StringGrid::Texts() const {
 }
 
 void StringGrid::SaveAs() {
-  const SaveChoice choice = AskWhereToSave(this, QStringLiteral("Таблица.csv"), {QStringLiteral("CSV (*.csv)")});
+  const SaveChoice choice = AskWhereToSave(this, saveName_, {QStringLiteral("CSV (*.csv)")});
   if (choice.path.isEmpty()) return;
   SaveFile(choice.path, CsvTable(Texts(), CsvFieldSeparator(DecimalSeparator())).toUtf8());
 }

@@ -20,7 +20,7 @@ class CellTexts;
 
 class StringGrid : public QFrame {
  public:
-  StringGrid(int colCount, int rowCount, QWidget* parent = nullptr);
+  StringGrid(int colCount, int rowCount, QWidget* parent = nullptr, int colWidth = 70);
 
   int ColCount() const;
   int RowCount() const;
@@ -40,6 +40,8 @@ class StringGrid : public QFrame {
   // The context menu's "Сохранить как…": Texts() as CSV in UTF-8, into a file the user
   // picks, with ";" between fields where the decimal separator is ",".
   void SaveAs();
+  // The file name the save dialog proposes ("Таблица.csv" unless told).
+  void SetSuggestedFileName(const QString& name) { saveName_ = name; }
 
   // The scrolling part, for keyboard focus, selection and scrolling.
   QTableView* Body() const { return body_; }
@@ -47,6 +49,8 @@ class StringGrid : public QFrame {
  private:
   QTableView* AddView(int row, int col);
 
+  int colWidth_;
+  QString saveName_ = QStringLiteral("Таблица.csv");
   CellTexts* texts_;
   QTableView* body_ = nullptr;
 };
