@@ -5,11 +5,14 @@
 #include <QMenu>
 #include <QProgressDialog>
 #include <QScreen>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "Application.h"
 #include "Trapezoid.h"
+#include "ChosenSavePath.h"
 #include "RunDriver.h"
 #include "ShownForm.h"
 #include "grid/StringGrid.h"
@@ -97,6 +100,23 @@ class PassesWindowTest : public QObject {
     QCOMPARE(w->Plot()->graph(0)->dataCount(), 6);
     QCOMPARE(w->Plot()->graph(1)->dataCount(), 6);
     QCOMPARE(w->Plot()->yAxis->scaleType(), QCPAxis::stLogarithmic);
+  }
+
+  void theTableSavesAsTheGridDoes() {
+    PassesWindow* w = Opened();
+    QVERIFY(w);
+    TypeEntries(*form_.get(), Example());
+    Press(form_->Button2);
+    QTemporaryDir folder;
+    ChosenSavePath chosen(folder.filePath("passes"));
+    w->Table()->SaveAs();
+    QCOMPARE(chosen.suggestedName, QString("Проходы.csv"));
+    QFile file(folder.filePath("passes.csv"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 7);
+    QCOMPARE(lines[0], QString("Проход;Отрезков;Шаг h;Оценка I;Разность d;Отношение;Погрешность"));
+    QVERIFY2(lines[6].startsWith("6 ✓;64;0,015625;0,324920703883477;"), qPrintable(lines[6]));
   }
 
   void aFaultKeepsThePassesBeforeIt() {
