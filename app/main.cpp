@@ -1,6 +1,7 @@
 // Start-up: the decimal separator from the locale, the application object, the one
-// window; then the event loop until the window closes.
+// window and its icon; then the event loop until the window closes.
 #include <QIcon>
+#include <QTimer>
 #include <cstdio>
 
 #include "Application.h"
@@ -12,15 +13,19 @@ int main(int argc, char* argv[]) {
   rgr::ReadDecimalSeparator();
   rgr::Application application(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral(RGR_APP_ID));
-  QIcon icon;
-  for (int size : {16, 24, 32, 48, 64, 128, 256})
-    icon.addFile(QStringLiteral(":/icon/%1x%1/apps/" RGR_APP_ID ".png").arg(size), QSize(size, size));
-  QApplication::setWindowIcon(icon);
   rgr::DecimalSeparatorWatcher separator(application);
   try {
     TForm1 form;
     Form1 = &form;
     form.ShowAtDesignedPlace();
+    // The icon reaches the window manager once the window is up: converting its sizes
+    // for X would take as long as a good part of the rest of the start.
+    QTimer::singleShot(0, &form, [] {
+      QIcon icon;
+      for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icon/%1x%1/apps/" RGR_APP_ID ".png").arg(size), QSize(size, size));
+      QApplication::setWindowIcon(icon);
+    });
     const int code = application.exec();
     Form1 = nullptr;
     return code;
