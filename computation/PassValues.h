@@ -16,9 +16,9 @@
 // but found fewer than one node in eight to take stops the keeping too: where the
 // nodes have drifted apart they stay apart, and writing values nobody takes only costs
 // memory and time. The store is reserved once for the run and filled as passes go;
-// pages never written are never resident. It asks for huge pages, and the next run
-// gets it again: fresh memory, taken from the kernel a small page at a time, costs
-// more than the reuse saves on a virtual machine.
+// pages never written are never resident. It asks for huge pages, and a run soon after
+// gets it again (SpareStore.h): fresh memory, taken from the kernel a small page at a
+// time, costs more than the reuse saves on a virtual machine.
 //
 // Use: Begin(first node, h, count) before a pass; then, for its nodes in order, the
 // returned Pass's Take at each one (it follows the previous pass's nodes along) and
@@ -36,6 +36,7 @@
 
 #include "ExactSteps.h"
 #include "ExtendedSum.h"
+#include "SpareStore.h"
 
 namespace rgr {
 
@@ -107,6 +108,12 @@ class PassValues {
     kept_ = 0;
     return pass;
   }
+
+  // Gives the store a finished run left behind back to the kernel once it has been kept
+  // for SpareStore::kIdle; returns how long until then, or zero when none is kept. The
+  // window calls it after a run, and again after the time it returns.
+  static SpareStore::Clock::duration ReleaseIdleStore();
+  static std::size_t KeptStoreBytes();
 
   // The pass is complete: its values are there to take.
   void End(int count, const Pass& pass) {

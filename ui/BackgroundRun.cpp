@@ -9,11 +9,13 @@
 #include <QTimer>
 #include <QWindow>
 #include <atomic>
+#include <chrono>
 #include <exception>
 #include <memory>
 #include <thread>
 
 #include "Application.h"
+#include "PassValues.h"
 
 namespace rgr {
 
@@ -62,6 +64,14 @@ class InputBlocker : public QObject {
  private:
   QPointer<QWidget> allowed_;
 };
+
+// Gives the store of pass values back to the kernel once the program has been idle,
+// looking again while runs in between keep it in use.
+void ReleaseStoreWhenIdle() {
+  const auto left = PassValues::ReleaseIdleStore();
+  if (left > SpareStore::Clock::duration::zero())
+    QTimer::singleShot(std::chrono::ceil<std::chrono::milliseconds>(left), qApp, ReleaseStoreWhenIdle);
+}
 
 }  // namespace
 
@@ -127,6 +137,7 @@ void RunInBackground(QWidget* window, const std::function<void(const Progress&)>
   poll.start(kPollMs);
   loop.exec();  // also ends when the application is told to quit
   joiner.Stop();
+  ReleaseStoreWhenIdle();
   if (failure) std::rethrow_exception(failure);
 }
 

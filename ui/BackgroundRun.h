@@ -3,7 +3,8 @@
 // the computation has run for about half a second a progress dialog shows the pass and
 // a bar for it, with a "Отмена" button. Cancel (the button, Esc, the dialog's close box)
 // or closing the main window ends the computation within a chunk of nodes and throws
-// Cancelled; whatever else the computation throws is rethrown here.
+// Cancelled; whatever else the computation throws is rethrown here. Afterwards, the
+// store of pass values goes back to the kernel once the program has been idle.
 #pragma once
 
 #include <functional>

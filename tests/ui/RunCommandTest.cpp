@@ -17,6 +17,7 @@
 #include "chart/Chart.h"
 #include "locale/DecimalSeparator.h"
 #include "MessageBox.h"
+#include "PassValues.h"
 #include "grid/StringGrid.h"
 #include "RunDriver.h"
 #include "ShownForm.h"
@@ -228,6 +229,13 @@ class RunCommandTest : public QObject {
     for (int k = 0; k < 4; ++k) QVERIFY(SeriesAt(k).Xs().isEmpty());
     QCOMPARE(SeriesAt(2).Title(), QString("A[3]"));
     QVERIFY(form_->Edit11->text().isEmpty());
+  }
+
+  // A run of 22 passes keeps 48 MiB of pass values; an idle window gives them back.
+  void theValueStoreGoesBackWhenIdle() {
+    ExpectMessage(Run(With(With(Example(), 3, "0"), 4, "22")), "Интеграл не найден за 22 итераций");
+    QVERIFY(rgr::PassValues::KeptStoreBytes() > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(rgr::PassValues::KeptStoreBytes(), std::size_t{0}, 5000);
   }
 
   void runAfterClearReportsTheEmptyC() {
