@@ -5,10 +5,12 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QToolTip>
 #include <algorithm>
 
 #include "CellTexts.h"
@@ -47,6 +49,18 @@ class CellPainter : public QStyledItemDelegate {
                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                       index.data(Qt::DisplayRole).toString());
     painter->restore();
+  }
+
+  // A text cut at the cell border shows whole in a tooltip; a text that fits has none.
+  bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) override {
+    if (event->type() != QEvent::ToolTip) return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (kTextInset + option.fontMetrics.horizontalAdvance(text) > option.rect.width())
+      QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
+    else
+      QToolTip::hideText();
+    return true;
   }
 };
 

@@ -3,7 +3,7 @@
 // Four views share one model: the corner, the header row, the header column and the
 // scrolling body; the body's scroll bars drive the other two. Cells can be selected,
 // ranges too, but not edited; texts sit 2 pixels in from the left and top and are cut
-// at the cell border.
+// at the cell border, and a cut text shows whole in the cell's tooltip.
 #pragma once
 
 #include <QFrame>

@@ -11,7 +11,9 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 #include <cstdlib>
 
 #include "ChosenSavePath.h"
@@ -210,6 +212,40 @@ class StringGridTest : public QObject {
     QCOMPARE(ReadCsv(csv, separator), shown);
     QVERIFY(csv.startsWith("X/A" + QString(separator) + "A[1]=1"));
     UseLocale("ru_RU.UTF-8");
+  }
+
+  void aCutTextShowsWholeInATooltip_data() {
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("tip");
+    QTest::newRow("value cut at the border") << 1 << 1 << "-0,349038" << true;
+    QTest::newRow("value that fits") << 1 << 2 << "2,199" << false;
+    QTest::newRow("header cut at the border") << 2 << 0 << "A[2]=1,25" << true;
+    QTest::newRow("empty cell") << 2 << 2 << "" << false;
+  }
+  void aCutTextShowsWholeInATooltip() {
+    QFETCH(int, col);
+    QFETCH(int, row);
+    QFETCH(QString, text);
+    QFETCH(bool, tip);
+    StringGrid grid(20, 20);
+    QFont font = grid.font();
+    font.setPixelSize(16);  // as in the window
+    grid.setFont(font);
+    grid.resize(353, 153);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.SetCell(col, row, text);
+    QTableView* view = nullptr;
+    for (QTableView* v : grid.findChildren<QTableView*>())
+      if (!v->isRowHidden(row) && !v->isColumnHidden(col)) view = v;
+    QVERIFY(view);
+    const QPoint at = view->visualRect(view->model()->index(row, col)).center();
+    QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view->viewport(), &help);
+    QCOMPARE(QToolTip::text(), tip ? text : QString());
+    QToolTip::hideText();
   }
 
   void cancellingTheDialogWritesNothing() {
