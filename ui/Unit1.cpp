@@ -13,8 +13,6 @@
 
 #include "BackgroundRun.h"
 #include "FramePlacement.h"
-#include "FunctionTable.h"
-#include "Integral.h"
 #include "MessageBox.h"
 #include "Pictures.h"
 #include "chart/Chart.h"
@@ -23,6 +21,7 @@
 #include "locale/LocaleNumberTexts.h"
 #include "passes/PassLog.h"
 #include "passes/PassesWindow.h"
+#include "run/RunCommand.h"
 
 TForm1* Form1 = nullptr;
 
@@ -233,74 +232,34 @@ void TForm1::Button1Click(QObject*) {
 }
 
 void TForm1::Button2Click(QObject*) {
-  using namespace rgr;
-  using qt::IntegerText;
-  using qt::RealText;
+  // The run shows what it computes in this window (Form1's grid and chart), keeps the
+  // passes for their window, and computes in the background with progress.
+  struct WindowView {
+    TForm1& form;
+    rgr::PassLog& log;
 
-  // The table goes into the grid, one column per parameter value and one row per
-  // argument value, and each parameter value becomes a curve. Nothing is emptied first:
-  // what this run does not reach keeps what earlier runs left.
-  auto ShowTable = [](const Values& ArgValues, const Values& ParamValues, const Table& TableValues,
-                      const Table& ErrorFlags, int CountA, int N) {
-    StringGrid& grid = *Form1->StringGrid1;
-    grid.SetCell(0, 0, QStringLiteral("X/A"));
-    for (int k = 1; k <= CountA; ++k) {
-      grid.SetCell(k, 0, "A[" + IntegerText(k) + "]=" + RealText(ParamValues[k - 1], 15));
-      Series& series = Form1->Chart1->SeriesAt(k - 1);  // the fifth parameter value fails here
-      series.SetTitle("A[" + IntegerText(k) + "]");
-      series.Clear();
-      for (int j = 1; j <= N; ++j) {
-        grid.SetCell(0, j, "X[" + IntegerText(j) + "]=" + RealText(ArgValues[j - 1], 15));
-        grid.SetCell(k, j, ErrorFlags[k - 1][j - 1] == 1.0 ? QStringLiteral("Err")
-                                                           : RealText(TableValues[k - 1][j - 1], 6));
-        series.AddXY(ArgValues[j - 1], TableValues[k - 1][j - 1]);
+    QString Entry(int i) const {
+      const QLineEdit* edits[] = {form.Edit1, form.Edit2, form.Edit3, form.Edit4, form.Edit5,
+                                  form.Edit6, form.Edit7, form.Edit8, form.Edit9, form.Edit10};
+      return edits[i]->text();
+    }
+    void Compute(double C, double D, const rgr::Computation& work) {
+      log.Start(C, D);
+      try {
+        rgr::RunInBackground(&form, [&](const rgr::Progress& progress) { work(progress, log.Reporter()); });
+      } catch (const rgr::Cancelled&) {
+        log.Cancelled();
+        throw;
+      } catch (const std::exception& e) {
+        log.Failed(rgr::ErrorMessage(e));
+        throw;
       }
     }
-  };
-
-  const double C = qt::ParseReal(Edit1->text());
-  const double D = qt::ParseReal(Edit2->text());
-  const double Eps = qt::ParseReal(Edit3->text());
-  const int Km = qt::ParseInteger(Edit4->text());
-  const double Xn = qt::ParseReal(Edit5->text());
-  const double Dx = qt::ParseReal(Edit6->text());
-  const int N = qt::ParseInteger(Edit7->text());
-  const double An = qt::ParseReal(Edit8->text());
-  const double Ak = qt::ParseReal(Edit9->text());
-  const double Da = qt::ParseReal(Edit10->text());
-
-  double I = 0;
-  int NotFound = 0, FoundPass = 0;
-  passLog_->Start(C, D);
-  try {
-    RunInBackground(this, [&](const Progress& progress) {
-      IntegrationControl control;
-      control.progress = progress;
-      control.report = passLog_->Reporter();
-      Integrate(Km, I, NotFound, C, D, Eps, FoundPass, control);
-    });
-  } catch (const Cancelled&) {
-    passLog_->Cancelled();
-    return;  // the window stays as it was before the run
-  } catch (const std::exception& e) {
-    passLog_->Failed(ErrorMessage(e));
-    throw;
-  }
-  passLog_->Finished(NotFound == 0 ? FoundPass : 0);
-  if (Eps >= 1) {
-    MessageBox::Show(QStringLiteral("Погрешность Eps должна быть < 1"));
-    return;
-  }
-  if (NotFound == 1) {
-    MessageBox::Show("Интеграл не найден за " + IntegerText(Km) + " итераций");
-    return;
-  }
-
-  Edit11->setText(RealText(I, 10));
-  Values ArgValues{}, ParamValues{};
-  Table TableValues{}, ErrorFlags{};
-  int CountA = 0;
-  Tabulate(N, TableValues, ErrorFlags, An, Ak, Da, Xn, Dx, I, ArgValues, ParamValues, CountA);
-  ShowTable(ArgValues, ParamValues, TableValues, ErrorFlags, CountA, N);
-  MessageBox::Show("Интеграл найден за " + IntegerText(FoundPass) + " итераций");
+    void IntegralDone(int foundPass) { log.Finished(foundPass); }
+    void SetIntegral(const QString& text) { form.Edit11->setText(text); }
+    rgr::StringGrid& Grid() { return *Form1->StringGrid1; }
+    rgr::Series& SeriesAt(int index) { return Form1->Chart1->SeriesAt(index); }
+    void Show(const QString& message) { rgr::MessageBox::Show(message); }
+  } view{*this, *passLog_};
+  rgr::RunCommand(view);
 }
