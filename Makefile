@@ -33,12 +33,13 @@ soak: deps
 package: build
 	cd build && cpack -G DEB
 
-# The benchmarks; the resident size before, right after and 5 s after a long run; and the
-# start-up against a bare Qt window.
+# The benchmarks; the resident size before, right after and 5 s after a long run; the
+# start-up against a bare Qt window; and the batch mode's variants per second.
 bench: build
 	build/bench/rgr_bench
 	build/bench/idle_memory
 	bench/startup/startup.sh build
+	bench/batch.sh build
 
 clean:
 	rm -rf build build-sanitize build-tsan build-fuzz

@@ -1,16 +1,19 @@
-// Start-up: the decimal separator from the locale, the application object, the one
-// window and its icon; then the event loop until the window closes.
+// Start-up: the decimal separator from the locale; the command line's answer, if it has
+// arguments; else the application object, the one window and its icon, then the event
+// loop until the window closes.
 #include <QIcon>
 #include <QTimer>
 #include <cstdio>
 
 #include "Application.h"
+#include "batch/CommandLine.h"
 #include "locale/DecimalSeparator.h"
 #include "Pictures.h"
 #include "Unit1.h"
 
 int main(int argc, char* argv[]) {
   rgr::ReadDecimalSeparator();
+  if (const int code = rgr::RunCommandLine(argc, argv); code >= 0) return code;
   rgr::Application application(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral(RGR_APP_ID));
   rgr::DecimalSeparatorWatcher separator(application);

@@ -1,5 +1,7 @@
 #include "CellTexts.h"
 
+#include <algorithm>
+
 namespace rgr {
 
 CellTexts::CellTexts(int colCount, int rowCount, QObject* parent)
@@ -30,6 +32,23 @@ void CellTexts::Set(int col, int row, const QString& text) {
 
 QString CellTexts::Get(int col, int row) const {
   return Contains(col, row) ? texts_[row * cols_ + col] : QString();
+}
+
+QList<QStringList> CellTexts::Texts() const {
+  int cols = 0, rows = 0;
+  for (int r = 0; r < rows_; ++r)
+    for (int c = 0; c < cols_; ++c)
+      if (!Get(c, r).isEmpty()) {
+        cols = std::max(cols, c + 1);
+        rows = std::max(rows, r + 1);
+      }
+  QList<QStringList> texts;
+  for (int r = 0; r < rows; ++r) {
+    QStringList row;
+    for (int c = 0; c < cols; ++c) row << Get(c, r);
+    texts << row;
+  }
+  return texts;
 }
 
 }  // namespace rgr

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QList>
+#include <QStringList>
 #include <QVector>
 
 namespace rgr {
@@ -18,6 +20,8 @@ class CellTexts : public QAbstractTableModel {
   // Outside the grid: ignored.
   void Set(int col, int row, const QString& text);
   QString Get(int col, int row) const;
+  // Every cell up to the last column and the last row that hold text, row by row.
+  QList<QStringList> Texts() const;
   static bool IsFixed(const QModelIndex& index) { return index.row() == 0 || index.column() == 0; }
 
  private:

@@ -185,22 +185,7 @@ QString StringGrid::SelectedText() const {
   return lines.join(u'\n');
 }
 
-QList<QStringList> StringGrid::Texts() const {
-  int cols = 0, rows = 0;
-  for (int r = 0; r < RowCount(); ++r)
-    for (int c = 0; c < ColCount(); ++c)
-      if (!Cell(c, r).isEmpty()) {
-        cols = std::max(cols, c + 1);
-        rows = std::max(rows, r + 1);
-      }
-  QList<QStringList> texts;
-  for (int r = 0; r < rows; ++r) {
-    QStringList row;
-    for (int c = 0; c < cols; ++c) row << Cell(c, r);
-    texts << row;
-  }
-  return texts;
-}
+QList<QStringList> StringGrid::Texts() const { return texts_->Texts(); }
 
 void StringGrid::SaveAs() {
   const SaveChoice choice = AskWhereToSave(this, saveName_, {QStringLiteral("CSV (*.csv)")});

@@ -1,0 +1,21 @@
+// The batch mode: every variant of a file run as the Run button runs it in a freshly
+// started window (RunCommand.h), with no window at all, and what the window would show
+// written out, one variant as soon as it is done. JSON lines: {"line", "entries", "box":
+// {"kind", "caption", "text"}, "integral", "grid" (20 rows of 20 cell texts), "passes":
+// [{"pass", "subintervals", "estimate", "difference"}]}. CSV: a line with the line
+// number, the box text and the integral, the grid as "Сохранить как…" writes it, and an
+// empty line.
+#pragma once
+
+#include <QIODevice>
+#include <QString>
+#include <cstdio>
+
+namespace rgr {
+
+enum class BatchFormat { Jsonl, Csv };
+
+// Returns 1 when a line was bad (its message went to `err`), 0 otherwise.
+int RunBatch(QIODevice& in, std::FILE* out, std::FILE* err, BatchFormat format);
+
+}  // namespace rgr
