@@ -218,7 +218,7 @@ bool TForm1::event(QEvent* e) {
 void TForm1::ShowPasses() {
   if (!passesWindow_) passesWindow_ = new rgr::PassesWindow(*passLog_, this);
   const QScreen& s = *screen();
-  passesWindow_->ShowAt(rgr::BesidePlacement(frameGeometry(), s.geometry(), s.availableGeometry(), QSize(1180, 560)));
+  passesWindow_->ShowAt(rgr::BesidePlacement(frameGeometry(), s.geometry(), s.availableGeometry(), QSize(1280, 560)));
 }
 
 void TForm1::Button3Click(QObject*) { close(); }

@@ -1,8 +1,8 @@
 #include "PassesWindow.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
+#include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kColumns = 7;
 constexpr int kColumnWidth = 130;
+constexpr int kPlotWidth = 320;
 constexpr int kTableFont = 12;  // pixels: a 15-digit estimate fits its column
 const char* const kHeaders[kColumns] = {"Проход",     "Отрезков",  "Шаг h",      "Оценка I",
                                         "Разность d", "Отношение", "Погрешность"};
@@ -84,13 +85,16 @@ PassesWindow::PassesWindow(PassLog& log, QWidget* mainWindow)
   }
   plot_->legend->setVisible(true);
 
-  auto* body = new QHBoxLayout;
-  // At the window's first size every column is in view; a smaller one scrolls the table.
-  body->addWidget(table_, 3);
-  body->addWidget(plot_, 1);
+  // The table takes the width its columns need, the plot the rest; the user can move
+  // the border, and a smaller window scrolls the table.
+  auto* body = new QSplitter(Qt::Horizontal);
+  body->addWidget(table_);
+  body->addWidget(plot_);
+  body->setStretchFactor(1, 1);
+  body->setSizes({kColumns * kColumnWidth + 24, kPlotWidth});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(exact_);
-  layout->addLayout(body, 1);
+  layout->addWidget(body, 1);
   layout->addWidget(status_);
 
   log.OnChange([this] { Refresh(); });
@@ -176,6 +180,9 @@ void PassesWindow::Refresh() {
   SetCurve(*plot_->graph(0), rows, [](const PassLog::Row& r) { return r.pass.d; });
   SetCurve(*plot_->graph(1), rows, [](const PassLog::Row& r) { return r.error; });
   plot_->rescaleAxes();
+  // Room above and below the points on the logarithmic scale, half a decade each way.
+  const QCPRange y = plot_->yAxis->range();
+  if (y.lower > 0) plot_->yAxis->setRange(y.lower / 3, y.upper * 3);
   plot_->xAxis->setRange(0.5, std::max(done, 1) + 0.5);
   plot_->replot(QCustomPlot::rpQueuedReplot);
 }
