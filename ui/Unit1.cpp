@@ -1,5 +1,7 @@
 #include "Unit1.h"
 
+#include <QAction>
+#include <QDateTime>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +23,11 @@
 #include "locale/LocaleNumberTexts.h"
 #include "passes/PassLog.h"
 #include "passes/PassesWindow.h"
+#include "report/Report.h"
 #include "run/RunCommand.h"
+#include "saving/SaveDialog.h"
+#include "saving/SaveFile.h"
+#include "Application.h"
 
 TForm1* Form1 = nullptr;
 
@@ -169,13 +175,22 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
     passes->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     connect(passes, &QAction::triggered, this, [this] { ShowPasses(); });
     menu->insertAction(menu->actions().value(0), passes);
-    menu->insertSeparator(menu->actions().value(1));
+    menu->insertAction(menu->actions().value(1), saveReport_);
+    menu->insertSeparator(menu->actions().value(2));
     menu->exec(Edit11->mapToGlobal(at));
   });
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this), &QShortcut::activated, this,
           [this] { ShowPasses(); });
   passLog_ = new rgr::PassLog;
   passLog_->setParent(this);
+  saveReport_ = new QAction(QStringLiteral("Сохранить отчёт…"), this);
+  saveReport_->setShortcut(QKeySequence::Save);
+  saveReport_->setShortcutContext(Qt::WindowShortcut);
+  saveReport_->setEnabled(false);
+  connect(saveReport_, &QAction::triggered, this, rgr::Command([this] { SaveReport(); }));
+  addAction(saveReport_);
+  StringGrid1->Body()->addAction(saveReport_);
+  Chart1->ContextMenu()->addAction(saveReport_);
 
   QWidget* order[] = {Edit1,   Edit2,   Edit3,   Edit4,   Edit5,       Edit6,  Edit7, Edit8,
                       Edit9,   Edit10,  Button1, Button2, Button3, StringGrid1, Edit11};
@@ -215,6 +230,25 @@ bool TForm1::event(QEvent* e) {
   return QScrollArea::event(e);
 }
 
+TForm1::~TForm1() = default;
+
+void TForm1::SaveReport() {
+  if (!lastRun_) return;
+  const rgr::SaveChoice choice = rgr::AskWhereToSave(
+      this, "Отчёт " + lastRun_->when.toString("yyyy-MM-dd HH-mm") + ".pdf",
+      {QStringLiteral("PDF (*.pdf)"), QStringLiteral("OpenDocument (*.odt)")});
+  if (choice.path.isEmpty()) return;
+  const rgr::ReportParts parts{windowTitle(),
+                               {rgr::LoadPicture(rgr::PictureResource("Image1", 3)).toImage(),
+                                rgr::LoadPicture(rgr::PictureResource("Image2", 3)).toImage()},
+                               *lastRun_,
+                               *passLog_,
+                               *Chart1};
+  const QByteArray report = choice.format == 0 ? rgr::ReportPdf(parts) : rgr::ReportOdt(parts);
+  if (report.isEmpty()) throw rgr::SaveError(choice.path, QStringLiteral("не удалось подготовить отчёт"));
+  rgr::SaveFile(choice.path, report);
+}
+
 void TForm1::ShowPasses() {
   if (!passesWindow_) passesWindow_ = new rgr::PassesWindow(*passLog_, this);
   const QScreen& s = *screen();
@@ -234,20 +268,25 @@ void TForm1::Button1Click(QObject*) {
 void TForm1::Button2Click(QObject*) {
   // The run shows what it computes in this window (Form1's grid and chart), keeps the
   // passes for their window, and computes in the background with progress.
+  // What the run read and showed is kept for its report.
   struct WindowView {
     TForm1& form;
     rgr::PassLog& log;
+    rgr::RunRecord record;
+    bool cancelled = false;
 
-    QString Entry(int i) const {
-      const QLineEdit* edits[] = {form.Edit1, form.Edit2, form.Edit3, form.Edit4, form.Edit5,
-                                  form.Edit6, form.Edit7, form.Edit8, form.Edit9, form.Edit10};
-      return edits[i]->text();
+    QLineEdit* Edits(int i) const {
+      QLineEdit* edits[] = {form.Edit1, form.Edit2, form.Edit3, form.Edit4, form.Edit5,
+                            form.Edit6, form.Edit7, form.Edit8, form.Edit9, form.Edit10};
+      return edits[i];
     }
+    QString Entry(int i) const { return Edits(i)->text(); }
     void Compute(double C, double D, const rgr::Computation& work) {
       log.Start(C, D);
       try {
         rgr::RunInBackground(&form, [&](const rgr::Progress& progress) { work(progress, log.Reporter()); });
       } catch (const rgr::Cancelled&) {
+        cancelled = true;
         log.Cancelled();
         throw;
       } catch (const std::exception& e) {
@@ -256,10 +295,36 @@ void TForm1::Button2Click(QObject*) {
       }
     }
     void IntegralDone(int foundPass) { log.Finished(foundPass); }
-    void SetIntegral(const QString& text) { form.Edit11->setText(text); }
+    void SetIntegral(const QString& text) {
+      form.Edit11->setText(text);
+      record.integral = text;
+    }
     rgr::StringGrid& Grid() { return *Form1->StringGrid1; }
     rgr::Series& SeriesAt(int index) { return Form1->Chart1->SeriesAt(index); }
-    void Show(const QString& message) { rgr::MessageBox::Show(message); }
-  } view{*this, *passLog_};
-  rgr::RunCommand(view);
+    void Show(const QString& message) {
+      record.message = message;
+      rgr::MessageBox::Show(message);
+    }
+  } view{*this, *passLog_, {}};
+  view.record.when = QDateTime::currentDateTime();
+  for (int i = 0; i < 10; ++i) {
+    view.record.labels << view.Edits(i)->accessibleName();
+    view.record.entries << view.Entry(i);
+  }
+  // The report is there once a run has ended with a box; the boxes come after the
+  // record is kept, so that Ctrl+S works as soon as the box is closed.
+  auto keep = [this, &view] {
+    view.record.grid = StringGrid1->Texts();
+    lastRun_ = std::make_unique<rgr::RunRecord>(view.record);
+    saveReport_->setEnabled(true);
+  };
+  try {
+    rgr::RunCommand(view);
+  } catch (const std::exception& e) {
+    view.record.failed = true;
+    view.record.message = rgr::Application::ErrorBoxText(rgr::ErrorMessage(e));
+    keep();
+    throw;
+  }
+  if (!view.cancelled) keep();
 }

@@ -5,12 +5,16 @@
 #pragma once
 
 #include <QScrollArea>
+#include <memory>
+
+class QAction;
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace rgr {
+struct RunRecord;
 class Chart;
 class PassLog;
 class PassesWindow;
@@ -21,6 +25,7 @@ class StringGrid;
 class TForm1 : public QScrollArea {
  public:
   explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
 
   // Shows the window with its frame at the designed screen position and outer size
   // where they fit the screen, and moved or shrunk to fit it where they do not.
@@ -58,6 +63,10 @@ class TForm1 : public QScrollArea {
   // context menu, Ctrl+I), made when first asked for.
   void ShowPasses();
   rgr::PassesWindow* Passes() const { return passesWindow_; }
+  // "Сохранить отчёт…" (the menus of the integral field, the grid and the chart, and
+  // Ctrl+S): the last run's report as PDF or ODT. Disabled before the first run.
+  QAction* SaveReportAction() const { return saveReport_; }
+  void SaveReport();
 
   void Button3Click(QObject* Sender);
   void Button1Click(QObject* Sender);
@@ -71,6 +80,8 @@ class TForm1 : public QScrollArea {
 
   rgr::PassLog* passLog_;
   rgr::PassesWindow* passesWindow_ = nullptr;
+  std::unique_ptr<rgr::RunRecord> lastRun_;
+  QAction* saveReport_;
 };
 
 // The window, from its creation at start-up until the program ends.

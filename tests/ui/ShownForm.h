@@ -3,9 +3,11 @@
 
 #include <QApplication>
 #include <QTest>
+#include <cstdlib>
 #include <memory>
 
 #include "Unit1.h"
+#include "locale/DecimalSeparator.h"
 
 class ShownForm {
  public:
@@ -17,6 +19,12 @@ class ShownForm {
     form_->show();
     QApplication::setActiveWindow(form_.get());
     return QTest::qWaitForWindowActive(form_.get());
+  }
+  // Open, with the decimal comma of a Russian locale.
+  bool OpenInRussian() {
+    setenv("LC_ALL", "ru_RU.UTF-8", 1);
+    rgr::ReadDecimalSeparator();
+    return Open();
   }
   void Close() {
     Form1 = nullptr;

@@ -175,6 +175,15 @@ bool Chart::event(QEvent* event) {
 
 QImage Chart::Picture(qreal ratio) const { return plot_->toPixmap(0, 0, ratio).toImage(); }
 
+void Chart::Draw(QPaintDevice& device, QSize size) const { DrawPlot(*plot_, device, size); }
+
+void DrawPlot(QCustomPlot& plot, QPaintDevice& device, QSize size) {
+  QCPPainter painter(&device);
+  painter.setMode(QCPPainter::pmVectorized);
+  painter.setMode(QCPPainter::pmNoCaching);
+  plot.toPainter(&painter, size.width(), size.height());
+}
+
 void Chart::Copy() { QGuiApplication::clipboard()->setImage(Picture(devicePixelRatioF())); }
 
 void Chart::SaveAs() {

@@ -22,6 +22,7 @@ class QCPGraph;
 class QImage;
 class QMenu;
 class QMouseEvent;
+class QPaintDevice;
 class QRubberBand;
 
 namespace rgr {
@@ -57,6 +58,9 @@ class Series {
   QVector<double> xs_, ys_;
 };
 
+// A QCustomPlot drawn onto any device, as vector paths where the device keeps them.
+void DrawPlot(QCustomPlot& plot, QPaintDevice& device, QSize size);
+
 class Chart : public QFrame {
  public:
   explicit Chart(const QString& title, QWidget* parent = nullptr);
@@ -78,6 +82,8 @@ class Chart : public QFrame {
   QMenu* ContextMenu() const { return menu_; }
   // The chart exactly as shown, drawn at `ratio` device pixels per pixel.
   QImage Picture(qreal ratio) const;
+  // The chart as shown, drawn at `size` onto `device`: vector paths on a vector device.
+  void Draw(QPaintDevice& device, QSize size) const;
   // "Копировать": the picture at the screen's density, on the clipboard.
   void Copy();
   // "Сохранить как…": PNG at 1x or 2x, or PDF as vector graphics, into a file the

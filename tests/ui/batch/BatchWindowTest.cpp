@@ -13,7 +13,6 @@
 #include "ShownForm.h"
 #include "WindowState.h"
 #include "batch/BatchRun.h"
-#include "locale/DecimalSeparator.h"
 
 namespace {
 
@@ -48,11 +47,7 @@ class BatchWindowTest : public QObject {
   ShownForm form_;
 
  private slots:
-  void init() {
-    setenv("LC_ALL", "ru_RU.UTF-8", 1);
-    rgr::ReadDecimalSeparator();
-    QVERIFY(form_.Open());
-  }
+  void init() { QVERIFY(form_.OpenInRussian()); }
   void cleanup() { form_.Close(); }
 
   void sameBoxIntegralAndGridAsTheWindow_data() {

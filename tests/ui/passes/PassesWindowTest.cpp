@@ -16,7 +16,6 @@
 #include "RunDriver.h"
 #include "ShownForm.h"
 #include "grid/StringGrid.h"
-#include "locale/DecimalSeparator.h"
 #include "locale/LocaleNumberTexts.h"
 #include "passes/PassesWindow.h"
 #include "qcustomplot.h"
@@ -40,11 +39,7 @@ class PassesWindowTest : public QObject {
   }
 
  private slots:
-  void init() {
-    setenv("LC_ALL", "ru_RU.UTF-8", 1);
-    rgr::ReadDecimalSeparator();
-    QVERIFY(form_.Open());
-  }
+  void init() { QVERIFY(form_.OpenInRussian()); }
   void cleanup() { form_.Close(); }
 
   void beforeAnyRunItSaysSo() {

@@ -1,0 +1,175 @@
+#include "Report.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPicture>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentWriter>
+#include <QTextTable>
+#include <memory>
+
+#include "PictureObjects.h"
+#include "chart/Chart.h"
+#include "grid/StringGrid.h"
+#include "passes/PassesWindow.h"
+#include "qcustomplot.h"
+
+namespace rgr {
+
+namespace {
+
+const QSizeF kPlotSize(480, 270);  // points on the page, within the A4 body
+
+using Draw = Drawing;
+
+// Builds the document; `insertPlot` puts a drawing at the cursor, as a vector object or
+// as a picture.
+class ReportDocument {
+ public:
+  ReportDocument(const ReportParts& parts, PictureObjects* vectors) : parts_(parts), vectors_(vectors) {
+    doc_.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    // Letter spacing, however slight, turns ligatures off: "fl" stays two letters that a
+    // search in the PDF finds.
+    plain_.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+    plain_.setFontLetterSpacing(0.05);
+    doc_.setDocumentMargin(0);
+    if (vectors_) doc_.documentLayout()->registerHandler(PictureObjects::kType, vectors_);
+    QTextCursor c(&doc_);
+    const RunRecord& run = parts.run;
+    Heading(c, parts.title, 14);
+    Line(c, QStringLiteral("Запуск: %1. Программа rgr %2.").arg(run.when.toString("dd.MM.yyyy HH:mm:ss"), RGR_VERSION));
+    if (run.failed)
+      Line(c, QStringLiteral("Запуск закончился ошибкой; в отчёте то, что он успел получить до неё."));
+    Heading(c, QStringLiteral("Формулы"), 11);
+    for (int i = 0; i < parts.formulas.size(); ++i) {
+      const QImage& image = parts.formulas[i];
+      const QString name = QStringLiteral("formula%1.png").arg(i + 1);
+      doc_.addResource(QTextDocument::ImageResource, QUrl(name), image);
+      QTextImageFormat f;
+      f.setName(name);
+      f.setWidth(image.width() / 3.0);
+      f.setHeight(image.height() / 3.0);
+      c.insertImage(f);
+      c.insertBlock();
+    }
+    Heading(c, QStringLiteral("Входные данные"), 11);
+    QList<QStringList> entries;
+    for (int i = 0; i < run.entries.size(); ++i) entries << QStringList{run.labels.value(i), run.entries[i]};
+    Table(c, entries, false);
+    Heading(c, QStringLiteral("Результат"), 11);
+    Line(c, QStringLiteral("Сообщение: ") + run.message);
+    Line(c, QStringLiteral("Интеграл: ") + (run.integral.isEmpty() ? QStringLiteral("—") : run.integral));
+
+    // The window of the passes, never shown, lays out their table and plot.
+    passes_ = std::make_unique<PassesWindow>(const_cast<PassLog&>(parts.passes), nullptr);
+    PassesWindow& passes = *passes_;
+    Heading(c, QStringLiteral("Проходы интеграла"), 11);
+    Line(c, passes.ExactText());
+    Table(c, passes.Table()->Texts(), true);
+    if (!passes.StatusText().isEmpty()) Line(c, passes.StatusText());
+    Plot(c, [&passes](QPaintDevice& d, QSize s) { DrawPlot(*passes.Plot(), d, s); });
+
+    Heading(c, QStringLiteral("Таблица значений функции"), 11);
+    if (run.grid.isEmpty()) Line(c, QStringLiteral("Таблица пуста."));
+    else Table(c, run.grid, true);
+    Heading(c, parts.chart.Title(), 11);
+    Plot(c, [&parts](QPaintDevice& d, QSize s) { parts.chart.Draw(d, s); });
+  }
+
+  QTextDocument& Document() { return doc_; }
+
+ private:
+  void Heading(QTextCursor& c, const QString& text, int points) {
+    QTextCharFormat f = plain_;
+    f.setFontPointSize(points);
+    f.setFontWeight(QFont::Bold);
+    QTextBlockFormat b;
+    b.setTopMargin(8);
+    b.setBottomMargin(4);
+    c.insertBlock(b, f);
+    c.insertText(text);
+    c.insertBlock(QTextBlockFormat(), plain_);
+  }
+  void Line(QTextCursor& c, const QString& text) {
+    c.insertText(text, plain_);
+    c.insertBlock(QTextBlockFormat(), plain_);
+  }
+  void Table(QTextCursor& c, const QList<QStringList>& rows, bool headers) {
+    if (rows.isEmpty()) return;
+    int cols = 0;
+    for (const QStringList& r : rows) cols = std::max(cols, int(r.size()));
+    QTextTableFormat f;
+    f.setCellPadding(2);
+    f.setCellSpacing(0);
+    f.setBorder(0.5);
+    f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    QTextTable* table = c.insertTable(int(rows.size()), cols, f);
+    QTextCharFormat small = plain_;
+    small.setFontPointSize(cols > 8 ? 6 : 8);
+    QTextCharFormat header = small;
+    header.setFontWeight(QFont::Bold);
+    for (int r = 0; r < rows.size(); ++r)
+      for (int col = 0; col < rows[r].size(); ++col)
+        table->cellAt(r, col).firstCursorPosition().insertText(rows[r][col],
+                                                               headers && (r == 0 || col == 0) ? header : small);
+    c.movePosition(QTextCursor::End);
+    c.insertBlock();
+  }
+  void Plot(QTextCursor& c, const Draw& draw) {
+    const QSize size = kPlotSize.toSize();
+    if (vectors_) {
+      c.insertText(QString(QChar::ObjectReplacementCharacter), vectors_->Format(draw, kPlotSize));
+    } else {
+      QImage image(size * 2, QImage::Format_ARGB32);
+      image.setDevicePixelRatio(2);
+      image.fill(Qt::white);
+      draw(image, size);
+      const QString name = QStringLiteral("plot%1.png").arg(++plots_);
+      doc_.addResource(QTextDocument::ImageResource, QUrl(name), image);
+      QTextImageFormat f;
+      f.setName(name);
+      f.setWidth(kPlotSize.width());
+      f.setHeight(kPlotSize.height());
+      c.insertImage(f);
+    }
+    c.insertBlock();
+  }
+
+  const ReportParts& parts_;
+  PictureObjects* vectors_;
+  QTextCharFormat plain_;
+  std::unique_ptr<PassesWindow> passes_;
+  QTextDocument doc_;
+  int plots_ = 0;
+};
+
+}  // namespace
+
+QByteArray ReportPdf(const ReportParts& parts) {
+  PictureObjects vectors;
+  ReportDocument report(parts, &vectors);
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&buffer);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    writer.setTitle(parts.title);
+    writer.setCreator(QStringLiteral("rgr " RGR_VERSION));
+    report.Document().print(&writer);
+  }
+  return buffer.data();
+}
+
+QByteArray ReportOdt(const ReportParts& parts) {
+  ReportDocument report(parts, nullptr);
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QTextDocumentWriter writer(&buffer, "odf");
+  if (!writer.write(&report.Document())) return {};
+  return buffer.data();
+}
+
+}  // namespace rgr
