@@ -1,6 +1,9 @@
 #include "Application.h"
 
+#include <QAbstractButton>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <exception>
 
@@ -14,6 +17,9 @@ constexpr int kTitleLength = 255;
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(Title());
+  if (qtTexts_.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    installTranslator(&qtTexts_);
   SetErrorReporter(ShowError);
 }
 
@@ -40,6 +46,7 @@ QString Application::ErrorBoxText(const QString& message) {
 
 void Application::ShowError(const QString& message) {
   QMessageBox box(QMessageBox::Critical, Title(), ErrorBoxText(message), QMessageBox::Ok);
+  box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));  // as written, in any language
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
 }

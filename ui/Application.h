@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QTranslator>
 
 namespace rgr {
 
@@ -24,6 +25,10 @@ class Application : public QApplication {
   static QString ErrorBoxText(const QString& message);
   // The standard stop box: the title, the text, one "OK" button, modal.
   static void ShowError(const QString& message);
+
+ private:
+  // Qt's own texts (the file dialog, the entry fields' menu) in the system's language.
+  QTranslator qtTexts_;
 };
 
 }  // namespace rgr

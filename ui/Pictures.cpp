@@ -27,6 +27,11 @@ QString PictureResource(const QString& name, qreal ratio) {
   return ":/pictures/" + name + scale + ".png";
 }
 
+QList<QImage> PrintedFormulas() {
+  return {LoadPicture(PictureResource("Image1", kPictureRatios.back())).toImage(),
+          LoadPicture(PictureResource("Image2", kPictureRatios.back())).toImage()};
+}
+
 void ShowPicture(QLabel& box, const QString& name) {
   const qreal ratio = PictureRatioFor(box.devicePixelRatioF());
   if (!box.pixmap().isNull() && box.pixmap().devicePixelRatio() == ratio) return;

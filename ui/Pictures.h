@@ -3,6 +3,8 @@
 // PictureError's message and no window.
 #pragma once
 
+#include <QImage>
+#include <QList>
 #include <QPixmap>
 #include <QString>
 
@@ -26,6 +28,9 @@ qreal PictureRatioFor(qreal devicePixelRatio);
 
 // The resource of picture `name` ("Image1") typeset for `ratio`.
 QString PictureResource(const QString& name, qreal ratio);
+
+// Both formulas typeset at the largest scale, three pixels a point, for print.
+QList<QImage> PrintedFormulas();
 
 // Shows picture `name` in `box` sharp at the box's device pixel ratio, at the same
 // logical size whatever the ratio.

@@ -103,7 +103,7 @@ QLabel* Picture(QWidget* parent, const char* name, int left, int top, QSize size
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
-  setWindowTitle(QStringLiteral("РГР: Вычисление таблицы значений функции. Дормикан"));
+  setWindowTitle(Caption());
   setFont(Font(kFormFont));
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::NoFocus);
@@ -232,18 +232,15 @@ bool TForm1::event(QEvent* e) {
 
 TForm1::~TForm1() = default;
 
+QString TForm1::Caption() { return QStringLiteral("РГР: Вычисление таблицы значений функции. Дормикан"); }
+
 void TForm1::SaveReport() {
   if (!lastRun_) return;
   const rgr::SaveChoice choice = rgr::AskWhereToSave(
       this, "Отчёт " + lastRun_->when.toString("yyyy-MM-dd HH-mm") + ".pdf",
       {QStringLiteral("PDF (*.pdf)"), QStringLiteral("OpenDocument (*.odt)")});
   if (choice.path.isEmpty()) return;
-  const rgr::ReportParts parts{windowTitle(),
-                               {rgr::LoadPicture(rgr::PictureResource("Image1", 3)).toImage(),
-                                rgr::LoadPicture(rgr::PictureResource("Image2", 3)).toImage()},
-                               *lastRun_,
-                               *passLog_,
-                               *Chart1};
+  const rgr::ReportParts parts{Caption(), rgr::PrintedFormulas(), *lastRun_, *passLog_, *Chart1};
   const QByteArray report = choice.format == 0 ? rgr::ReportPdf(parts) : rgr::ReportOdt(parts);
   if (report.isEmpty()) throw rgr::SaveError(choice.path, QStringLiteral("не удалось подготовить отчёт"));
   rgr::SaveFile(choice.path, report);

@@ -25,6 +25,8 @@ class StringGrid;
 class TForm1 : public QScrollArea {
  public:
   explicit TForm1(QWidget* parent = nullptr);
+  // The window's caption, also the title of its reports.
+  static QString Caption();
   ~TForm1() override;
 
   // Shows the window with its frame at the designed screen position and outer size

@@ -48,5 +48,20 @@ expect_in stdin-dash "$tmp/out" '"integral":"0,3249207039"'
 run --batch "$tmp/missing" >"$tmp/out" 2>"$tmp/err"; check unreadable 1 $?
 expect_in unreadable "$tmp/err" "не удалось прочитать файл «$tmp/missing»"
 
+# A report for each variant, none for a bad line.
+mkdir "$tmp/reports"
+printf '0;1;0,001;20;0,5;0,5;4;1;2;0,5\n0;1\n0;2;0,001;20;0,5;0,5;4;1;2;0,5\n700;1;0,001;20;0,5;0,5;4;1;2;0,5\n' >"$tmp/three"
+run --batch "$tmp/three" --report-dir "$tmp/reports" >"$tmp/out" 2>"$tmp/err"; check reports 1 $?
+expect_in reports "$tmp/err" "строка 2:"
+ls "$tmp/reports" >"$tmp/listed"
+[ "$(cat "$tmp/listed" | tr '\n' ' ')" = "variant-1.pdf variant-3.pdf variant-4.pdf " ] ||
+  { echo "FAIL reports: $(cat "$tmp/listed")"; failures=$((failures + 1)); }
+pdftotext "$tmp/reports/variant-1.pdf" "$tmp/text"
+expect_in reports "$tmp/text" "0,3249207039"
+pdftotext "$tmp/reports/variant-4.pdf" "$tmp/text"
+expect_in reports "$tmp/text" "закончился ошибкой"
+run --batch "$tmp/three" --report-dir "$tmp/reports" --report-format odt >/dev/null 2>&1
+[ -s "$tmp/reports/variant-3.odt" ] || { echo "FAIL reports: no ODT"; failures=$((failures + 1)); }
+
 [ "$failures" = 0 ] && echo "command line: all checks passed"
 exit "$failures"

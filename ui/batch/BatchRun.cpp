@@ -3,12 +3,20 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <array>
 #include <exception>
 
+#include <QCoreApplication>
+#include <QDir>
+
 #include "Application.h"
+#include "Pictures.h"
+#include "Unit1.h"
+#include "chart/Chart.h"
+#include "passes/PassLog.h"
+#include "report/Report.h"
+#include "run/EntryLabels.h"
+#include "saving/SaveFile.h"
 #include "batchlines/BatchLines.h"
-#include "chart/ListIndexError.h"
 #include "command/Command.h"
 #include "grid/CellTexts.h"
 #include "grid/CsvTable.h"
@@ -20,54 +28,74 @@ namespace rgr {
 namespace {
 
 constexpr int kGridSize = 20;
-constexpr int kSeries = 4;
-
-// A curve of a window that is never drawn: only the number of curves matters here.
-struct UnseenSeries {
-  void SetTitle(const QString&) {}
-  void Clear() {}
-  void AddXY(double, double) {}
-};
 
 struct GridTexts {
   CellTexts cells{kGridSize, kGridSize, nullptr};
   void SetCell(int col, int row, const QString& text) { cells.Set(col, row, text); }
 };
 
-// What a freshly started window would show after the run.
+// What a freshly started window would show after the run: its grid, its chart (never
+// shown) and the passes, and what the run's report tells.
 struct BatchView {
-  explicit BatchView(const std::vector<std::u16string>& texts) : entries(texts) {}
+  explicit BatchView(const std::vector<std::u16string>& texts) : entries(texts) {
+    record.when = QDateTime::currentDateTime();
+    record.labels = EntryLabels();
+    for (const std::u16string& e : entries) record.entries << QString::fromStdU16String(e);
+  }
 
   const std::vector<std::u16string>& entries;
   GridTexts grid;
-  std::array<UnseenSeries, kSeries> series;
-  QString integral;
-  bool error = false;
-  QString boxText;
+  Chart chart{QStringLiteral("График функции")};
+  PassLog log;
+  RunRecord record;
   QList<PassReport> passes;
 
-  QString Entry(int i) const { return QString::fromStdU16String(entries[i]); }
-  void Compute(double, double, const Computation& work) {
-    work({}, [this](const PassReport& pass) { passes << pass; });
+  QString Entry(int i) const { return record.entries[i]; }
+  void Compute(double C, double D, const Computation& work) {
+    log.Start(C, D);
+    const PassReporter toLog = log.Reporter();
+    try {
+      work({}, [this, &toLog](const PassReport& pass) {
+        passes << pass;
+        toLog(pass);
+      });
+    } catch (const std::exception& e) {
+      log.Failed(ErrorMessage(e));
+      throw;
+    }
   }
-  void IntegralDone(int) {}
-  void SetIntegral(const QString& text) { integral = text; }
+  void IntegralDone(int foundPass) { log.Finished(foundPass); }
+  void SetIntegral(const QString& text) { record.integral = text; }
   GridTexts& Grid() { return grid; }
-  UnseenSeries& SeriesAt(int index) {
-    if (index < 0 || index >= kSeries) throw ListIndexError(index);
-    return series[index];
-  }
-  void Show(const QString& message) { boxText = message; }
+  Series& SeriesAt(int index) { return chart.SeriesAt(index); }
+  void Show(const QString& message) { record.message = message; }
 
   void Run() {
     try {
       RunCommand(*this);
     } catch (const std::exception& e) {
-      error = true;
-      boxText = Application::ErrorBoxText(ErrorMessage(e));
+      record.failed = true;
+      record.message = Application::ErrorBoxText(ErrorMessage(e));
     }
+    record.grid = grid.cells.Texts();
+    QCoreApplication::sendPostedEvents(&log);  // the passes' reports and the run's end
   }
 };
+
+// The report of a variant into the folder; false, with the reason on `err`, if it failed.
+bool WriteReport(const BatchReports& reports, int line, BatchView& v, std::FILE* err) {
+  const QString path = QDir(reports.folder).filePath(QStringLiteral("variant-%1.%2").arg(line).arg(reports.odt ? "odt" : "pdf"));
+  const ReportParts parts{TForm1::Caption(), PrintedFormulas(), v.record, v.log, v.chart};
+  try {
+    const QByteArray report = reports.odt ? ReportOdt(parts) : ReportPdf(parts);
+    if (report.isEmpty()) throw SaveError(path, QStringLiteral("не удалось подготовить отчёт"));
+    SaveFile(path, report);
+  } catch (const Error& e) {
+    std::fprintf(err, "%s\n", QString::fromStdU16String(e.Message()).toUtf8().constData());
+    return false;
+  }
+  return true;
+}
 
 QByteArray Json(int line, const BatchView& v) {
   QJsonArray entries, grid, passes;
@@ -79,22 +107,23 @@ QByteArray Json(int line, const BatchView& v) {
   }
   for (const PassReport& p : v.passes)
     passes << QJsonObject{{"pass", p.pass}, {"subintervals", p.subintervals}, {"estimate", p.I}, {"difference", p.d}};
-  const QJsonObject box{{"kind", v.error ? "error" : "message"}, {"caption", Application::Title()}, {"text", v.boxText}};
+  const QJsonObject box{
+      {"kind", v.record.failed ? "error" : "message"}, {"caption", Application::Title()}, {"text", v.record.message}};
   const QJsonObject result{{"line", line},          {"entries", entries}, {"box", box},
-                           {"integral", v.integral}, {"grid", grid},       {"passes", passes}};
+                           {"integral", v.record.integral}, {"grid", grid}, {"passes", passes}};
   return QJsonDocument(result).toJson(QJsonDocument::Compact) + '\n';
 }
 
 QByteArray Csv(int line, const BatchView& v) {
   const QChar separator = CsvFieldSeparator(DecimalSeparator());
-  return (CsvTable({{QString::number(line), v.boxText, v.integral}}, separator) +
+  return (CsvTable({{QString::number(line), v.record.message, v.record.integral}}, separator) +
           CsvTable(v.grid.cells.Texts(), separator) + "\r\n")
       .toUtf8();
 }
 
 }  // namespace
 
-int RunBatch(QIODevice& in, std::FILE* out, std::FILE* err, BatchFormat format) {
+int RunBatch(QIODevice& in, std::FILE* out, std::FILE* err, BatchFormat format, const BatchReports& reports) {
   int bad = 0;
   for (int number = 1; !in.atEnd(); ++number) {
     QByteArray bytes = in.readLine();
@@ -112,6 +141,7 @@ int RunBatch(QIODevice& in, std::FILE* out, std::FILE* err, BatchFormat format) 
     const QByteArray text = format == BatchFormat::Jsonl ? Json(number, view) : Csv(number, view);
     std::fwrite(text.constData(), 1, std::size_t(text.size()), out);
     std::fflush(out);
+    if (!reports.folder.isEmpty() && !WriteReport(reports, number, view, err)) ++bad;
   }
   return bad > 0 ? 1 : 0;
 }

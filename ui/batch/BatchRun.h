@@ -4,7 +4,7 @@
 // {"kind", "caption", "text"}, "integral", "grid" (20 rows of 20 cell texts), "passes":
 // [{"pass", "subintervals", "estimate", "difference"}]}. CSV: a line with the line
 // number, the box text and the integral, the grid as "Сохранить как…" writes it, and an
-// empty line.
+// empty line. With a report folder, each variant's report goes there as well.
 #pragma once
 
 #include <QIODevice>
@@ -15,7 +15,15 @@ namespace rgr {
 
 enum class BatchFormat { Jsonl, Csv };
 
-// Returns 1 when a line was bad (its message went to `err`), 0 otherwise.
-int RunBatch(QIODevice& in, std::FILE* out, std::FILE* err, BatchFormat format);
+// Where each variant's report goes, if anywhere: DIR/variant-LINE.pdf or .odt.
+struct BatchReports {
+  QString folder;  // empty: no reports
+  bool odt = false;
+};
+
+// Returns 1 when a line was bad (its message went to `err`) or a report could not be
+// written, 0 otherwise. Needs a QApplication (the chart is drawn for the reports), on
+// any platform: the offscreen one will do.
+int RunBatch(QIODevice& in, std::FILE* out, std::FILE* err, BatchFormat format, const BatchReports& reports = {});
 
 }  // namespace rgr

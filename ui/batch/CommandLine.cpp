@@ -1,7 +1,7 @@
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -24,6 +24,9 @@ const char kUsage[] =
     "Параметры пакетного режима:\n"
     "  --format jsonl|csv           вид вывода: JSON по строке на вариант (по умолчанию)\n"
     "                               или CSV, как при сохранении таблицы\n"
+    "  --report-dir ПАПКА           ещё и отчёт по каждому варианту: ПАПКА/variant-N.pdf,\n"
+    "                               где N - номер строки варианта\n"
+    "  --report-format pdf|odt      вид отчётов: PDF (по умолчанию) или OpenDocument\n"
     "\n"
     "Вариант - это строка из десяти полей в порядке полей окна: C, D, Eps, Km, Xn, Dx,\n"
     "N, An, Ak, Da, разделённых «;» или табуляцией (запятая может быть десятичным\n"
@@ -49,14 +52,15 @@ int RunCommandLine(int argc, char* argv[]) {
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const QCommandLineOption help(QStringList{"h", "help"}), version(QStringList{"v", "version"}),
-      batch("batch"), format("format", {}, "jsonl|csv", "jsonl");
-  parser.addOptions({help, version, batch, format});
+      batch("batch"), format("format", {}, "jsonl|csv", "jsonl"), reportDir("report-dir", {}, "DIR"),
+      reportFormat("report-format", {}, "pdf|odt", "pdf");
+  parser.addOptions({help, version, batch, format, reportDir, reportFormat});
   if (!parser.parse(arguments)) {
     if (!parser.unknownOptionNames().isEmpty()) {
       const QString name = parser.unknownOptionNames().front();
       return Usage(stderr, QStringLiteral("неизвестный параметр «%1%2»").arg(name.size() > 1 ? "--" : "-", name));
     }
-    return Usage(stderr, QStringLiteral("у параметра «--format» нет значения"));
+    return Usage(stderr, QStringLiteral("у параметра «%1» нет значения").arg(arguments.back()));
   }
   if (parser.isSet(help)) {
     std::fputs(kUsage, stdout);
@@ -68,7 +72,9 @@ int RunCommandLine(int argc, char* argv[]) {
   }
   const QStringList files = parser.positionalArguments();
   if (!parser.isSet(batch)) {
-    if (parser.isSet(format)) return Usage(stderr, QStringLiteral("параметр «--format» нужен только с «--batch»"));
+    for (const QCommandLineOption* o : {&format, &reportDir, &reportFormat})
+      if (parser.isSet(*o))
+        return Usage(stderr, QStringLiteral("параметр «--%1» нужен только с «--batch»").arg(o->names().front()));
     return Usage(stderr, QStringLiteral("лишний аргумент «%1»").arg(files.value(0)));
   }
   if (files.size() > 1) return Usage(stderr, QStringLiteral("в пакетном режиме читается один файл"));
@@ -76,8 +82,19 @@ int RunCommandLine(int argc, char* argv[]) {
   if (kind != "jsonl" && kind != "csv")
     return Usage(stderr, QStringLiteral("неизвестный вид вывода «%1»: нужен jsonl или csv").arg(kind));
 
-  // The caption of the boxes is the program's file name, as in the window.
-  QCoreApplication application(argc, argv);
+  const QString odt = parser.value(reportFormat);
+  if (odt != "pdf" && odt != "odt")
+    return Usage(stderr, QStringLiteral("неизвестный вид отчёта «%1»: нужен pdf или odt").arg(odt));
+  const BatchReports reports{parser.value(reportDir), odt == "odt"};
+  if (!reports.folder.isEmpty() && !QFileInfo(reports.folder).isDir()) {
+    std::fprintf(stderr, "rgr: папки для отчётов «%s» нет\n", reports.folder.toUtf8().constData());
+    return 1;
+  }
+
+  // The caption of the boxes is the program's file name, as in the window. The chart
+  // of the reports is drawn without a display.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
   QFile in;
   const QString path = files.value(0, "-");
   const bool opened = path == "-" ? in.open(stdin, QIODevice::ReadOnly) : (in.setFileName(path), in.open(QIODevice::ReadOnly));
@@ -86,7 +103,7 @@ int RunCommandLine(int argc, char* argv[]) {
                  QFileInfo(path).isDir() ? "это папка" : in.errorString().toUtf8().constData());
     return 1;
   }
-  return RunBatch(in, stdout, stderr, kind == "csv" ? BatchFormat::Csv : BatchFormat::Jsonl);
+  return RunBatch(in, stdout, stderr, kind == "csv" ? BatchFormat::Csv : BatchFormat::Jsonl, reports);
 }
 
 }  // namespace rgr

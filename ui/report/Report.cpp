@@ -67,25 +67,27 @@ class ReportDocument {
     PassesWindow& passes = *passes_;
     Heading(c, QStringLiteral("Проходы интеграла"), 11);
     Line(c, passes.ExactText());
-    Table(c, passes.Table()->Texts(), true);
+    // Room for a 15-digit estimate on one line.
+    Table(c, passes.Table()->Texts(), true, {10, 11, 11, 24, 15, 12, 17});
     if (!passes.StatusText().isEmpty()) Line(c, passes.StatusText());
     Plot(c, [&passes](QPaintDevice& d, QSize s) { DrawPlot(*passes.Plot(), d, s); });
 
     Heading(c, QStringLiteral("Таблица значений функции"), 11);
     if (run.grid.isEmpty()) Line(c, QStringLiteral("Таблица пуста."));
     else Table(c, run.grid, true);
-    Heading(c, parts.chart.Title(), 11);
+    Heading(c, parts.chart.Title(), 11, true);
     Plot(c, [&parts](QPaintDevice& d, QSize s) { parts.chart.Draw(d, s); });
   }
 
   QTextDocument& Document() { return doc_; }
 
  private:
-  void Heading(QTextCursor& c, const QString& text, int points) {
+  void Heading(QTextCursor& c, const QString& text, int points, bool newPage = false) {
     QTextCharFormat f = plain_;
     f.setFontPointSize(points);
     f.setFontWeight(QFont::Bold);
     QTextBlockFormat b;
+    if (newPage) b.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     b.setTopMargin(8);
     b.setBottomMargin(4);
     c.insertBlock(b, f);
@@ -96,7 +98,8 @@ class ReportDocument {
     c.insertText(text, plain_);
     c.insertBlock(QTextBlockFormat(), plain_);
   }
-  void Table(QTextCursor& c, const QList<QStringList>& rows, bool headers) {
+  // `widths`: the columns' shares of the page in per cent; none, as their texts need.
+  void Table(QTextCursor& c, const QList<QStringList>& rows, bool headers, const QList<qreal>& widths = {}) {
     if (rows.isEmpty()) return;
     int cols = 0;
     for (const QStringList& r : rows) cols = std::max(cols, int(r.size()));
@@ -105,6 +108,12 @@ class ReportDocument {
     f.setCellSpacing(0);
     f.setBorder(0.5);
     f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    if (!widths.isEmpty()) {
+      QList<QTextLength> constraints;
+      for (qreal w : widths) constraints << QTextLength(QTextLength::PercentageLength, w);
+      f.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+      f.setColumnWidthConstraints(constraints);
+    }
     QTextTable* table = c.insertTable(int(rows.size()), cols, f);
     QTextCharFormat small = plain_;
     small.setFontPointSize(cols > 8 ? 6 : 8);

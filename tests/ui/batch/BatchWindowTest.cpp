@@ -13,6 +13,7 @@
 #include "ShownForm.h"
 #include "WindowState.h"
 #include "batch/BatchRun.h"
+#include "run/EntryLabels.h"
 
 namespace {
 
@@ -87,6 +88,13 @@ class BatchWindowTest : public QObject {
     QCOMPARE(grid.size(), 20);
     for (int r = 0; r < 20; ++r)
       for (int c = 0; c < 20; ++c) QCOMPARE(grid[r].toArray()[c].toString(), shown.cells[c * 20 + r]);
+  }
+
+  // The reports name the entries as the window does.
+  void theEntriesAreLabelledAsInTheWindow() {
+    QStringList shown;
+    for (QLineEdit* e : Entries(*form_.get())) shown << e->accessibleName();
+    QCOMPARE(rgr::EntryLabels(), shown);
   }
 
   // Estimates and differences as the shortest JSON numbers that read back to the same
