@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "Application.h"
+#include "AsUnprivilegedUser.h"
 #include "ChosenSavePath.h"
 #include "RunDriver.h"
 #include "ShownForm.h"
@@ -119,11 +120,21 @@ class ReportTest : public QObject {
     QVERIFY2(text.contains("pictures: 4"), qPrintable(text.right(40)));
   }
 
-  void aFailedSaveSaysWhyFromCtrlS() {
+  void aFailedSaveSaysWhyAndKeepsTheEarlierFile() {
     TypeEntries(*form_.get(), Example());
     Press(form_->Button2);
     QTemporaryDir scratch;
-    const QString path = scratch.filePath("missing/report.pdf");
+    QVERIFY(QFile::setPermissions(scratch.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                      QFile::ReadOther | QFile::ExeOther));
+    QVERIFY(QDir(scratch.path()).mkdir("locked"));
+    const QString path = scratch.filePath("locked/report.pdf");
+    {
+      QFile earlier(path);
+      QVERIFY(earlier.open(QIODevice::WriteOnly));
+      earlier.write("earlier report");
+    }
+    QVERIFY(QFile::setPermissions(scratch.filePath("locked"),
+                                  QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
     ChosenSavePath chosen(path, 0);
     QString box;
     QTimer poll;
@@ -137,10 +148,16 @@ class ReportTest : public QObject {
     // The offscreen platform leaves no window active once the run's box has closed.
     QApplication::setActiveWindow(form_.get());
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    QTest::keyClick(form_.get(), Qt::Key_S, Qt::ControlModifier);
-    QTRY_VERIFY(!box.isEmpty());
+    {
+      AsUnprivilegedUser nobody;
+      QTest::keyClick(form_.get(), Qt::Key_S, Qt::ControlModifier);
+      QTRY_VERIFY(!box.isEmpty());
+    }
     QCOMPARE(chosen.asked, 1);
-    QVERIFY2(box.startsWith("Не удалось сохранить файл «" + path + "»"), qPrintable(box));
+    QVERIFY2(box.startsWith("Не удалось сохранить файл «" + path + "»: нет права записи"), qPrintable(box));
+    QFile earlier(path);
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier.readAll(), QByteArray("earlier report"));
   }
 };
 
