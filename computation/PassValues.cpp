@@ -10,8 +10,6 @@ namespace rgr {
 
 namespace {
 
-constexpr std::size_t kHugePage = std::size_t{2} << 20;
-
 struct Spare {
   std::mutex mutex;
   SpareStore store;

@@ -8,10 +8,6 @@
 
 namespace rgr {
 
-namespace {
-constexpr std::size_t kHugePage = std::size_t{2} << 20;
-}
-
 Block Block::Map(std::size_t bytes) {
   const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
   // One huge page more than asked, so that an aligned run of them lies inside.

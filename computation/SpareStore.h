@@ -11,6 +11,8 @@
 
 namespace rgr {
 
+inline constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
 // Memory mapped for pass values, a whole number of huge pages, aligned to one.
 struct Block {
   void* data = nullptr;

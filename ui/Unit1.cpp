@@ -9,7 +9,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QTableView>
 #include <QTimer>
 
@@ -26,7 +25,6 @@
 #include "report/Report.h"
 #include "run/RunCommand.h"
 #include "saving/SaveDialog.h"
-#include "saving/SaveFile.h"
 #include "Application.h"
 
 TForm1* Form1 = nullptr;
@@ -100,6 +98,18 @@ QLabel* Picture(QWidget* parent, const char* name, int left, int top, QSize size
   return picture;
 }
 
+// An action of the window, its shortcut working anywhere in it; a failure goes to the
+// error box.
+template <class F>
+QAction* WindowAction(QWidget* window, const QString& text, const QKeySequence& shortcut, F f) {
+  auto* action = new QAction(text, window);
+  action->setShortcut(shortcut);
+  action->setShortcutContext(Qt::WindowShortcut);
+  QObject::connect(action, &QAction::triggered, window, rgr::Command(std::move(f)));
+  window->addAction(action);
+  return action;
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
@@ -169,26 +179,21 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
   Edit11 = Edit(client, "Edit11", 480, 192, 169, Label23);
   Edit11->setToolTip(QStringLiteral("Проходы интеграла: Ctrl+I или первый пункт контекстного меню"));
   Edit11->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(Edit11, &QLineEdit::customContextMenuRequested, this, [this](const QPoint& at) {
-    std::unique_ptr<QMenu> menu(Edit11->createStandardContextMenu());
-    auto* passes = new QAction(QStringLiteral("Проходы интеграла…"), menu.get());
-    passes->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-    connect(passes, &QAction::triggered, this, [this] { ShowPasses(); });
-    menu->insertAction(menu->actions().value(0), passes);
-    menu->insertAction(menu->actions().value(1), saveReport_);
-    menu->insertSeparator(menu->actions().value(2));
-    menu->exec(Edit11->mapToGlobal(at));
-  });
-  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this), &QShortcut::activated, this,
-          [this] { ShowPasses(); });
   passLog_ = new rgr::PassLog;
   passLog_->setParent(this);
-  saveReport_ = new QAction(QStringLiteral("Сохранить отчёт…"), this);
-  saveReport_->setShortcut(QKeySequence::Save);
-  saveReport_->setShortcutContext(Qt::WindowShortcut);
+  // The window's own actions: their shortcuts work anywhere in it, and the menus that
+  // offer them show the same actions.
+  showPasses_ = WindowAction(this, QStringLiteral("Проходы интеграла…"), QKeySequence(Qt::CTRL | Qt::Key_I),
+                             [this] { ShowPasses(); });
+  saveReport_ = WindowAction(this, QStringLiteral("Сохранить отчёт…"), QKeySequence::Save, [this] { SaveReport(); });
   saveReport_->setEnabled(false);
-  connect(saveReport_, &QAction::triggered, this, rgr::Command([this] { SaveReport(); }));
-  addAction(saveReport_);
+  connect(Edit11, &QLineEdit::customContextMenuRequested, this, [this](const QPoint& at) {
+    std::unique_ptr<QMenu> menu(Edit11->createStandardContextMenu());
+    const QList<QAction*> standard = menu->actions();
+    menu->insertActions(standard.value(0), {showPasses_, saveReport_});
+    menu->insertSeparator(standard.value(0));
+    menu->exec(Edit11->mapToGlobal(at));
+  });
   StringGrid1->Body()->addAction(saveReport_);
   Chart1->ContextMenu()->addAction(saveReport_);
 
@@ -240,10 +245,7 @@ void TForm1::SaveReport() {
       this, "Отчёт " + lastRun_->when.toString("yyyy-MM-dd HH-mm") + ".pdf",
       {QStringLiteral("PDF (*.pdf)"), QStringLiteral("OpenDocument (*.odt)")});
   if (choice.path.isEmpty()) return;
-  const rgr::ReportParts parts{Caption(), rgr::PrintedFormulas(), *lastRun_, *passLog_, *Chart1};
-  const QByteArray report = choice.format == 0 ? rgr::ReportPdf(parts) : rgr::ReportOdt(parts);
-  if (report.isEmpty()) throw rgr::SaveError(choice.path, QStringLiteral("не удалось подготовить отчёт"));
-  rgr::SaveFile(choice.path, report);
+  rgr::SaveReport(choice.path, {Caption(), rgr::PrintedFormulas(), *lastRun_, *passLog_, *Chart1}, choice.format == 1);
 }
 
 void TForm1::ShowPasses() {
@@ -308,8 +310,8 @@ void TForm1::Button2Click(QObject*) {
     view.record.labels << view.Edits(i)->accessibleName();
     view.record.entries << view.Entry(i);
   }
-  // The report is there once a run has ended with a box; the boxes come after the
-  // record is kept, so that Ctrl+S works as soon as the box is closed.
+  // A run that ended with a box, message or error, has a report; a cancelled one has
+  // not, and the last report stays.
   auto keep = [this, &view] {
     view.record.grid = StringGrid1->Texts();
     lastRun_ = std::make_unique<rgr::RunRecord>(view.record);

@@ -83,7 +83,7 @@ class TForm1 : public QScrollArea {
   rgr::PassLog* passLog_;
   rgr::PassesWindow* passesWindow_ = nullptr;
   std::unique_ptr<rgr::RunRecord> lastRun_;
-  QAction* saveReport_;
+  QAction *showPasses_, *saveReport_;
 };
 
 // The window, from its creation at start-up until the program ends.

@@ -15,7 +15,6 @@
 #include "passes/PassLog.h"
 #include "report/Report.h"
 #include "run/EntryLabels.h"
-#include "saving/SaveFile.h"
 #include "batchlines/BatchLines.h"
 #include "command/Command.h"
 #include "grid/CellTexts.h"
@@ -35,9 +34,16 @@ struct GridTexts {
 };
 
 // What a freshly started window would show after the run: its grid, its chart (never
-// shown) and the passes, and what the run's report tells.
+// shown) and the passes, and what the run's report tells. The chart and the log of the
+// passes serve every variant of a batch, each brought back to how a fresh window has
+// them: building a chart for each would cost more than running the variant.
 struct BatchView {
-  explicit BatchView(const std::vector<std::u16string>& texts) : entries(texts) {
+  BatchView(const std::vector<std::u16string>& texts, Chart& shown, PassLog& passLog)
+      : entries(texts), chart(shown), log(passLog) {
+    for (int i = 0; i < chart.SeriesCount(); ++i) {
+      chart.SeriesAt(i).SetTitle(QString());
+      chart.SeriesAt(i).Clear();
+    }
     record.when = QDateTime::currentDateTime();
     record.labels = EntryLabels();
     for (const std::u16string& e : entries) record.entries << QString::fromStdU16String(e);
@@ -45,8 +51,8 @@ struct BatchView {
 
   const std::vector<std::u16string>& entries;
   GridTexts grid;
-  Chart chart{QStringLiteral("График функции")};
-  PassLog log;
+  Chart& chart;
+  PassLog& log;
   RunRecord record;
   QList<PassReport> passes;
 
@@ -85,11 +91,8 @@ struct BatchView {
 // The report of a variant into the folder; false, with the reason on `err`, if it failed.
 bool WriteReport(const BatchReports& reports, int line, BatchView& v, std::FILE* err) {
   const QString path = QDir(reports.folder).filePath(QStringLiteral("variant-%1.%2").arg(line).arg(reports.odt ? "odt" : "pdf"));
-  const ReportParts parts{TForm1::Caption(), PrintedFormulas(), v.record, v.log, v.chart};
   try {
-    const QByteArray report = reports.odt ? ReportOdt(parts) : ReportPdf(parts);
-    if (report.isEmpty()) throw SaveError(path, QStringLiteral("не удалось подготовить отчёт"));
-    SaveFile(path, report);
+    SaveReport(path, {TForm1::Caption(), PrintedFormulas(), v.record, v.log, v.chart}, reports.odt);
   } catch (const Error& e) {
     std::fprintf(err, "%s\n", QString::fromStdU16String(e.Message()).toUtf8().constData());
     return false;
@@ -125,6 +128,8 @@ QByteArray Csv(int line, const BatchView& v) {
 
 int RunBatch(QIODevice& in, std::FILE* out, std::FILE* err, BatchFormat format, const BatchReports& reports) {
   int bad = 0;
+  Chart chart(QStringLiteral("График функции"));
+  PassLog log;
   for (int number = 1; !in.atEnd(); ++number) {
     QByteArray bytes = in.readLine();
     if (bytes.endsWith('\n')) bytes.chop(1);
@@ -136,7 +141,7 @@ int RunBatch(QIODevice& in, std::FILE* out, std::FILE* err, BatchFormat format, 
       continue;
     }
     if (line.kind == BatchLine::Skip) continue;
-    BatchView view(line.fields);
+    BatchView view(line.fields, chart, log);
     view.Run();
     const QByteArray text = format == BatchFormat::Jsonl ? Json(number, view) : Csv(number, view);
     std::fwrite(text.constData(), 1, std::size_t(text.size()), out);

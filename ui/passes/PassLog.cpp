@@ -15,7 +15,7 @@ void PassLog::Start(double C, double D) {
   foundPass_ = 0;
   failure_.clear();
   exact_ = std::make_unique<ExactIntegral>(C, D);
-  Changed();
+  emit Changed();
 }
 
 PassReporter PassLog::Reporter() {
@@ -28,7 +28,7 @@ void PassLog::Add(const PassReport& pass) {
   const double previous = rows_.isEmpty() ? kNone : rows_.back().pass.d;
   const double ratio = pass.d != 0 ? previous / pass.d : kNone;
   rows_.append({pass, ratio, exact_->ErrorOf(pass.I)});
-  Changed();
+  emit Changed();
 }
 
 void PassLog::Finished(int foundPass) { End(foundPass > 0 ? State::Found : State::NotFound, foundPass, {}); }
@@ -44,7 +44,7 @@ void PassLog::End(State state, int foundPass, const QString& failure) {
         state_ = state;
         foundPass_ = foundPass;
         failure_ = failure;
-        Changed();
+        emit Changed();
       },
       Qt::QueuedConnection);
 }

@@ -7,7 +7,6 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <functional>
 #include <memory>
 
 #include "ExactIntegral.h"
@@ -16,6 +15,8 @@
 namespace rgr {
 
 class PassLog : public QObject {
+  Q_OBJECT
+
  public:
   enum class State { NoRun, Running, Found, NotFound, Failed, Cancelled };
 
@@ -41,22 +42,18 @@ class PassLog : public QObject {
   // The exact value of the last run's integral; null before any run.
   const ExactIntegral* Exact() const { return exact_.get(); }
 
-  // Called after every change.
-  void OnChange(std::function<void()> listener) { listener_ = std::move(listener); }
+  // After every change. Whoever shows the log connects here, each for as long as it lives.
+  Q_SIGNAL void Changed();
 
  private:
   void Add(const PassReport& pass);
   void End(State state, int foundPass, const QString& failure);
-  void Changed() const {
-    if (listener_) listener_();
-  }
 
   State state_ = State::NoRun;
   QList<Row> rows_;
   int foundPass_ = 0;
   QString failure_;
   std::unique_ptr<ExactIntegral> exact_;
-  std::function<void()> listener_;
 };
 
 }  // namespace rgr

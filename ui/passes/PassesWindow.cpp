@@ -42,7 +42,7 @@ void SetCurve(QCPGraph& graph, const QList<PassLog::Row>& rows, double (*value)(
 
 }  // namespace
 
-PassesWindow::PassesWindow(PassLog& log, QWidget* mainWindow)
+PassesWindow::PassesWindow(const PassLog& log, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window),
       log_(log),
       exact_(new QLabel),
@@ -97,7 +97,7 @@ PassesWindow::PassesWindow(PassLog& log, QWidget* mainWindow)
   layout->addWidget(body, 1);
   layout->addWidget(status_);
 
-  log.OnChange([this] { Refresh(); });
+  connect(&log, &PassLog::Changed, this, &PassesWindow::Refresh);
   Refresh();
 }
 

@@ -19,7 +19,7 @@ class StringGrid;
 
 class PassesWindow : public QWidget {
  public:
-  PassesWindow(PassLog& log, QWidget* mainWindow);
+  PassesWindow(const PassLog& log, QWidget* mainWindow);
 
   // Shows the window, raised; the first time at `frame` (BesidePlacement).
   void ShowAt(const QRect& frame);

@@ -15,6 +15,7 @@
 #include "grid/StringGrid.h"
 #include "passes/PassesWindow.h"
 #include "qcustomplot.h"
+#include "saving/SaveFile.h"
 
 namespace rgr {
 
@@ -22,13 +23,11 @@ namespace {
 
 const QSizeF kPlotSize(480, 270);  // points on the page, within the A4 body
 
-using Draw = Drawing;
-
-// Builds the document; `insertPlot` puts a drawing at the cursor, as a vector object or
-// as a picture.
+// Builds the document; Plot puts a drawing at the cursor, as a vector object for the
+// PDF or as a picture for the ODT.
 class ReportDocument {
  public:
-  ReportDocument(const ReportParts& parts, PictureObjects* vectors) : parts_(parts), vectors_(vectors) {
+  ReportDocument(const ReportParts& parts, PictureObjects* vectors) : vectors_(vectors) {
     doc_.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     // Letter spacing, however slight, turns ligatures off: "fl" stays two letters that a
     // search in the PDF finds.
@@ -63,7 +62,7 @@ class ReportDocument {
     Line(c, QStringLiteral("Интеграл: ") + (run.integral.isEmpty() ? QStringLiteral("—") : run.integral));
 
     // The window of the passes, never shown, lays out their table and plot.
-    passes_ = std::make_unique<PassesWindow>(const_cast<PassLog&>(parts.passes), nullptr);
+    passes_ = std::make_unique<PassesWindow>(parts.passes, nullptr);
     PassesWindow& passes = *passes_;
     Heading(c, QStringLiteral("Проходы интеграла"), 11);
     Line(c, passes.ExactText());
@@ -126,7 +125,7 @@ class ReportDocument {
     c.movePosition(QTextCursor::End);
     c.insertBlock();
   }
-  void Plot(QTextCursor& c, const Draw& draw) {
+  void Plot(QTextCursor& c, const Drawing& draw) {
     const QSize size = kPlotSize.toSize();
     if (vectors_) {
       c.insertText(QString(QChar::ObjectReplacementCharacter), vectors_->Format(draw, kPlotSize));
@@ -146,7 +145,6 @@ class ReportDocument {
     c.insertBlock();
   }
 
-  const ReportParts& parts_;
   PictureObjects* vectors_;
   QTextCharFormat plain_;
   std::unique_ptr<PassesWindow> passes_;
@@ -179,6 +177,12 @@ QByteArray ReportOdt(const ReportParts& parts) {
   QTextDocumentWriter writer(&buffer, "odf");
   if (!writer.write(&report.Document())) return {};
   return buffer.data();
+}
+
+void SaveReport(const QString& path, const ReportParts& parts, bool odt) {
+  const QByteArray report = odt ? ReportOdt(parts) : ReportPdf(parts);
+  if (report.isEmpty()) throw SaveError(path, QStringLiteral("не удалось подготовить отчёт"));
+  SaveFile(path, report);
 }
 
 }  // namespace rgr

@@ -40,4 +40,7 @@ struct ReportParts {
 QByteArray ReportPdf(const ReportParts& parts);
 QByteArray ReportOdt(const ReportParts& parts);
 
+// The report as ODT or PDF into `path`, whole or not at all; throws SaveError.
+void SaveReport(const QString& path, const ReportParts& parts, bool odt);
+
 }  // namespace rgr

@@ -18,6 +18,7 @@
 #include "ShownForm.h"
 #include "WindowState.h"
 #include "grid/StringGrid.h"
+#include "passes/PassesWindow.h"
 
 namespace {
 
@@ -118,6 +119,18 @@ class ReportTest : public QObject {
     ExpectAll(text, Expected(Example(), "Интеграл найден за 6 итераций"));
     QVERIFY2(text.contains("tables: 3"), qPrintable(text.right(40)));
     QVERIFY2(text.contains("pictures: 4"), qPrintable(text.right(40)));
+  }
+
+  // The report lays out the passes from the same log the window of the passes shows.
+  void thePassesWindowFollowsTheRunsAfterAReport() {
+    form_->ShowPasses();
+    TypeEntries(*form_.get(), Example());
+    Press(form_->Button2);
+    Save("first.pdf", 0);
+    TypeEntries(*form_.get(), With(With(Example(), 3, "0"), 4, "3"));
+    QCOMPARE(Press(form_->Button2).text, QString("Интеграл не найден за 3 итераций"));
+    QTRY_COMPARE(form_->Passes()->Table()->Cell(0, 3), QString("3"));
+    QVERIFY(form_->Passes()->Table()->Cell(0, 4).isEmpty());
   }
 
   void aFailedSaveSaysWhyAndKeepsTheEarlierFile() {
