@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
     QTimer::singleShot(0, &form, [] {
       QIcon icon;
       for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icon/%1x%1/apps/" RGR_APP_ID ".png").arg(size), QSize(size, size));
+        icon.addPixmap(rgr::LoadPicture(QStringLiteral(":/icon/%1x%1/apps/" RGR_APP_ID ".png").arg(size)));
       QApplication::setWindowIcon(icon);
     });
     const int code = application.exec();

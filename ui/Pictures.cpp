@@ -1,5 +1,6 @@
 #include "Pictures.h"
 
+#include <QImageReader>
 #include <QLabel>
 #include <array>
 
@@ -11,9 +12,13 @@ constexpr std::array<qreal, 5> kPictureRatios{1, 1.25, 1.5, 2, 3};
 }  // namespace
 
 QPixmap LoadPicture(const QString& resource) {
-  QPixmap pixmap(resource);
-  if (pixmap.isNull()) throw PictureError(resource);
-  return pixmap;
+  // Named as PNG with detection off, the reader uses Qt's own decoder at once instead
+  // of loading every image plugin on the system to ask it first.
+  QImageReader reader(resource, "png");
+  reader.setAutoDetectImageFormat(false);
+  const QImage image = reader.read();
+  if (image.isNull()) throw PictureError(resource);
+  return QPixmap::fromImage(image);
 }
 
 qreal PictureRatioFor(qreal devicePixelRatio) {
