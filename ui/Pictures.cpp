@@ -9,17 +9,20 @@ namespace rgr {
 namespace {
 // The scales scripts/formula-pictures typesets for.
 constexpr std::array<qreal, 5> kPictureRatios{1, 1.25, 1.5, 2, 3};
-}  // namespace
 
-QPixmap LoadPicture(const QString& resource) {
-  // Named as PNG with detection off, the reader uses Qt's own decoder at once instead
-  // of loading every image plugin on the system to ask it first.
+// Named as PNG with detection off, the reader uses Qt's own decoder at once instead of
+// loading every image plugin on the system to ask it first.
+QImage ReadPicture(const QString& resource) {
   QImageReader reader(resource, "png");
   reader.setAutoDetectImageFormat(false);
-  const QImage image = reader.read();
+  QImage image = reader.read();
   if (image.isNull()) throw PictureError(resource);
-  return QPixmap::fromImage(image);
+  return image;
 }
+
+}  // namespace
+
+QPixmap LoadPicture(const QString& resource) { return QPixmap::fromImage(ReadPicture(resource)); }
 
 qreal PictureRatioFor(qreal devicePixelRatio) {
   for (qreal ratio : kPictureRatios)
@@ -33,8 +36,10 @@ QString PictureResource(const QString& name, qreal ratio) {
 }
 
 QList<QImage> PrintedFormulas() {
-  return {LoadPicture(PictureResource("Image1", kPictureRatios.back())).toImage(),
-          LoadPicture(PictureResource("Image2", kPictureRatios.back())).toImage()};
+  // Decoded once, for every report a batch writes.
+  static const QList<QImage> formulas{ReadPicture(PictureResource("Image1", kPictureRatios.back())),
+                                      ReadPicture(PictureResource("Image2", kPictureRatios.back()))};
+  return formulas;
 }
 
 void ShowPicture(QLabel& box, const QString& name) {
