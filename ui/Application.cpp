@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "command/Command.h"
+#include "run/RunCommand.h"
 
 namespace rgr {
 
@@ -40,8 +41,7 @@ QString Application::TitleOf(const QString& fileName) {
 }
 
 QString Application::ErrorBoxText(const QString& message) {
-  if (!message.isEmpty() && message.back() > u'.') return message + u'.';
-  return message;
+  return QString::fromStdU16String(rgr::ErrorBoxText(message.toStdU16String()));
 }
 
 void Application::ShowError(const QString& message) {

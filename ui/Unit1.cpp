@@ -19,10 +19,10 @@
 #include "chart/Chart.h"
 #include "command/Command.h"
 #include "grid/StringGrid.h"
-#include "locale/LocaleNumberTexts.h"
-#include "passes/PassLog.h"
+#include "locale/DecimalSeparator.h"
 #include "passes/PassesWindow.h"
 #include "report/Report.h"
+#include "run/Caption.h"
 #include "run/RunCommand.h"
 #include "saving/SaveDialog.h"
 #include "Application.h"
@@ -179,8 +179,6 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
   Edit11 = Edit(client, "Edit11", 480, 192, 169, Label23);
   Edit11->setToolTip(QStringLiteral("Проходы интеграла: Ctrl+I или первый пункт контекстного меню"));
   Edit11->setContextMenuPolicy(Qt::CustomContextMenu);
-  passLog_ = new rgr::PassLog;
-  passLog_->setParent(this);
   // The window's own actions: their shortcuts work anywhere in it, and the menus that
   // offer them show the same actions.
   showPasses_ = WindowAction(this, QStringLiteral("Проходы интеграла…"), QKeySequence(Qt::CTRL | Qt::Key_I),
@@ -237,21 +235,31 @@ bool TForm1::event(QEvent* e) {
 
 TForm1::~TForm1() = default;
 
-QString TForm1::Caption() { return QStringLiteral("РГР: Вычисление таблицы значений функции. Дормикан"); }
+QString TForm1::Caption() { return QString::fromStdU16String(std::u16string(rgr::WindowCaption)); }
 
 void TForm1::SaveReport() {
-  if (!lastRun_) return;
-  const rgr::SaveChoice choice = rgr::AskWhereToSave(
-      this, "Отчёт " + lastRun_->when.toString("yyyy-MM-dd HH-mm") + ".pdf",
-      {QStringLiteral("PDF (*.pdf)"), QStringLiteral("OpenDocument (*.odt)")});
+  if (!run_ || !run_->Ended()) return;
+  const QDateTime when = QDateTime::fromMSecsSinceEpoch(run_->WhenMs());
+  const rgr::SaveChoice choice =
+      rgr::AskWhereToSave(this, "Отчёт " + when.toString("yyyy-MM-dd HH-mm") + ".pdf",
+                          {QStringLiteral("PDF (*.pdf)"), QStringLiteral("OpenDocument (*.odt)")});
   if (choice.path.isEmpty()) return;
-  rgr::SaveReport(choice.path, {Caption(), rgr::PrintedFormulas(), *lastRun_, *passLog_, *Chart1}, choice.format == 1);
+  rgr::SaveReport(choice.path, {Caption(), rgr::PrintedFormulas(), *run_}, choice.format == 1);
 }
 
 void TForm1::ShowPasses() {
-  if (!passesWindow_) passesWindow_ = new rgr::PassesWindow(*passLog_, this);
+  if (!passesWindow_) {
+    passesWindow_ = new rgr::PassesWindow(this);
+    passesWindow_->ShowRun(run_);
+  }
   const QScreen& s = *screen();
   passesWindow_->ShowAt(rgr::BesidePlacement(frameGeometry(), s.geometry(), s.availableGeometry(), QSize(1280, 560)));
+}
+
+void TForm1::SetRun(std::shared_ptr<const rgr::RunRecord> run) {
+  run_ = std::move(run);
+  if (passesWindow_) passesWindow_->ShowRun(run_);
+  saveReport_->setEnabled(run_->Ended());
 }
 
 void TForm1::Button3Click(QObject*) { close(); }
@@ -265,65 +273,46 @@ void TForm1::Button1Click(QObject*) {
 }
 
 void TForm1::Button2Click(QObject*) {
-  // The run shows what it computes in this window (Form1's grid and chart), keeps the
-  // passes for their window, and computes in the background with progress.
-  // What the run read and showed is kept for its report.
-  struct WindowView {
-    TForm1& form;
-    rgr::PassLog& log;
-    rgr::RunRecord record;
-    bool cancelled = false;
-
-    QLineEdit* Edits(int i) const {
-      QLineEdit* edits[] = {form.Edit1, form.Edit2, form.Edit3, form.Edit4, form.Edit5,
-                            form.Edit6, form.Edit7, form.Edit8, form.Edit9, form.Edit10};
-      return edits[i];
-    }
-    QString Entry(int i) const { return Edits(i)->text(); }
-    void Compute(double C, double D, const rgr::Computation& work) {
-      log.Start(C, D);
-      try {
-        rgr::RunInBackground(&form, [&](const rgr::Progress& progress) { work(progress, log.Reporter()); });
-      } catch (const rgr::Cancelled&) {
-        cancelled = true;
-        log.Cancelled();
-        throw;
-      } catch (const std::exception& e) {
-        log.Failed(rgr::ErrorMessage(e));
-        throw;
-      }
-    }
-    void IntegralDone(int foundPass) { log.Finished(foundPass); }
-    void SetIntegral(const QString& text) {
-      form.Edit11->setText(text);
-      record.integral = text;
-    }
-    rgr::StringGrid& Grid() { return *Form1->StringGrid1; }
-    rgr::Series& SeriesAt(int index) { return Form1->Chart1->SeriesAt(index); }
-    void Show(const QString& message) {
-      record.message = message;
-      rgr::MessageBox::Show(message);
-    }
-  } view{*this, *passLog_, {}};
-  view.record.when = QDateTime::currentDateTime();
-  for (int i = 0; i < 10; ++i) {
-    view.record.labels << view.Edits(i)->accessibleName();
-    view.record.entries << view.Entry(i);
-  }
-  // A run that ended with a box, message or error, has a report; a cancelled one has
-  // not, and the last report stays.
-  auto keep = [this, &view] {
-    view.record.grid = StringGrid1->Texts();
-    lastRun_ = std::make_unique<rgr::RunRecord>(view.record);
-    saveReport_->setEnabled(true);
+  // The run computes in the background with progress; its passes reach the window of
+  // the passes as they come in; then its record is shown here and kept for the report.
+  rgr::EntryTexts texts;
+  const QLineEdit* edits[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10};
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = edits[i]->text().toStdU16String();
+  const int id = ++runs_;
+  running_ = true;
+  struct Ended {
+    bool& running;
+    ~Ended() { running = false; }
+  } ended{running_};
+  rgr::RunSetup setup;
+  setup.caption = rgr::Application::Title().toStdU16String();
+  setup.separator = rgr::DecimalSeparator();
+  setup.compute = [this](const rgr::Work& work) { rgr::RunInBackground(this, work); };
+  setup.progressed = [this, id](const rgr::RunRecord& sofar) {
+    auto snapshot = std::make_shared<const rgr::RunRecord>(sofar);
+    QMetaObject::invokeMethod(
+        this, [this, id, snapshot] { if (running_ && id == runs_) SetRun(snapshot); }, Qt::QueuedConnection);
   };
-  try {
-    rgr::RunCommand(view);
-  } catch (const std::exception& e) {
-    view.record.failed = true;
-    view.record.message = rgr::Application::ErrorBoxText(rgr::ErrorMessage(e));
-    keep();
-    throw;
+  auto run = std::make_shared<const rgr::RunRecord>(rgr::RunCommand(texts, setup));
+  running_ = false;  // what is still queued of its passes is older than this
+  ShowRun(*run);
+  SetRun(run);
+  switch (run->box.kind) {
+    case rgr::RunRecord::Box::Kind::Message: rgr::MessageBox::Show(QString::fromStdU16String(run->box.text)); break;
+    case rgr::RunRecord::Box::Kind::Error: rgr::ReportError(QString::fromStdU16String(run->failure)); break;
+    case rgr::RunRecord::Box::Kind::None: break;
   }
-  if (!view.cancelled) keep();
+}
+
+void TForm1::ShowRun(const rgr::RunRecord& run) {
+  if (!run.integral.empty()) Edit11->setText(QString::fromStdU16String(run.integral));
+  for (const rgr::RunRecord::Cell& cell : run.cells)
+    Form1->StringGrid1->SetCell(cell.col, cell.row, QString::fromStdU16String(cell.text));
+  for (std::size_t i = 0; i < run.curves.size(); ++i) {
+    const rgr::RunRecord::Curve& curve = run.curves[i];
+    rgr::Series& series = Form1->Chart1->SeriesAt(int(i));
+    series.SetTitle(QString::fromStdU16String(curve.title));
+    series.Clear();
+    for (std::size_t p = 0; p < curve.xs.size(); ++p) series.AddXY(curve.xs[p], curve.ys[p]);
+  }
 }

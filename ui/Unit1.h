@@ -16,7 +16,6 @@ class QPushButton;
 namespace rgr {
 struct RunRecord;
 class Chart;
-class PassLog;
 class PassesWindow;
 class Series;
 class StringGrid;
@@ -62,9 +61,12 @@ class TForm1 : public QScrollArea {
   rgr::Series *Series2, *Series3, *Series4;
 
   // The window of the integral's passes ("Проходы интеграла…" in the integral field's
-  // context menu, Ctrl+I), made when first asked for.
+  // context menu, Ctrl+I), made when first asked for; it shows the last run, a running
+  // one as its passes come in.
   void ShowPasses();
   rgr::PassesWindow* Passes() const { return passesWindow_; }
+  // The last run's record, or the running one's so far; null before the first run.
+  const std::shared_ptr<const rgr::RunRecord>& LastRun() const { return run_; }
   // "Сохранить отчёт…" (the menus of the integral field, the grid and the chart, and
   // Ctrl+S): the last run's report as PDF or ODT. Disabled before the first run.
   QAction* SaveReportAction() const { return saveReport_; }
@@ -79,10 +81,14 @@ class TForm1 : public QScrollArea {
 
  private:
   void FitFrame(const QRect& frame);
+  // What the run wrote into this window: the integral field, grid cells and series.
+  void ShowRun(const rgr::RunRecord& run);
+  void SetRun(std::shared_ptr<const rgr::RunRecord> run);
 
-  rgr::PassLog* passLog_;
   rgr::PassesWindow* passesWindow_ = nullptr;
-  std::unique_ptr<rgr::RunRecord> lastRun_;
+  std::shared_ptr<const rgr::RunRecord> run_;
+  int runs_ = 0;  // runs started, so that a finished run's late passes are dropped
+  bool running_ = false;
   QAction *showPasses_, *saveReport_;
 };
 

@@ -59,7 +59,7 @@ ls "$tmp/reports" >"$tmp/listed"
 pdftotext "$tmp/reports/variant-1.pdf" "$tmp/text"
 expect_in reports "$tmp/text" "0,3249207039"
 pdftotext "$tmp/reports/variant-4.pdf" "$tmp/text"
-expect_in reports "$tmp/text" "закончился ошибкой"
+expect_in reports "$tmp/text" "прервано ошибкой на пределе интегрирования"
 run --batch "$tmp/three" --report-dir "$tmp/reports" --report-format odt >/dev/null 2>&1
 [ -s "$tmp/reports/variant-3.odt" ] || { echo "FAIL reports: no ODT"; failures=$((failures + 1)); }
 

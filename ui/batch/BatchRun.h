@@ -1,8 +1,9 @@
 // The batch mode: every variant of a file run as the Run button runs it in a freshly
 // started window (RunCommand.h), with no window at all, and what the window would show
-// written out, one variant as soon as it is done. JSON lines: {"line", "entries", "box":
-// {"kind", "caption", "text"}, "integral", "grid" (20 rows of 20 cell texts), "passes":
-// [{"pass", "subintervals", "estimate", "difference"}]}. CSV: a line with the line
+// written out from the run's record, one variant as soon as it is done. JSON lines:
+// {"line", "entries", "ending" (found, not-found, refused, failed or cancelled), "box":
+// {"kind" (message, error or none), "caption", "text"}, "integral", "grid" (20 rows of
+// 20 cell texts), "passes": [{"pass", "subintervals", "estimate", "difference"}]}. CSV: a line with the line
 // number, the box text and the integral, the grid as "Сохранить как…" writes it, and an
 // empty line. With a report folder, each variant's report goes there as well.
 #pragma once

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <span>
 
 #include "DepthView.h"
 #include "ListIndexError.h"
@@ -81,7 +82,7 @@ void Series::Changed() {
   chart_.SeriesChanged();
 }
 
-Chart::Chart(const QString& title, QWidget* parent) : QFrame(parent), plot_(new QCustomPlot(this)) {
+Chart::Chart(const QString& title, QWidget* parent, int seriesCount) : QFrame(parent), plot_(new QCustomPlot(this)) {
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   setLineWidth(1);
   auto* layout = new QVBoxLayout(this);
@@ -119,7 +120,7 @@ Chart::Chart(const QString& title, QWidget* parent) : QFrame(parent), plot_(new 
   }
 
   std::vector<const Series*> drawn;
-  for (const SeriesLook& look : kSeries) {
+  for (const SeriesLook& look : std::span(kSeries).first(std::size_t(std::clamp(seriesCount, 0, 4)))) {
     QCPGraph* graph = plot_->addGraph();
     graph->setPen(QPen(look.color, 2));
     graph->setVisible(false);  // DepthView draws the curves

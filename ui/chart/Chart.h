@@ -63,7 +63,8 @@ void DrawPlot(QCustomPlot& plot, QPaintDevice& device, QSize size);
 
 class Chart : public QFrame {
  public:
-  explicit Chart(const QString& title, QWidget* parent = nullptr);
+  // At most four series; fewer for a drawing of fewer curves.
+  explicit Chart(const QString& title, QWidget* parent = nullptr, int seriesCount = 4);
   ~Chart() override;
 
   int SeriesCount() const { return int(series_.size()); }

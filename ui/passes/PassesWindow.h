@@ -1,26 +1,26 @@
-// "Проходы интеграла": the passes of the integral's last run in a table, one row a pass
-// (subintervals, step, estimate, difference, the ratio of successive differences, the
-// error against the exact value, which stands above the table), the pass where the
-// tolerance was met marked, and beside the table the differences and the errors against
-// the pass on a logarithmic scale. Rows appear as passes finish; a fault or a cancel is
-// told below the table. A separate window that belongs to the main window: it opens
-// beside it and closes with it.
+// "Проходы интеграла": the passes of a run in a table (PassTable.h) with the exact
+// value above it and how the run ended below it, and beside the table their plot. It
+// shows the record it is given, a running run's too, as passes come in. A separate
+// window that belongs to the main window: it opens beside it and closes with it.
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 class QLabel;
 class QCustomPlot;
 
 namespace rgr {
 
-class PassLog;
+struct RunRecord;
 class StringGrid;
 
 class PassesWindow : public QWidget {
  public:
-  PassesWindow(const PassLog& log, QWidget* mainWindow);
+  explicit PassesWindow(QWidget* mainWindow);
 
+  // The run to show; null before any run.
+  void ShowRun(std::shared_ptr<const RunRecord> run);
   // Shows the window, raised; the first time at `frame` (BesidePlacement).
   void ShowAt(const QRect& frame);
 
@@ -33,10 +33,9 @@ class PassesWindow : public QWidget {
   bool event(QEvent* e) override;
 
  private:
-  void Refresh();
   void FitFrame(const QRect& frame);
 
-  const PassLog& log_;
+  std::shared_ptr<const RunRecord> run_;
   QLabel* exact_;
   StringGrid* table_;
   QCustomPlot* plot_;

@@ -8,12 +8,13 @@
 #include <QTextDocument>
 #include <QTextDocumentWriter>
 #include <QTextTable>
-#include <memory>
+#include <algorithm>
 
+#include "run/EntryLabels.h"
 #include "PictureObjects.h"
+#include "run/RunRecord.h"
 #include "chart/Chart.h"
-#include "grid/StringGrid.h"
-#include "passes/PassesWindow.h"
+#include "passtable/PassTable.h"
 #include "qcustomplot.h"
 #include "saving/SaveFile.h"
 
@@ -22,6 +23,9 @@ namespace rgr {
 namespace {
 
 const QSizeF kPlotSize(480, 270);  // points on the page, within the A4 body
+constexpr int kGridSize = 21;      // the cells a run writes: one past the grid's last
+
+QString Text(const std::u16string& s) { return QString::fromStdU16String(s); }
 
 // Builds the document; Plot puts a drawing at the cursor, as a vector object for the
 // PDF or as a picture for the ODT.
@@ -38,9 +42,9 @@ class ReportDocument {
     QTextCursor c(&doc_);
     const RunRecord& run = parts.run;
     Heading(c, parts.title, 14);
-    Line(c, QStringLiteral("Запуск: %1. Программа rgr %2.").arg(run.when.toString("dd.MM.yyyy HH:mm:ss"), RGR_VERSION));
-    if (run.failed)
-      Line(c, QStringLiteral("Запуск закончился ошибкой; в отчёте то, что он успел получить до неё."));
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(run.WhenMs());
+    Line(c, QStringLiteral("Запуск: %1. Программа rgr %2.").arg(when.toString("dd.MM.yyyy HH:mm:ss"), RGR_VERSION));
+    Line(c, Text(EndingText(run)));
     Heading(c, QStringLiteral("Формулы"), 11);
     for (int i = 0; i < parts.formulas.size(); ++i) {
       const QImage& image = parts.formulas[i];
@@ -55,27 +59,48 @@ class ReportDocument {
     }
     Heading(c, QStringLiteral("Входные данные"), 11);
     QList<QStringList> entries;
-    for (int i = 0; i < run.entries.size(); ++i) entries << QStringList{run.labels.value(i), run.entries[i]};
+    for (std::size_t i = 0; i < run.texts.size(); ++i)
+      entries << QStringList{Text(std::u16string(EntryLabels[i])), Text(run.texts[i])};
     Table(c, entries, false);
     Heading(c, QStringLiteral("Результат"), 11);
-    Line(c, QStringLiteral("Сообщение: ") + run.message);
-    Line(c, QStringLiteral("Интеграл: ") + (run.integral.isEmpty() ? QStringLiteral("—") : run.integral));
+    Line(c, QStringLiteral("Сообщение: ") + (run.box.text.empty() ? QStringLiteral("—") : Text(run.box.text)));
+    Line(c, QStringLiteral("Интеграл: ") + (run.integral.empty() ? QStringLiteral("—") : Text(run.integral)));
 
-    // The window of the passes, never shown, lays out their table and plot.
-    passes_ = std::make_unique<PassesWindow>(parts.passes, nullptr);
-    PassesWindow& passes = *passes_;
     Heading(c, QStringLiteral("Проходы интеграла"), 11);
-    Line(c, passes.ExactText());
-    // Room for a 15-digit estimate on one line.
-    Table(c, passes.Table()->Texts(), true, {10, 11, 11, 24, 15, 12, 17});
-    if (!passes.StatusText().isEmpty()) Line(c, passes.StatusText());
-    Plot(c, [&passes](QPaintDevice& d, QSize s) { DrawPlot(*passes.Plot(), d, s); });
+    Line(c, ExactText(&run));
+    if (run.passes.empty()) {
+      Line(c, QStringLiteral("Проходов не было."));
+    } else {
+      // Room for a 15-digit estimate on one line.
+      Table(c, QList<QStringList>{PassHeaders()} + PassRows(run), true, {10, 11, 11, 24, 15, 12, 17});
+      Plot(c, [&run](QPaintDevice& d, QSize s) {
+        QCustomPlot plot;
+        SetUpPassPlot(plot);
+        ShowPassCurves(plot, &run);
+        DrawPlot(plot, d, s);
+      });
+    }
 
     Heading(c, QStringLiteral("Таблица значений функции"), 11);
-    if (run.grid.isEmpty()) Line(c, QStringLiteral("Таблица пуста."));
-    else Table(c, run.grid, true);
-    Heading(c, parts.chart.Title(), 11, true);
-    Plot(c, [&parts](QPaintDevice& d, QSize s) { parts.chart.Draw(d, s); });
+    const QList<QStringList> grid = GridRows(run, kGridSize, true);
+    if (grid.isEmpty()) Line(c, QStringLiteral("Запуск не дошёл до таблицы."));
+    else Table(c, grid, true);
+    const QString chartTitle = QStringLiteral("График функции");
+    Heading(c, chartTitle, 11, true);
+    if (run.curves.empty()) {
+      Line(c, QStringLiteral("Запуск не построил ни одной кривой."));
+    } else {
+      Plot(c, [&run, chartTitle](QPaintDevice& d, QSize s) {
+        Chart chart(chartTitle, nullptr, int(run.curves.size()));
+        for (std::size_t i = 0; i < run.curves.size(); ++i) {
+          const RunRecord::Curve& curve = run.curves[i];
+          Series& series = chart.SeriesAt(int(i));
+          series.SetTitle(Text(curve.title));
+          for (std::size_t p = 0; p < curve.xs.size(); ++p) series.AddXY(curve.xs[p], curve.ys[p]);
+        }
+        chart.Draw(d, s);
+      });
+    }
   }
 
   QTextDocument& Document() { return doc_; }
@@ -147,7 +172,6 @@ class ReportDocument {
 
   PictureObjects* vectors_;
   QTextCharFormat plain_;
-  std::unique_ptr<PassesWindow> passes_;
   QTextDocument doc_;
   int plots_ = 0;
 };

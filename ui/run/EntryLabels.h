@@ -1,13 +1,15 @@
-// The labels of the ten entry fields, in the window's order, as the window shows them.
+// The ten entries' labels as the window shows them, in the order a run reads them.
 #pragma once
 
-#include <QStringList>
+#include <array>
+#include <string_view>
+
+#include "RunRecord.h"
 
 namespace rgr {
 
-inline QStringList EntryLabels() {
-  return {"C=", "D=", "Погрешность Eps=", "Число циклов Km=", "Начальное Xn=", "Шаг Dx=", "Кол-во зн. арг. N=",
-          "Начальное An=", "Конечное Ak=", "Шаг Da="};
-}
+inline constexpr std::array<std::u16string_view, EntryCount> EntryLabels{
+    u"C=",           u"D=",      u"Погрешность Eps=",   u"Число циклов Km=", u"Начальное Xn=",
+    u"Шаг Dx=",      u"Кол-во зн. арг. N=", u"Начальное An=", u"Конечное Ak=", u"Шаг Da="};
 
 }  // namespace rgr

@@ -92,9 +92,10 @@ class BatchWindowTest : public QObject {
 
   // The reports name the entries as the window does.
   void theEntriesAreLabelledAsInTheWindow() {
-    QStringList shown;
+    QStringList shown, labels;
     for (QLineEdit* e : Entries(*form_.get())) shown << e->accessibleName();
-    QCOMPARE(rgr::EntryLabels(), shown);
+    for (std::u16string_view label : rgr::EntryLabels) labels << QString::fromStdU16String(std::u16string(label));
+    QCOMPARE(labels, shown);
   }
 
   // Estimates and differences as the shortest JSON numbers that read back to the same

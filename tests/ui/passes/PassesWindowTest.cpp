@@ -120,7 +120,7 @@ class PassesWindowTest : public QObject {
     TypeEntries(*form_.get(), With(With(With(With(Example(), 1, "680"), 2, "690"), 3, "0"), 4, "16"));
     QCOMPARE(Press(form_->Button2).text, QString("Floating point overflow."));
     QTRY_COMPARE(Column(w, 0).size(), 14);
-    QCOMPARE(w->StatusText(), QString("Вычисление прервано ошибкой после прохода 14: Floating point overflow"));
+    QCOMPARE(w->StatusText(), QString("Вычисление прервано ошибкой на проходе 15: Floating point overflow"));
     QVERIFY(!Column(w, 0).last().contains("✓"));
   }
 

@@ -108,7 +108,7 @@ class ReportTest : public QObject {
     QCOMPARE(Press(form_->Button2).text, QString("Floating point overflow."));
     const QString text = Output("pdftotext", {"-layout", Save("fault.pdf", 0), "-"});
     ExpectAll(text, Expected(texts, "Floating point overflow."));
-    QVERIFY(text.contains("закончился ошибкой"));
+    QVERIFY(text.simplified().contains("Интеграл найден на проходе 6; таблица прервана ошибкой: Floating point overflow"));
   }
 
   void odtHasTheSameTextsRealTablesAndPictures() {
