@@ -67,8 +67,7 @@ class Run {
     }
     if (NotFound == 1) {
       r_.ending = Ending::NotFound;
-      // Km beyond the passes the program makes is told as the passes made.
-      return Box(BoxKind::Message, u"Интеграл не найден за " + IntegerText(std::min(n.Km, MaxPasses)) + u" итераций");
+      return Box(BoxKind::Message, NotFoundMessage(n.Km));
     }
 
     r_.foundPass = FoundPass;
@@ -171,6 +170,10 @@ class Run {
 }  // namespace
 
 RunRecord RunCommand(const EntryTexts& texts, const RunSetup& setup) { return Run(texts, setup).Record(); }
+
+std::u16string NotFoundMessage(int Km) {
+  return u"Интеграл не найден за " + IntegerText(std::min(Km, MaxPasses)) + u" итераций";
+}
 
 std::u16string ErrorBoxText(std::u16string message) {
   if (!message.empty() && message.back() > u'.') message += u'.';

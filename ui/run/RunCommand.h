@@ -30,6 +30,10 @@ struct RunSetup {
 
 RunRecord RunCommand(const EntryTexts& texts, const RunSetup& setup);
 
+// The message of a run whose integral was not found within Km passes; Km beyond the
+// passes the program makes is told as the passes made.
+std::u16string NotFoundMessage(int Km);
+
 // The error box's text: the message with a full stop appended when its last
 // character's code is above that of the full stop ("... (4)" stays as it is).
 std::u16string ErrorBoxText(std::u16string message);
