@@ -1,6 +1,6 @@
 // Start-up: the decimal separator from the locale; the command line's answer, if it has
-// arguments; else the application object, the one window and its icon, then the event
-// loop until the window closes.
+// arguments; else the application object, the one window with the views of its runs
+// beside it and its icon, then the event loop until the window closes.
 #include <QIcon>
 #include <QTimer>
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include "locale/DecimalSeparator.h"
 #include "Pictures.h"
 #include "Unit1.h"
+#include "views/RunViews.h"
 
 int main(int argc, char* argv[]) {
   rgr::ReadDecimalSeparator();
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
   try {
     TForm1 form;
     Form1 = &form;
+    rgr::RunViews views(form);
     form.ShowAtDesignedPlace();
     // The icon reaches the window manager once the window is up: converting its sizes
     // for X would take as long as a good part of the rest of the start.

@@ -20,11 +20,8 @@
 #include "command/Command.h"
 #include "grid/StringGrid.h"
 #include "locale/DecimalSeparator.h"
-#include "passes/PassesWindow.h"
-#include "report/Report.h"
 #include "run/Caption.h"
 #include "run/RunCommand.h"
-#include "saving/SaveDialog.h"
 #include "Application.h"
 
 TForm1* Form1 = nullptr;
@@ -98,14 +95,11 @@ QLabel* Picture(QWidget* parent, const char* name, int left, int top, QSize size
   return picture;
 }
 
-// An action of the window, its shortcut working anywhere in it; a failure goes to the
-// error box.
-template <class F>
-QAction* WindowAction(QWidget* window, const QString& text, const QKeySequence& shortcut, F f) {
+// An action of the window, its shortcut working anywhere in it.
+QAction* WindowAction(QWidget* window, const QString& text, const QKeySequence& shortcut) {
   auto* action = new QAction(text, window);
   action->setShortcut(shortcut);
   action->setShortcutContext(Qt::WindowShortcut);
-  QObject::connect(action, &QAction::triggered, window, rgr::Command(std::move(f)));
   window->addAction(action);
   return action;
 }
@@ -181,9 +175,8 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
   Edit11->setContextMenuPolicy(Qt::CustomContextMenu);
   // The window's own actions: their shortcuts work anywhere in it, and the menus that
   // offer them show the same actions.
-  showPasses_ = WindowAction(this, QStringLiteral("Проходы интеграла…"), QKeySequence(Qt::CTRL | Qt::Key_I),
-                             [this] { ShowPasses(); });
-  saveReport_ = WindowAction(this, QStringLiteral("Сохранить отчёт…"), QKeySequence::Save, [this] { SaveReport(); });
+  showPasses_ = WindowAction(this, QStringLiteral("Проходы интеграла…"), QKeySequence(Qt::CTRL | Qt::Key_I));
+  saveReport_ = WindowAction(this, QStringLiteral("Сохранить отчёт…"), QKeySequence::Save);
   saveReport_->setEnabled(false);
   connect(Edit11, &QLineEdit::customContextMenuRequested, this, [this](const QPoint& at) {
     std::unique_ptr<QMenu> menu(Edit11->createStandardContextMenu());
@@ -228,8 +221,6 @@ bool TForm1::event(QEvent* e) {
     rgr::ShowPicture(*Image1, Image1->objectName());
     rgr::ShowPicture(*Image2, Image2->objectName());
   }
-  // The window of the passes belongs to this one and goes with it.
-  if (e->type() == QEvent::Close && passesWindow_) passesWindow_->close();
   return QScrollArea::event(e);
 }
 
@@ -237,29 +228,10 @@ TForm1::~TForm1() = default;
 
 QString TForm1::Caption() { return QString::fromStdU16String(std::u16string(rgr::WindowCaption)); }
 
-void TForm1::SaveReport() {
-  if (!run_ || !run_->Ended()) return;
-  const QDateTime when = QDateTime::fromMSecsSinceEpoch(run_->WhenMs());
-  const rgr::SaveChoice choice =
-      rgr::AskWhereToSave(this, "Отчёт " + when.toString("yyyy-MM-dd HH-mm") + ".pdf",
-                          {QStringLiteral("PDF (*.pdf)"), QStringLiteral("OpenDocument (*.odt)")});
-  if (choice.path.isEmpty()) return;
-  rgr::SaveReport(choice.path, {Caption(), rgr::PrintedFormulas(), *run_}, choice.format == 1);
-}
-
-void TForm1::ShowPasses() {
-  if (!passesWindow_) {
-    passesWindow_ = new rgr::PassesWindow(this);
-    passesWindow_->ShowRun(run_);
-  }
-  const QScreen& s = *screen();
-  passesWindow_->ShowAt(rgr::BesidePlacement(frameGeometry(), s.geometry(), s.availableGeometry(), QSize(1280, 560)));
-}
-
 void TForm1::SetRun(std::shared_ptr<const rgr::RunRecord> run) {
   run_ = std::move(run);
-  if (passesWindow_) passesWindow_->ShowRun(run_);
   saveReport_->setEnabled(run_->Ended());
+  if (runObserver_) runObserver_(run_);
 }
 
 void TForm1::Button3Click(QObject*) { close(); }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QScrollArea>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -16,7 +17,6 @@ class QPushButton;
 namespace rgr {
 struct RunRecord;
 class Chart;
-class PassesWindow;
 class Series;
 class StringGrid;
 }  // namespace rgr
@@ -60,17 +60,17 @@ class TForm1 : public QScrollArea {
   QLabel *Image1, *Image2;
   rgr::Series *Series2, *Series3, *Series4;
 
-  // The window of the integral's passes ("Проходы интеграла…" in the integral field's
-  // context menu, Ctrl+I), made when first asked for; it shows the last run, a running
-  // one as its passes come in.
-  void ShowPasses();
-  rgr::PassesWindow* Passes() const { return passesWindow_; }
   // The last run's record, or the running one's so far; null before the first run.
   const std::shared_ptr<const rgr::RunRecord>& LastRun() const { return run_; }
-  // "Сохранить отчёт…" (the menus of the integral field, the grid and the chart, and
-  // Ctrl+S): the last run's report as PDF or ODT. Disabled before the first run.
+  // Told each record LastRun() becomes, a running run's as its passes come in.
+  void SetRunObserver(std::function<void(const std::shared_ptr<const rgr::RunRecord>&)> observer) {
+    runObserver_ = std::move(observer);
+  }
+  // "Проходы интеграла…" (the integral field's context menu, Ctrl+I) and "Сохранить
+  // отчёт…" (the menus of the integral field, the grid and the chart, Ctrl+S; disabled
+  // until a run has ended): what they do is up to whoever opens those views.
+  QAction* ShowPassesAction() const { return showPasses_; }
   QAction* SaveReportAction() const { return saveReport_; }
-  void SaveReport();
 
   void Button3Click(QObject* Sender);
   void Button1Click(QObject* Sender);
@@ -85,8 +85,8 @@ class TForm1 : public QScrollArea {
   void ShowRun(const rgr::RunRecord& run);
   void SetRun(std::shared_ptr<const rgr::RunRecord> run);
 
-  rgr::PassesWindow* passesWindow_ = nullptr;
   std::shared_ptr<const rgr::RunRecord> run_;
+  std::function<void(const std::shared_ptr<const rgr::RunRecord>&)> runObserver_;
   int runs_ = 0;  // runs started, so that a finished run's late passes are dropped
   bool running_ = false;
   QAction *showPasses_, *saveReport_;

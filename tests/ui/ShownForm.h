@@ -1,4 +1,5 @@
-// The window, created and shown for one test and gone after it, with Form1 set meanwhile.
+// The window, created and shown for one test with the views of its runs, and gone after
+// it, with Form1 set meanwhile.
 #pragma once
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 
 #include "Unit1.h"
 #include "locale/DecimalSeparator.h"
+#include "views/RunViews.h"
 
 class ShownForm {
  public:
@@ -15,6 +17,7 @@ class ShownForm {
   bool Open() {
     form_ = std::make_unique<TForm1>();
     Form1 = form_.get();
+    views_ = new rgr::RunViews(*form_);  // owned by the window
     form_->resize(744, 722);
     form_->show();
     QApplication::setActiveWindow(form_.get());
@@ -32,7 +35,9 @@ class ShownForm {
   }
   TForm1* operator->() const { return form_.get(); }
   TForm1* get() const { return form_.get(); }
+  rgr::RunViews& Views() const { return *views_; }
 
  private:
   std::unique_ptr<TForm1> form_;
+  rgr::RunViews* views_ = nullptr;
 };

@@ -29,7 +29,7 @@ class PassesWindowTest : public QObject {
 
   PassesWindow* Opened() {
     QTest::keyClick(form_.get(), Qt::Key_I, Qt::ControlModifier);
-    PassesWindow* window = form_->Passes();
+    PassesWindow* window = form_.Views().Passes();
     return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
   }
   static QStringList Column(PassesWindow* w, int c) {
@@ -65,7 +65,7 @@ class PassesWindowTest : public QObject {
     });
     emit form_->Edit11->customContextMenuRequested(QPoint(5, 5));
     QCOMPARE(first, QString("Проходы интеграла…"));
-    QVERIFY(form_->Passes() && form_->Passes()->isVisible());
+    QVERIFY(form_.Views().Passes() && form_.Views().Passes()->isVisible());
     QVERIFY(form_->Edit11->toolTip().contains("Ctrl+I"));
     QVERIFY(form_->Edit11->toolTip().contains("контекстного меню"));
   }

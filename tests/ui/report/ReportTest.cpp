@@ -123,14 +123,14 @@ class ReportTest : public QObject {
 
   // The report lays out the passes from the same log the window of the passes shows.
   void thePassesWindowFollowsTheRunsAfterAReport() {
-    form_->ShowPasses();
+    form_.Views().ShowPasses();
     TypeEntries(*form_.get(), Example());
     Press(form_->Button2);
     Save("first.pdf", 0);
     TypeEntries(*form_.get(), With(With(Example(), 3, "0"), 4, "3"));
     QCOMPARE(Press(form_->Button2).text, QString("Интеграл не найден за 3 итераций"));
-    QTRY_COMPARE(form_->Passes()->Table()->Cell(0, 3), QString("3"));
-    QVERIFY(form_->Passes()->Table()->Cell(0, 4).isEmpty());
+    QTRY_COMPARE(form_.Views().Passes()->Table()->Cell(0, 3), QString("3"));
+    QVERIFY(form_.Views().Passes()->Table()->Cell(0, 4).isEmpty());
   }
 
   void aFailedSaveSaysWhyAndKeepsTheEarlierFile() {

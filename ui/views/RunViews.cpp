@@ -1,0 +1,54 @@
+#include "RunViews.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QEvent>
+#include <QScreen>
+
+#include "FramePlacement.h"
+#include "Pictures.h"
+#include "Unit1.h"
+#include "command/Command.h"
+#include "passes/PassesWindow.h"
+#include "report/Report.h"
+#include "run/RunRecord.h"
+#include "saving/SaveDialog.h"
+
+namespace rgr {
+
+RunViews::RunViews(TForm1& form) : QObject(&form), form_(form) {
+  connect(form.ShowPassesAction(), &QAction::triggered, this, Command([this] { ShowPasses(); }));
+  connect(form.SaveReportAction(), &QAction::triggered, this, Command([this] { SaveReport(); }));
+  form.SetRunObserver([this](const std::shared_ptr<const RunRecord>& run) {
+    if (passes_) passes_->ShowRun(run);
+  });
+  form.installEventFilter(this);
+}
+
+void RunViews::ShowPasses() {
+  if (!passes_) {
+    passes_ = new PassesWindow(&form_);
+    passes_->ShowRun(form_.LastRun());
+  }
+  const QScreen& s = *form_.screen();
+  passes_->ShowAt(BesidePlacement(form_.frameGeometry(), s.geometry(), s.availableGeometry(), QSize(1280, 560)));
+}
+
+void RunViews::SaveReport() {
+  const std::shared_ptr<const RunRecord> run = form_.LastRun();
+  if (!run || !run->Ended()) return;
+  const QDateTime when = QDateTime::fromMSecsSinceEpoch(run->WhenMs());
+  const SaveChoice choice =
+      AskWhereToSave(&form_, "Отчёт " + when.toString("yyyy-MM-dd HH-mm") + ".pdf",
+                     {QStringLiteral("PDF (*.pdf)"), QStringLiteral("OpenDocument (*.odt)")});
+  if (choice.path.isEmpty()) return;
+  rgr::SaveReport(choice.path, {TForm1::Caption(), PrintedFormulas(), *run}, choice.format == 1);
+}
+
+bool RunViews::eventFilter(QObject* watched, QEvent* event) {
+  // The window of the passes belongs to the main window and goes with it.
+  if (watched == &form_ && event->type() == QEvent::Close && passes_) passes_->close();
+  return false;
+}
+
+}  // namespace rgr
