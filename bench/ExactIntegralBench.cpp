@@ -35,6 +35,7 @@ const Limits kLimits[] = {
     {"subnormal_value", -756, -755},
     {"smallest_subnormals_across_zero", -DBL_TRUE_MIN, DBL_TRUE_MIN},
     {"zero_to_smallest_subnormal", 0, DBL_TRUE_MIN},
+    {"near_zero_rounds_to_smallest_subnormal", 0, 0x1.3p-358},
     {"tiny_interval_near_zero", 1e-200, 2e-200},
     {"zero_to_one", 0, 1},
 };

@@ -4,11 +4,12 @@
 //   F(x) = e^x / 2 * (x^2 - 2x + 2 + cos(12x) * Re P(x) - sin(12x) * Im P(x)),
 //   P(x) = x^2 / a - 2x / a^2 + 2 / a^3,
 // positive and increasing. F(D) - F(C) is evaluated in MPFR at a precision raised until
-// the difference is known well enough to round correctly to double (Ziv's strategy); the
-// deepest cancellation, between limits a few subnormals from zero, takes some 3,400 bits.
-// Where no limit reaches above -800 the value is below the smallest subnormal, a zero
-// with the sign of D - C; where one reaches 1000 it is beyond the largest double even over
-// the narrowest interval. Right for any finite limits; NaN for a NaN limit.
+// the difference is known well enough to round correctly to double (Ziv's strategy), or
+// to lie below half the smallest subnormal: then it is a zero with the sign of D - C.
+// The deepest cancellation, between limits within 2^-358 of zero, takes some 1,200 bits.
+// Where no limit reaches above -800 the value is known to be such a zero without MPFR;
+// where one reaches 1000 it is beyond the largest double even over the narrowest
+// interval. Right for any finite limits; NaN for a NaN limit.
 #pragma once
 
 #include <memory>
@@ -31,7 +32,7 @@ class ExactIntegral {
 
  private:
   struct Exact;
-  // None where the value is known without MPFR: a zero or an infinity.
+  // None where only the sign of the value matters: a zero or an infinity.
   std::unique_ptr<Exact> exact_;
   double value_ = 0;
   bool inRange_ = true;

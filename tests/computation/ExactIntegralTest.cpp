@@ -66,9 +66,11 @@ TEST_P(ExactValue, IsTheDoubleNearestTheIntegral) {
   ASSERT_TRUE(exact.InRange());
   EXPECT_TRUE(Nearest(exact.Value(), q));
   // An estimate a millionth off (the value itself where that is lost in a subnormal or
-  // a zero): its error, correctly rounded.
-  const double estimate = exact.Value() * (1 + 1e-6);
-  EXPECT_TRUE(Nearest(exact.ErrorOf(estimate), Big(estimate) - q));
+  // a zero), and the smallest subnormal: their errors, correctly rounded.
+  for (const double estimate : {exact.Value() * (1 + 1e-6), DBL_TRUE_MIN}) {
+    SCOPED_TRACE(estimate);
+    EXPECT_TRUE(Nearest(exact.ErrorOf(estimate), Big(estimate) - q));
+  }
 }
 
 const Limits kFinite[] = {
@@ -93,10 +95,14 @@ const Limits kFinite[] = {
     {"subnormal_e_x", -740, -739},
     {"subnormal_value_of_a_few_bits", -756, -755},
     {"adjacent_at_minus_700_subnormal_value", -700, std::nextafter(-700.0, 0.0)},
+    {"about_the_smallest_subnormal", -758, -757},
     {"rounds_to_plus_zero", -770, -769},
     {"rounds_to_minus_zero", -769, -770},
     {"adjacent_at_minus_799_rounds_to_minus_zero", std::nextafter(-799.0, 0.0), -799},
     {"tiny_interval_near_zero", 0, 1e-100},
+    // A third and 0.56 of the smallest subnormal.
+    {"near_zero_rounds_to_zero", 0, 0x1p-358},
+    {"near_zero_rounds_to_smallest_subnormal", 0, 0x1.3p-358},
     {"tiny_interval_near_zero_rounds_to_plus_zero", 1e-200, 2e-200},
     {"tiny_interval_near_zero_rounds_to_minus_zero", 2e-200, 1e-200},
     {"smallest_subnormals_across_zero", -DBL_TRUE_MIN, DBL_TRUE_MIN},
