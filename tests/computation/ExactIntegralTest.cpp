@@ -147,7 +147,7 @@ const Limits kFarBelow[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Rows, FarBelowTheDoubles, testing::ValuesIn(kFarBelow), RowName);
 
-// Over the last stretch before the higher limit, up to a sixth of a period of cos(6x)
+// Over the last stretch before the higher limit, up to a period of cos^2(6x) (pi / 6)
 // wide, the integrand is at least (hi - 1)^2 * e^(hi - 1) * cos^2(6x), and cos^2 over w
 // at most that wide integrates to at least 12 w^3 / pi^2 (a zero of cos(6x) in the
 // middle, sin y >= 2y / pi). Where that is 2^1024 or more the value rounds to an
