@@ -13,7 +13,21 @@ namespace {
 // Bits the difference must be known to: enough to round it, and the error of an
 // estimate against it, to double.
 constexpr long kWanted = 128;
-constexpr mpfr_prec_t kFirstPrecision = 192, kLastPrecision = mpfr_prec_t{1} << 20;
+// The last is well beyond the some 1,200 bits the deepest cancellation takes: a guard
+// that the loop never holds anything up.
+constexpr mpfr_prec_t kFirstPrecision = 192, kLastPrecision = mpfr_prec_t{1} << 12;
+
+// F(-800) < 2^-1135, far below half the smallest subnormal.
+constexpr double kZeroUpTo = -800;
+// From 1000 on, x^2 * e^x > 2^1461 and cos^2(6x) over the narrowest interval between
+// doubles there (2^-43) integrates to more than 12 / pi^2 * 2^-129: beyond 2^1024.
+constexpr double kInfiniteFrom = 1000;
+// F(x) < 2^-2860 up to -2000: taken as 0 there, so e^x is never formed beyond MPFR's
+// exponent range, at a cost far below what matters against F(hi) > 2^-1137.
+constexpr double kTailUpTo = -2000;
+constexpr long kTailExponent = -2860;
+// The exponent of numbers whose sum is below half the smallest subnormal, 2^-1075.
+constexpr long kNegligible = -1077;
 
 // An MPFR number that frees itself.
 struct Real {
@@ -59,6 +73,35 @@ void F(Real& out, double xd, mpfr_prec_t p) {
   mpfr_div_2ui(out.v, out.v, 1, MPFR_RNDN);
 }
 
+// v = sign * (F(hi) - F(lo)) at the precision it takes to round to double; false where
+// the value is known to lie below half the smallest subnormal, and so to round to a zero
+// of that sign, however little else of it is known.
+bool Difference(mpfr_t v, double lo, double hi, int sign) {
+  for (mpfr_prec_t p = kFirstPrecision;; p *= 2) {
+    mpfr_set_prec(v, p);
+    Real fLo(p), fHi(p);
+    F(fHi, hi, p);
+    if (lo > kTailUpTo)
+      F(fLo, lo, p);
+    else
+      mpfr_set_zero(fLo.v, 1);
+    mpfr_sub(v, fHi.v, fLo.v, MPFR_RNDN);
+    if (sign < 0) mpfr_neg(v, v, MPFR_RNDN);
+    // Each F is within 2^(its exponent - p + 8) of the truth: a few roundings at p bits.
+    // F(lo) <= F(hi), so its exponent is at most one above that of F(hi) (which, above
+    // kZeroUpTo, is never 0).
+    long errorExponent = mpfr_get_exp(fHi.v) - long(p) + 10;
+    if (lo <= kTailUpTo) errorExponent = std::max(errorExponent, kTailExponent) + 1;
+    // Both v and its error below 2^-1077: the value is below 2^-1076.
+    if (errorExponent <= kNegligible && (mpfr_zero_p(v) || mpfr_get_exp(v) <= kNegligible)) return false;
+    if (!mpfr_zero_p(v)) {
+      const long known = mpfr_get_exp(v) - errorExponent;
+      if (known >= kWanted && mpfr_can_round(v, known, MPFR_RNDN, MPFR_RNDZ, 54)) return true;
+    }
+    if (p >= kLastPrecision) return true;
+  }
+}
+
 }  // namespace
 
 struct ExactIntegral::Exact {
@@ -67,25 +110,29 @@ struct ExactIntegral::Exact {
 };
 
 ExactIntegral::ExactIntegral(double C, double D) {
-  mpfr_prec_t p = kFirstPrecision;
-  for (;;) {
-    exact_ = std::make_unique<Exact>(p);
-    mpfr_t& v = exact_->value.v;
-    if (C == D || std::isnan(C) || std::isnan(D)) {
-      mpfr_set_si(v, 0, MPFR_RNDN);
-      if (C != D) mpfr_set_nan(v);
-      break;
+  if (C == D || std::isnan(C) || std::isnan(D)) {
+    exact_ = std::make_unique<Exact>(kFirstPrecision);
+    if (C == D)
+      mpfr_set_zero(exact_->value.v, 1);
+    else
+      mpfr_set_nan(exact_->value.v);
+  } else {
+    // The integrand is never negative: the sign is that of D - C.
+    const double lo = std::min(C, D), hi = std::max(C, D);
+    const int sign = D > C ? 1 : -1;
+    if (hi >= kInfiniteFrom) {
+      value_ = sign * std::numeric_limits<double>::infinity();
+      inRange_ = false;
+      return;
     }
-    Real fc(p), fd(p);
-    F(fc, C, p);
-    F(fd, D, p);
-    mpfr_sub(v, fd.v, fc.v, MPFR_RNDN);
-    if (!mpfr_number_p(v)) break;
-    // Each F is within 2^(its exponent - p + 8) of the truth: a few roundings at p bits.
-    const long largest = std::max(mpfr_get_exp(fc.v), mpfr_get_exp(fd.v));
-    const long known = mpfr_zero_p(v) ? 0 : mpfr_get_exp(v) - (largest - long(p) + 8);
-    if ((known >= kWanted && mpfr_can_round(v, known, MPFR_RNDN, MPFR_RNDZ, 54)) || p >= kLastPrecision) break;
-    p *= 2;
+    if (hi > kZeroUpTo) {
+      exact_ = std::make_unique<Exact>(kFirstPrecision);
+      if (!Difference(exact_->value.v, lo, hi, sign)) exact_.reset();
+    }
+    if (!exact_) {
+      value_ = std::copysign(0.0, sign);
+      return;
+    }
   }
   value_ = mpfr_get_d(exact_->value.v, MPFR_RNDN);
   inRange_ = std::isfinite(value_);
@@ -95,6 +142,9 @@ ExactIntegral::~ExactIntegral() = default;
 
 double ExactIntegral::ErrorOf(double I) const {
   if (!inRange_ || !std::isfinite(I)) return std::numeric_limits<double>::quiet_NaN();
+  // A value below half the smallest subnormal: it leaves I as it is, and gives a zero I
+  // the sign opposite to its own.
+  if (!exact_) return I != 0 ? I : -value_;
   Real e(mpfr_get_prec(exact_->value.v) + 64);
   mpfr_set_d(e.v, I, MPFR_RNDN);
   mpfr_sub(e.v, e.v, exact_->value.v, MPFR_RNDN);

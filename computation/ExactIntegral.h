@@ -2,10 +2,14 @@
 // the trapezoid estimates to. With cos^2 = (1 + cos 12x) / 2 and x^2 * e^(ax) integrated
 // by parts (a = 1 + 12i),
 //   F(x) = e^x / 2 * (x^2 - 2x + 2 + cos(12x) * Re P(x) - sin(12x) * Im P(x)),
-//   P(x) = x^2 / a - 2x / a^2 + 2 / a^3.
-// F(D) - F(C) is evaluated in MPFR at a precision raised until the difference is known
-// well enough to round correctly to double (Ziv's strategy), however nearly the two
-// terms cancel; it fails only where even 2^20 bits do not tell.
+//   P(x) = x^2 / a - 2x / a^2 + 2 / a^3,
+// positive and increasing. F(D) - F(C) is evaluated in MPFR at a precision raised until
+// the difference is known well enough to round correctly to double (Ziv's strategy), or
+// to lie below half the smallest subnormal: then it is a zero with the sign of D - C.
+// The deepest cancellation, between limits within 2^-358 of zero, takes some 1,200 bits.
+// Where no limit reaches above -800 the value is known to be such a zero without MPFR;
+// where one reaches 1000 it is beyond the largest double even over the narrowest
+// interval. Right for any finite limits; NaN for a NaN limit.
 #pragma once
 
 #include <memory>
@@ -28,6 +32,7 @@ class ExactIntegral {
 
  private:
   struct Exact;
+  // None where only the sign of the value matters: a zero or an infinity.
   std::unique_ptr<Exact> exact_;
   double value_ = 0;
   bool inRange_ = true;
