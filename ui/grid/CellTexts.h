@@ -20,6 +20,10 @@ class CellTexts : public QAbstractTableModel {
   // Outside the grid: ignored.
   void Set(int col, int row, const QString& text);
   QString Get(int col, int row) const;
+  // What a cell is, for its tooltip and a screen reader.
+  void SetTip(int col, int row, const QString& tip);
+  // One row drawn on a highlight of its own; -1 for none.
+  void SetHighlightedRow(int row);
   // Every cell up to the last column and the last row that hold text, row by row.
   QList<QStringList> Texts() const;
   static bool IsFixed(const QModelIndex& index) { return index.row() == 0 || index.column() == 0; }
@@ -28,7 +32,8 @@ class CellTexts : public QAbstractTableModel {
   bool Contains(int col, int row) const { return col >= 0 && col < cols_ && row >= 0 && row < rows_; }
 
   int cols_, rows_;
-  QVector<QString> texts_;  // row-major
+  QVector<QString> texts_, tips_;  // row-major
+  int highlighted_ = -1;
 };
 
 }  // namespace rgr

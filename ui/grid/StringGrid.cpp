@@ -39,6 +39,7 @@ class CellPainter : public QStyledItemDelegate {
     const bool selected = option.state & QStyle::State_Selected;
     QColor background = CellTexts::IsFixed(index) ? palette.color(QPalette::Button)
                                                   : palette.color(QPalette::Base);
+    if (const QVariant own = index.data(Qt::BackgroundRole); own.isValid()) background = own.value<QColor>();
     if (selected) background = palette.color(QPalette::Highlight);
     painter->save();
     painter->fillRect(option.rect, background);
@@ -51,15 +52,19 @@ class CellPainter : public QStyledItemDelegate {
     painter->restore();
   }
 
-  // A text cut at the cell border shows whole in a tooltip; a text that fits has none.
+  // A text cut at the cell border shows whole in a tooltip, above the cell's own tip if
+  // it has one; a text that fits shows only that tip, or nothing.
   bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                  const QModelIndex& index) override {
     if (event->type() != QEvent::ToolTip) return QStyledItemDelegate::helpEvent(event, view, option, index);
     const QString text = index.data(Qt::DisplayRole).toString();
-    if (kTextInset + option.fontMetrics.horizontalAdvance(text) > option.rect.width())
-      QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
-    else
+    QStringList tip;
+    if (kTextInset + option.fontMetrics.horizontalAdvance(text) > option.rect.width()) tip << text;
+    if (const QString own = index.data(Qt::ToolTipRole).toString(); !own.isEmpty()) tip << own;
+    if (tip.isEmpty())
       QToolTip::hideText();
+    else
+      QToolTip::showText(event->globalPos(), tip.join(QStringLiteral("\n\n")), view->viewport(), option.rect);
     return true;
   }
 };
@@ -156,6 +161,20 @@ QTableView* StringGrid::AddView(int row, int col) {
   view->setAutoScroll(false);
   static_cast<QGridLayout*>(layout())->addWidget(view, row, col);
   return view;
+}
+
+QList<QTableView*> StringGrid::Views() const { return findChildren<QTableView*>(Qt::FindDirectChildrenOnly); }
+
+void StringGrid::SetCellTip(int col, int row, const QString& tip) { texts_->SetTip(col, row, tip); }
+
+void StringGrid::SetHighlightedRow(int row) { texts_->SetHighlightedRow(row); }
+
+void StringGrid::SetColumnWidth(int col, int width) {
+  for (QTableView* view : Views()) {
+    view->setColumnWidth(col, width);
+    // The views holding column 0 are as wide as it.
+    if (col == 0 && view != body_ && view->isColumnHidden(1)) view->setFixedWidth(width);
+  }
 }
 
 int StringGrid::ColCount() const { return texts_->columnCount(); }

@@ -29,6 +29,11 @@ class StringGrid : public QFrame {
   // ColCount() and RowCount() inclusive.
   void SetCell(int col, int row, const QString& text);
   QString Cell(int col, int row) const;
+  // A cell's tooltip, also what a screen reader says of it; a cut text shows above it.
+  void SetCellTip(int col, int row, const QString& tip);
+  // One row of cells on a highlight; -1 for none.
+  void SetHighlightedRow(int row);
+  void SetColumnWidth(int col, int width);
 
   // The selected cells as they show, tab between columns and a line per row, the way a
   // spreadsheet pastes a table. Ctrl+C and the context menu's "Копировать" put it on the
@@ -48,6 +53,7 @@ class StringGrid : public QFrame {
 
  private:
   QTableView* AddView(int row, int col);
+  QList<QTableView*> Views() const;
 
   int colWidth_;
   QString saveName_ = QStringLiteral("Таблица.csv");

@@ -72,7 +72,7 @@ class ReportDocument {
       Line(c, QStringLiteral("Проходов не было."));
     } else {
       // Room for a 15-digit estimate on one line.
-      Table(c, QList<QStringList>{PassHeaders()} + PassRows(run), true, {10, 11, 11, 24, 15, 12, 17});
+      Table(c, QList<QStringList>{PassHeaders()} + PassRows(run), true, {6, 8, 9, 17, 9, 9, 8, 9, 16, 9});
       Plot(c, [&run](QPaintDevice& d, QSize s) {
         QCustomPlot plot;
         SetUpPassPlot(plot);

@@ -20,6 +20,17 @@ using Ending = RunRecord::Ending;
 using Stage = RunRecord::Stage;
 using BoxKind = RunRecord::Box::Kind;
 
+RunRecord::Pass PassOf(const PassReport& pass, const PassReport* previous, const ExactIntegral& exact) {
+  using Ext = long double;
+  RunRecord::Pass p{pass, kNone, exact.ErrorOf(pass.I), kNone, kNone, kNone};
+  if (!previous) return p;
+  if (pass.d != 0) p.ratio = previous->d / pass.d;
+  p.runge = double(Ext(pass.d) / 3);
+  p.richardson = double((4 * Ext(pass.I) - previous->I) / 3);
+  p.richardsonError = exact.ErrorOf(p.richardson);
+  return p;
+}
+
 // One run's steps, each writing what it produced into the record.
 class Run {
  public:
@@ -107,8 +118,7 @@ class Run {
       control.progress = progress;
       control.threads = setup_.threads;
       control.report = [&](const PassReport& pass) {
-        const double previous = r_.passes.empty() ? kNone : r_.passes.back().report.d;
-        r_.passes.push_back({pass, pass.d != 0 ? previous / pass.d : kNone, exact->ErrorOf(pass.I)});
+        r_.passes.push_back(PassOf(pass, r_.passes.empty() ? nullptr : &r_.passes.back().report, *exact));
         if (setup_.progressed) setup_.progressed(r_);
       };
       Integrate(n.Km, I, NotFound, n.C, n.D, Eps(), FoundPass, control);

@@ -1,6 +1,7 @@
 #include "RunRecord.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "EntryLabels.h"
 #include "numbertexts/NumberTexts.h"
@@ -19,6 +20,22 @@ std::vector<std::vector<std::u16string>> RunRecord::Grid(int size, bool trimmed)
   for (const Cell& c : cells)
     if (c.col < cols && c.row < rows) grid[std::size_t(c.row)][std::size_t(c.col)] = c.text;
   return grid;
+}
+
+int RoundOffPass(const RunRecord& run) {
+  const auto within = [](double ratio) { return ratio >= 3 && ratio <= 5; };
+  bool settled = false;
+  for (std::size_t k = 1; k < run.passes.size(); ++k) {
+    const RunRecord::Pass& p = run.passes[k];
+    if (within(p.ratio)) {
+      settled = true;
+      continue;
+    }
+    const double before = std::fabs(run.passes[k - 1].error), now = std::fabs(p.error);
+    const bool errorKnown = std::isfinite(before) && std::isfinite(now);
+    if (settled && (!errorKnown || now > before / 2)) return p.report.pass;
+  }
+  return 0;
 }
 
 std::u16string EndingText(const RunRecord& run) {

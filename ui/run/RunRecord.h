@@ -28,11 +28,15 @@ struct RunRecord {
     double C = 0, D = 0, Eps = 0, Xn = 0, Dx = 0, An = 0, Ak = 0, Da = 0;
     int Km = 0, N = 0;
   };
-  // A pass as stored, with the ratio of the previous difference to its own and its
-  // error against the exact value; NaN where there is none.
+  // A pass as stored, with what tells how near it is: the ratio of the previous
+  // difference to its own, its error against the exact value, Runge's estimate of that
+  // error (d / 3, the rule being of the second order), and Richardson's step
+  // (4 I_k - I_(k-1)) / 3 with its error; each formed in extended precision and rounded
+  // once, NaN where there is none (the first pass has no predecessor to compare with).
   struct Pass {
     PassReport report;
     double ratio, error;
+    double runge, richardson, richardsonError;
   };
   struct Exact {
     double value;  // correctly rounded; infinite where beyond the double range
@@ -87,5 +91,10 @@ struct RunRecord {
 
 // How the run ended, in a sentence: where it met Eps, or did not, or what stopped it.
 std::u16string EndingText(const RunRecord& run);
+
+// The pass from which round-off outweighs the rule's own error, or 0: the first pass
+// whose ratio of differences leaves [3, 5] after an earlier one was inside, and whose
+// error against the exact value, where known, no longer falls (not even by half).
+int RoundOffPass(const RunRecord& run);
 
 }  // namespace rgr

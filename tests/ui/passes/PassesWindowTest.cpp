@@ -80,7 +80,7 @@ class PassesWindowTest : public QObject {
     QCOMPARE(w->Table()->Cell(3, 6), rgr::qt::RealText(0x1.4cb80353e42e4p-2, 15));
     QCOMPARE(w->Table()->Cell(2, 1), QString("0,5"));
     // The rule's second order: each difference about a quarter of the one before.
-    const QStringList ratios = Column(w, 5);
+    const QStringList ratios = Column(w, 6);
     QVERIFY(ratios[0].isEmpty());
     for (int k = 5; k <= 6; ++k) {
       const double ratio = rgr::qt::ParseReal(ratios[k - 1]);
@@ -88,9 +88,9 @@ class PassesWindowTest : public QObject {
     }
     QVERIFY(std::fabs(rgr::qt::ParseReal(ratios[5]) - 4) < std::fabs(rgr::qt::ParseReal(ratios[3]) - 4));
     // The errors shrink with the passes, and the last is the estimate less the exact value.
-    const QStringList errors = Column(w, 6);
+    const QStringList errors = Column(w, 7);
     QVERIFY(std::fabs(rgr::qt::ParseReal(errors[5])) < std::fabs(rgr::qt::ParseReal(errors[4])));
-    QVERIFY(w->ExactText().startsWith("Точное значение интеграла: 0,32"));
+    QVERIFY(w->ExactText().startsWith("C=0, D=1, Eps=0,001, Km=20. Точное значение интеграла: 0,32"));
     QVERIFY(w->StatusText().contains("на проходе 6"));
     QCOMPARE(w->Plot()->graph(0)->dataCount(), 6);
     QCOMPARE(w->Plot()->graph(1)->dataCount(), 6);
@@ -110,7 +110,7 @@ class PassesWindowTest : public QObject {
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 7);
-    QCOMPARE(lines[0], QString("Проход;Отрезков;Шаг h;Оценка I;Разность d;Отношение;Погрешность"));
+    QCOMPARE(lines[0], QString("Проход;Отрезков;Шаг h;Оценка I;Разность d;Рунге d/3;Отношение;Погрешность;Ричардсон R;Погрешность R"));
     QVERIFY2(lines[6].startsWith("6 ✓;64;0,015625;0,324920703883477;"), qPrintable(lines[6]));
   }
 
