@@ -16,6 +16,7 @@
 
 #include "Application.h"
 #include "PassValues.h"
+#include "RunProgress.h"
 
 namespace rgr {
 
@@ -77,12 +78,13 @@ void ReleaseStoreWhenIdle() {
 
 void RunInBackground(QWidget* window, const std::function<void(const Progress&)>& work) {
   std::atomic<bool> cancel{false}, finished{false};
-  std::atomic<int> pass{0}, passes{0}, steps{0};
+  std::atomic<int> pass{0}, passes{0};
+  std::atomic<double> share{0};
   std::exception_ptr failure;
   const Progress progress = [&](int k, int n, double done) {
     pass = k;
     passes = n;
-    steps = int(done * kBarSteps);
+    share = WorkShare(k, n, done);
     return !cancel;
   };
   QEventLoop loop;
@@ -130,8 +132,14 @@ void RunInBackground(QWidget* window, const std::function<void(const Progress&)>
       dialog->show();
     }
     if (dialog && pass > 0) {
-      dialog->setLabelText(QStringLiteral("Вычисление интеграла: проход %1 из %2").arg(pass.load()).arg(passes.load()));
-      dialog->setValue(steps);
+      QString text = QStringLiteral("Вычисление интеграла: проход %1 из %2, сделано %3 % работы")
+                         .arg(pass.load())
+                         .arg(passes.load())
+                         .arg(int(share * 100));
+      if (const double left = SecondsLeft(clock.elapsed() / 1000.0, share); left >= 0)
+        text += QStringLiteral("; ") + TimeLeftText(left);
+      dialog->setLabelText(text);
+      dialog->setValue(int(share * kBarSteps));
     }
   });
   poll.start(kPollMs);

@@ -13,10 +13,22 @@ QRect FramePlacement(const QRect& screen, const QRect& available, QPoint place, 
 }
 
 QRect BesidePlacement(const QRect& mainFrame, const QRect& screen, const QRect& available, QSize outer) {
-  QPoint place(mainFrame.left() + mainFrame.width(), mainFrame.top());
-  const bool fitsRight = place.x() + outer.width() <= available.left() + available.width();
-  if (!fitsRight && mainFrame.left() - outer.width() >= available.left()) place.setX(mainFrame.left() - outer.width());
-  return FramePlacement(screen, available, place - screen.topLeft(), outer);
+  const int mainRight = mainFrame.left() + mainFrame.width();
+  const int rightRoom = available.left() + available.width() - mainRight;
+  const int leftRoom = mainFrame.left() - available.left();
+  QSize size = outer;
+  QPoint place(mainRight, mainFrame.top());
+  if (outer.width() > rightRoom) {
+    if (outer.width() <= leftRoom) {
+      place.setX(mainFrame.left() - outer.width());
+    } else {
+      // Neither side has room: the roomier one, the frame narrowed to it as far as it
+      // stays usable, so that it covers as little of the main window as it can.
+      size.setWidth(std::clamp(std::max(leftRoom, rightRoom), std::min(kNarrowestBeside, outer.width()), outer.width()));
+      place.setX(leftRoom > rightRoom ? mainFrame.left() - size.width() : mainRight);
+    }
+  }
+  return FramePlacement(screen, available, place - screen.topLeft(), size);
 }
 
 }  // namespace rgr

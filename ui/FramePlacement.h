@@ -14,8 +14,10 @@ namespace rgr {
 QRect FramePlacement(const QRect& screen, const QRect& available, QPoint place, QSize outer);
 
 // A second window's frame beside the main window's: to its right where that fits the
-// available area, else to its left, else as near the right as the area allows; top
+// available area, else to its left, else on the roomier side narrowed to the room there
+// (not below kNarrowestBeside), covering as little of the main window as it can; top
 // edges level where they can be, shrunk like the main window where the area is small.
+inline constexpr int kNarrowestBeside = 640;
 QRect BesidePlacement(const QRect& mainFrame, const QRect& screen, const QRect& available, QSize outer);
 
 }  // namespace rgr

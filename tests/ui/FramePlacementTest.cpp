@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
 namespace {
 
 // The window of the passes beside the main window, on the screen always.
-TEST(BesidePlacement, RightElseLeftElseAsFarRightAsFits) {
+TEST(BesidePlacement, RightElseLeftElseCoveringTheLeast) {
   const QSize outer(1180, 560);
   struct Case {
     const char* name;
@@ -56,17 +56,39 @@ TEST(BesidePlacement, RightElseLeftElseAsFarRightAsFits) {
        {844, 50, 1180, 560}},
       {"left of it where the right is short", {1800, 269, 744, 722}, {0, 0, 2560, 1440}, {0, 0, 2560, 1440},
        {620, 269, 1180, 560}},
-      {"over it where neither side has room", {957, 269, 744, 722}, {0, 0, 1920, 1080}, {0, 0, 1920, 1040},
-       {740, 269, 1180, 560}},
-      {"shrunk on a small screen", {0, 0, 744, 722}, {0, 0, 1024, 600}, {0, 24, 1024, 576}, {0, 24, 1024, 560}},
+      {"narrowed to the left where neither side has room", {957, 269, 744, 722}, {0, 0, 1920, 1080},
+       {0, 0, 1920, 1040}, {0, 269, 957, 560}},
+      {"narrowed to the right where it is the roomier side", {300, 100, 744, 722}, {0, 0, 1920, 1080},
+       {0, 0, 1920, 1040}, {1044, 100, 876, 560}},
+      {"not narrower than usable, over the least of it", {0, 0, 744, 722}, {0, 0, 1024, 600}, {0, 24, 1024, 576},
+       {384, 24, 640, 560}},
       {"on the second screen", {2000, 100, 744, 722}, {1920, 0, 1920, 1080}, {1920, 0, 1920, 1080},
-       {2660, 100, 1180, 560}},
+       {2744, 100, 1096, 560}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const QRect frame = rgr::BesidePlacement(c.mainFrame, c.screen, c.available, outer);
-    EXPECT_EQ(frame, c.frame);
-    EXPECT_TRUE(c.available.contains(frame));
+    EXPECT_EQ(frame, c.frame) << c.name;
+    EXPECT_TRUE(c.available.contains(frame)) << c.name;
+  }
+}
+
+// On a laptop's and a desktop's screen, beside the main window where that opens, as the
+// window of the passes asks.
+TEST(BesidePlacement, OnCommonScreens) {
+  const struct {
+    const char* name;
+    QRect screen, available, frame;
+    int covered;  // pixels of the main window's width under it
+  } cases[] = {
+      {"1366x768", {0, 0, 1366, 768}, {0, 0, 1366, 728}, {0, 6, 640, 600}, 18},
+      {"1920x1080", {0, 0, 1920, 1080}, {0, 0, 1920, 1040}, {0, 269, 957, 600}, 0},
+  };
+  for (const auto& c : cases) {
+    const QRect main = rgr::FramePlacement(c.screen, c.available, QPoint(957, 269), QSize(744, 722));
+    const QRect frame = rgr::BesidePlacement(main, c.screen, c.available, QSize(1400, 600));
+    EXPECT_EQ(frame, c.frame) << c.name;
+    EXPECT_EQ(frame.intersected(main).width(), c.covered) << c.name;
   }
 }
 

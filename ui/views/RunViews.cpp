@@ -31,7 +31,7 @@ void RunViews::ShowPasses() {
     passes_->ShowRun(form_.LastRun());
   }
   const QScreen& s = *form_.screen();
-  passes_->ShowAt(BesidePlacement(form_.frameGeometry(), s.geometry(), s.availableGeometry(), QSize(1280, 560)));
+  passes_->ShowAt(BesidePlacement(form_.frameGeometry(), s.geometry(), s.availableGeometry(), QSize(1400, 600)));
 }
 
 void RunViews::SaveReport() {

@@ -1,6 +1,10 @@
 // The window of the integral's passes, opened as a user opens it and watched over runs
 // that find the integral, fault, and are cancelled midway.
+#include <QAbstractItemModel>
 #include <QAction>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QProgressDialog>
@@ -19,6 +23,8 @@
 #include "locale/LocaleNumberTexts.h"
 #include "passes/PassesWindow.h"
 #include "qcustomplot.h"
+#include "run/RunRecord.h"
+#include "settings/ProgramSettings.h"
 
 using rgr::PassesWindow;
 
@@ -38,7 +44,17 @@ class PassesWindowTest : public QObject {
     return t;
   }
 
+  static bool Highlighted(PassesWindow* w, int row) {
+    const QAbstractItemModel& m = *w->Table()->Body()->model();
+    return m.data(m.index(row, 1), Qt::BackgroundRole).isValid();
+  }
+  QString Run(const QStringList& texts) {
+    TypeEntries(*form_.get(), texts);
+    return Press(form_->Button2).text;
+  }
+
  private slots:
+  void initTestCase() { rgr::ProgramSettings()->clear(); }
   void init() { QVERIFY(form_.OpenInRussian()); }
   void cleanup() { form_.Close(); }
 
@@ -144,6 +160,118 @@ class PassesWindowTest : public QObject {
     QCOMPARE(statusWhileRunning, QString("Идёт вычисление…"));
     QTRY_VERIFY(w->StatusText().startsWith("Вычисление отменено после прохода "));
     QCOMPARE(w->StatusText(), QString("Вычисление отменено после прохода %1.").arg(Column(w, 0).size()));
+  }
+
+  // The row of the pass that met Eps stands out, and only while Eps was met.
+  void theMetPassIsHighlighted() {
+    PassesWindow* w = Opened();
+    QVERIFY(w);
+    Run(Example());
+    QVERIFY(Highlighted(w, 6));
+    for (int r : {1, 5, 7}) QVERIFY(!Highlighted(w, r));
+    QVERIFY(w->windowTitle().endsWith("C=0, D=1, Eps=0,001, Km=20"));
+    QCOMPARE(Run(With(Example(), 3, "1")), QString("Погрешность Eps должна быть < 1"));
+    QVERIFY(!Highlighted(w, 1));
+    QVERIFY(!Column(w, 0).first().contains("✓"));
+    QVERIFY(w->StatusText().startsWith("Погрешность Eps не меньше 1"));
+    // Eps stands on the plot as a line, where it can be met.
+    QCPGraph* eps = w->Plot()->graph(2);
+    QVERIFY(eps->visible());
+    QCOMPARE(eps->name(), QString("Eps = 1"));
+    Run(With(Example(), 3, "0"));
+    QVERIFY(!w->Plot()->graph(2)->visible());
+  }
+
+  // Every column says what it is, to the mouse and to a screen reader.
+  void theColumnsExplainThemselves() {
+    PassesWindow* w = Opened();
+    QVERIFY(w);
+    const QAbstractItemModel& m = *w->Table()->Body()->model();
+    for (int c = 0; c < w->Table()->ColCount(); ++c) {
+      QVERIFY2(!m.data(m.index(0, c), Qt::ToolTipRole).toString().isEmpty(), qPrintable(w->Table()->Cell(c, 0)));
+      QCOMPARE(m.data(m.index(0, c), Qt::AccessibleDescriptionRole), m.data(m.index(0, c), Qt::ToolTipRole));
+    }
+    QVERIFY(m.data(m.index(0, 5), Qt::ToolTipRole).toString().contains("d / 3"));
+    QVERIFY(m.data(m.index(0, 8), Qt::ToolTipRole).toString().contains("Ромберга"));
+    QVERIFY(!w->KeepButton()->toolTip().isEmpty());
+    QVERIFY(!w->findChild<QListWidget*>()->accessibleName().isEmpty());
+  }
+
+  // A kept run is a record: three more runs change neither it nor its curves.
+  void keptRunsStayAsTheyWere() {
+    PassesWindow* w = Opened();
+    QVERIFY(w);
+    Run(Example());
+    QVERIFY(w->KeepButton()->isEnabled());
+    w->KeepButton()->click();
+    QVERIFY(!w->KeepButton()->isEnabled());  // kept once
+    QCOMPARE(w->Kept().size(), 1);
+    const std::shared_ptr<const rgr::RunRecord> kept = w->Kept().front();
+    const int curves = w->Plot()->graphCount();
+    QCOMPARE(curves, 5);  // d, error and Eps of the current run, d and error of the kept one
+    const QVector<double> keptPoints = [&] {
+      QVector<double> ys;
+      for (auto p = w->Plot()->graph(3)->data()->constBegin(); p != w->Plot()->graph(3)->data()->constEnd(); ++p)
+        ys << p->value;
+      return ys;
+    }();
+    Run(With(Example(), 2, "2"));
+    Run(With(Example(), 3, "0,1"));
+    Run(With(Example(), 1, "abc"));
+    QCOMPARE(w->Kept().front(), kept);
+    QCOMPARE(int(kept->passes.size()), 6);
+    QCOMPARE(QString::fromStdU16String(kept->texts[1]), QString("1"));
+    QCOMPARE(w->Plot()->graphCount(), curves);
+    QCOMPARE(w->Plot()->graph(3)->dataCount(), keptPoints.size());
+    QVERIFY(w->Plot()->graph(3)->name().contains("C=0, D=1, Eps=0,001, Km=20"));
+    // Up to four, each removable.
+    for (const char* eps : {"0,01", "0,1", "0,0001", "0,00001"}) {
+      Run(With(Example(), 3, eps));
+      w->KeepRun();
+    }
+    QCOMPARE(w->Kept().size(), rgr::PassesWindow::MaxKept);
+    QVERIFY(!w->KeepButton()->isEnabled());
+    w->RemoveKept(0);
+    QCOMPARE(w->Kept().size(), 3);
+    QVERIFY(!w->Kept().contains(kept));
+    QCOMPARE(w->Plot()->graphCount(), 3 + 2 * 3);
+    QCOMPARE(w->findChild<QListWidget*>()->count(), 3);
+  }
+
+  // The note under the table names the pass from which round-off takes over.
+  void roundOffIsNamed() {
+    PassesWindow* w = Opened();
+    QVERIFY(w);
+    Run(Example());
+    QVERIFY(w->RoundOffText().isEmpty());
+    auto run = std::make_shared<rgr::RunRecord>(*form_->LastRun());
+    // Passes 5 and 6 as round-off leaves them: the ratio jumps and the error stays.
+    run->passes[5].ratio = 14.5;
+    run->passes[5].error = run->passes[4].error;
+    w->ShowRun(run);
+    QVERIFY2(w->RoundOffText().startsWith("С прохода 6 верх берут ошибки округления"), qPrintable(w->RoundOffText()));
+    // Why, for the mouse and for a screen reader.
+    for (QLabel* label : w->findChildren<QLabel*>())
+      if (label->text() == w->RoundOffText()) {
+        QVERIFY(label->isVisibleTo(w));
+        QVERIFY(label->toolTip().contains("округляется"));
+        QCOMPARE(label->accessibleDescription(), label->toolTip());
+      }
+  }
+
+  void escClosesItAndItsPlaceIsKept() {
+    PassesWindow* w = Opened();
+    QVERIFY(w);
+    const QRect place(40, 60, 900, 500);
+    w->setGeometry(place);
+    QTest::keyClick(w, Qt::Key_Escape);
+    QVERIFY(!w->isVisible());
+    // A new session's window opens where this one was left.
+    form_.Close();
+    QVERIFY(form_.OpenInRussian());
+    PassesWindow* again = Opened();
+    QVERIFY(again);
+    QCOMPARE(again->geometry(), place);
   }
 
   void itClosesWithTheMainWindow() {

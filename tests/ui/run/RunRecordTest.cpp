@@ -44,7 +44,9 @@ TEST_P(RunRecordCases, EndsAsTheWindowWouldShow) {
   const Case& c = GetParam();
   const RunRecord r = RunOf(c.texts);
   EXPECT_EQ(r.ending, c.ending);
-  if (c.ending == Ending::Failed) EXPECT_EQ(r.stage, c.stage);
+  if (c.ending == Ending::Failed) {
+    EXPECT_EQ(r.stage, c.stage);
+  }
   EXPECT_EQ(r.read, c.read);
   EXPECT_EQ(int(r.passes.size()), c.passes);
   EXPECT_EQ(r.foundPass, c.foundPass);
@@ -177,6 +179,45 @@ TEST(RunRecord, ACancelledRunShowsNothing) {
   EXPECT_TRUE(r.integral.empty());
   EXPECT_TRUE(r.cells.empty());
   EXPECT_EQ(EndingText(r), u"Вычисление отменено после прохода 15.");
+}
+
+// Runge's and Richardson's columns against the stored estimates, worked out again in
+// quadruple precision: each must be the double nearest that value or its neighbour on
+// the side the extended rounding can take (never further).
+TEST(RunRecord, RungeAndRichardsonFromTheEstimates) {
+  for (const EntryTexts& texts : {With(Example(), {{3, u"0"}, {4, u"12"}}),
+                                  With(Example(), {{1, u"-3"}, {2, u"5"}, {3, u"0"}, {4, u"12"}})}) {
+    const RunRecord r = RunOf(texts);
+    ASSERT_EQ(r.passes.size(), 12u);
+    EXPECT_TRUE(std::isnan(r.passes[0].runge) && std::isnan(r.passes[0].richardson));
+    for (std::size_t k = 1; k < r.passes.size(); ++k) {
+      const RunRecord::Pass& p = r.passes[k];
+      const __float128 d = p.report.d, I = p.report.I, before = r.passes[k - 1].report.I;
+      const double runge = double(d / 3), richardson = double((4 * I - before) / 3);
+      EXPECT_LE(std::fabs(p.runge - runge), std::fabs(std::nextafter(runge, 0.0) - runge)) << k;
+      EXPECT_LE(std::fabs(p.richardson - richardson), std::fabs(std::nextafter(richardson, 0.0) - richardson)) << k;
+      // Once the rule is in force (from pass 7 for [-3, 5], whose cos^2(6x) needs the
+      // finer steps), Richardson's step takes its leading error away, and Runge's rule
+      // tells the error of I_k.
+      EXPECT_NEAR(p.richardsonError, p.richardson - r.exact->value, std::fabs(r.exact->value) * 0x1p-53) << k;
+      if (k >= 6) {
+        EXPECT_LT(std::fabs(p.richardsonError) * 20, std::fabs(p.error)) << k;
+        EXPECT_NEAR(std::fabs(p.error) / p.runge, 1, 0.1) << k;
+      }
+    }
+  }
+}
+
+// Round-off takes over where 2^k rounded additions outweigh the rule's own error: for
+// [0, 1] at pass 23, where the ratio jumps to 14.5 and the error stops falling.
+TEST(RunRecord, RoundOffTakesOverAtPass23On0To1) {
+  const RunRecord r = RunOf(With(Example(), {{3, u"0"}, {4, u"26"}}));
+  ASSERT_EQ(r.passes.size(), 26u);
+  EXPECT_EQ(RoundOffPass(r), 23);
+  // A run that stops before then shows none, nor one whose ratios wander before the rule
+  // is in force while its error still falls ([-3, 5], passes 5 and 6).
+  EXPECT_EQ(RoundOffPass(RunOf(Example())), 0);
+  EXPECT_EQ(RoundOffPass(RunOf(With(Example(), {{1, u"-3"}, {2, u"5"}, {3, u"0"}, {4, u"12"}}))), 0);
 }
 
 TEST(RunRecord, NotFoundNamesThePassesMade) {
