@@ -65,7 +65,7 @@ PassesWindow::PassesWindow(QWidget* mainWindow)
   }
 
   plot_->setAccessibleName(QStringLiteral("Разности и погрешности по проходам"));
-  plot_->setMinimumSize(200, 200);
+  plot_->setMinimumSize(kPlotWidth, 200);
   SetUpPassPlot(*plot_);
 
   keep_->setToolTip(QStringLiteral("Оставить кривые этого запуска на графике, чтобы сравнить их со следующими "

@@ -142,8 +142,6 @@ void SetUpPassPlot(QCustomPlot& plot) {
   Curve(plot, QStringLiteral("|погрешность|"), QPen(QColor(255, 0, 0), 1.5), true);
   Curve(plot, QStringLiteral("Eps"), QPen(Qt::black, 1, Qt::DashLine), false);
   plot.legend->setVisible(true);
-  // The curves fall from the top left: the legend stands where they are not.
-  plot.axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignLeft | Qt::AlignBottom);
 }
 
 void ShowPassCurves(QCustomPlot& plot, const RunRecord* run, const QList<const RunRecord*>& kept) {
