@@ -151,4 +151,6 @@ double ExactIntegral::ErrorOf(double I) const {
   return mpfr_get_d(e.v, MPFR_RNDN);
 }
 
+void ReleaseExactCaches() { mpfr_free_cache(); }
+
 }  // namespace rgr

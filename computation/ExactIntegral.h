@@ -38,4 +38,9 @@ class ExactIntegral {
   bool inRange_ = true;
 };
 
+// MPFR keeps constants it has computed (pi for the cosine) per thread, for as long as
+// the thread lives; a thread that worked out an exact value and is about to end gives
+// them back here.
+void ReleaseExactCaches();
+
 }  // namespace rgr

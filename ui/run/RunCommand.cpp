@@ -111,6 +111,10 @@ class Run {
     stage_ = Stage::Pass;
     std::unique_ptr<ExactIntegral> exact;
     const Work work = [&](const Progress& progress) {
+      // The work's thread may end with it (the window's does).
+      struct Release {
+        ~Release() { ReleaseExactCaches(); }
+      } release;
       exact = std::make_unique<ExactIntegral>(n.C, n.D);
       r_.exact = RunRecord::Exact{exact->Value(), exact->InRange()};
       if (setup_.progressed) setup_.progressed(r_);

@@ -17,17 +17,33 @@ namespace rgr {
 inline constexpr int EntryCount = 10;
 using EntryTexts = std::array<std::u16string, EntryCount>;
 
+// The parts of a record with defaults of their own, outside it so that it can hold them
+// as members and in std::optional alike.
+struct RunNumbers {
+  double C = 0, D = 0, Eps = 0, Xn = 0, Dx = 0, An = 0, Ak = 0, Da = 0;
+  int Km = 0, N = 0;
+};
+struct RunBox {
+  enum class Kind { None, Message, Error } kind = Kind::None;
+  std::u16string caption, text;  // text as the box shows it
+};
+// What the table's step computed.
+struct RunTable {
+  Values ArgValues{}, ParamValues{};
+  Table TableValues{}, ErrorFlags{};
+  int CountA = 0, N = 0;
+};
+
 struct RunRecord {
   // Running only in the snapshots a run gives while its passes come in.
   enum class Ending { Running, Found, NotFound, Refused, Failed, Cancelled };
   // Where a failed run stopped: reading an entry, at a limit of the integral, in a pass,
   // tabulating, or drawing the fifth curve.
   enum class Stage { Reading, Limit, Pass, Table, Chart };
+  using Numbers = RunNumbers;
+  using Box = RunBox;
+  using Tabulated = RunTable;
 
-  struct Numbers {
-    double C = 0, D = 0, Eps = 0, Xn = 0, Dx = 0, An = 0, Ak = 0, Da = 0;
-    int Km = 0, N = 0;
-  };
   // A pass as stored, with what tells how near it is: the ratio of the previous
   // difference to its own, its error against the exact value, Runge's estimate of that
   // error (d / 3, the rule being of the second order), and Richardson's step
@@ -41,15 +57,6 @@ struct RunRecord {
   struct Exact {
     double value;  // correctly rounded; infinite where beyond the double range
     bool inRange;
-  };
-  struct Box {
-    enum class Kind { None, Message, Error } kind = Kind::None;
-    std::u16string caption, text;  // text as the box shows it
-  };
-  struct Tabulated {
-    Values ArgValues{}, ParamValues{};
-    Table TableValues{}, ErrorFlags{};
-    int CountA = 0, N = 0;
   };
   struct Cell {
     int col, row;
