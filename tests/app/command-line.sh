@@ -5,6 +5,10 @@
 # reports; and a standard error that stays empty for a clean batch.
 set -uo pipefail
 rgr=${1:?usage: command-line.sh RGR}
+# In a private mount namespace, where one can be made, for the small tmpfs below.
+if [ -z "${RGR_PRIVATE_MOUNTS:-}" ] && unshare --mount true 2>/dev/null; then
+  exec unshare --mount env RGR_PRIVATE_MOUNTS=1 bash "$0" "$@"
+fi
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 # Without XDG_RUNTIME_DIR, Qt's runtime folder goes here.
@@ -109,6 +113,70 @@ run --batch "$tmp/variants" >"$tmp/out" 2>"$tmp/err"; check bad-line 1 $?
 expect_in bad-line "$tmp/err" "строка 3:"
 expect_in bad-line "$tmp/out" '"text":"Floating point overflow."'
 [ "$(lines "$tmp/out")" = "2 4 " ] || fail bad-line "lines $(lines "$tmp/out")"
+
+# A write that fails ends the batch at once, with the reason: a full device, an error
+# output that cannot be written (the bad line 3 stops it before line 4 runs), a pipe
+# closed with SIGPIPE ignored. With SIGPIPE at its default the batch ends quietly.
+run --batch "$tmp/two" >/dev/full 2>"$tmp/err"; check full-output 1 $?
+expect_in full-output "$tmp/err" "rgr: не удалось записать в стандартный вывод: на диске нет места"
+run --batch "$tmp/variants" >"$tmp/out" 2>/dev/full; check full-error-output 1 $?
+[ "$(lines "$tmp/out")" = "2 " ] || fail full-error-output "lines $(lines "$tmp/out")"
+for i in $(seq 300); do sed -n 2p "$tmp/two"; done >"$tmp/many"
+(trap '' PIPE; run --batch "$tmp/many" 2>"$tmp/err" | head -c 10 >/dev/null; echo "${PIPESTATUS[0]}" >"$tmp/code")
+check sigpipe-ignored 1 "$(cat "$tmp/code")"
+expect_in sigpipe-ignored "$tmp/err" "rgr: не удалось записать в стандартный вывод: читающая сторона канала закрыта"
+run --batch "$tmp/many" 2>"$tmp/err" | head -c 10 >/dev/null; check sigpipe 141 "${PIPESTATUS[0]}"
+expect_empty sigpipe "$tmp/err"
+
+# On a small tmpfs that fills up, in a private mount namespace: the output keeps its
+# whole lines and no part of the one that did not fit; the reports that fit are whole
+# and the one that did not fit leaves nothing.
+small_tmpfs() {  # runs its command with a 200 KiB tmpfs on $tmp/small
+  mkdir -p "$tmp/small"
+  mount -t tmpfs -o size=200k tmpfs "$tmp/small" && eval "$1"
+  umount "$tmp/small"
+}
+if [ -n "${RGR_PRIVATE_MOUNTS:-}" ]; then
+  small_tmpfs 'run --batch "$tmp/many" >"$tmp/small/out" 2>"$tmp/err"; echo $? >"$tmp/code"; cp "$tmp/small/out" "$tmp/out"'
+  check full-tmpfs 1 "$(cat "$tmp/code")"
+  expect_in full-tmpfs "$tmp/err" "rgr: не удалось записать в стандартный вывод: на диске нет места"
+  python3 -c 'import json, sys; [json.loads(line) for line in open(sys.argv[1])]' "$tmp/out" ||
+    fail full-tmpfs "a line cut: $(tail -c 100 "$tmp/out")"
+  [ -s "$tmp/out" ] || fail full-tmpfs "no output at all"
+  small_tmpfs 'run --batch "$tmp/many" --report-dir "$tmp/small" >"$tmp/out" 2>"$tmp/err"; echo $? >"$tmp/code"
+    ls -A "$tmp/small" >"$tmp/listed"; for f in "$tmp/small"/*; do pdftotext "$f" - >/dev/null 2>&1 || echo "$f"; done >"$tmp/broken"'
+  check full-tmpfs-reports 1 "$(cat "$tmp/code")"
+  expect_in full-tmpfs-reports "$tmp/err" "rgr: Не удалось сохранить файл «$tmp/small/variant-"
+  expect_in full-tmpfs-reports "$tmp/err" "»: на диске нет места"
+  expect_empty full-tmpfs-reports "$tmp/broken"
+  grep -qv '^variant-[0-9]*\.pdf$' "$tmp/listed" && fail full-tmpfs-reports "$(cat "$tmp/listed")"
+  # The last result is the one whose report did not fit.
+  [ "$(wc -l <"$tmp/out")" = $(($(wc -l <"$tmp/listed") + 1)) ] ||
+    fail full-tmpfs-reports "$(wc -l <"$tmp/out") results, $(cat "$tmp/listed")"
+else
+  echo "SKIP full tmpfs: no private mount namespace here"
+fi
+
+# A variant that can never meet its Eps is given up after --max-seconds, written as
+# cancelled in each format and its report, and the next one runs; without the option,
+# Ctrl+C ends the batch there and then, leaving the results and reports before it whole.
+printf '0;1;1E-300;30;0,5;0,5;4;1;2;0,5\n0;1;0,001;20;0,5;0,5;4;1;2;0,5\n' >"$tmp/endless"
+mkdir "$tmp/given-up"
+run --batch "$tmp/endless" --max-seconds=0,5 --report-dir "$tmp/given-up" >"$tmp/out" 2>"$tmp/err"; check given-up 0 $?
+expect_in given-up "$tmp/out" '"ending":"cancelled"'
+[ "$(lines "$tmp/out")" = "1 2 " ] || fail given-up "lines $(lines "$tmp/out")"
+expect_empty given-up "$tmp/err"
+pdftotext "$tmp/given-up/variant-1.pdf" "$tmp/text"
+expect_in given-up "$tmp/text" "Вычисление отменено после прохода"
+run --batch "$tmp/endless" --max-seconds 0.5 --format csv >"$tmp/out" 2>"$tmp/err"; check given-up-csv 0 $?
+expect_in given-up-csv "$tmp/out" "1;Вычисление отменено после прохода"
+tac "$tmp/endless" >"$tmp/endless-last"
+mkdir "$tmp/interrupted"
+timeout --preserve-status -s INT 2 "${plain[@]}" "$rgr" --batch "$tmp/endless-last" --report-dir "$tmp/interrupted" \
+  >"$tmp/out" 2>"$tmp/err"
+check ctrl-c 130 $?
+[ "$(lines "$tmp/out")" = "1 " ] || fail ctrl-c "lines $(lines "$tmp/out")"
+[ "$(ls -A "$tmp/interrupted")" = variant-1.pdf ] || fail ctrl-c "$(ls -A "$tmp/interrupted")"
 
 # The window without a display: exit code 1 and what to do, never Qt's abort.
 run >"$tmp/out" 2>"$tmp/err"; check no-display 1 $?

@@ -89,7 +89,7 @@ int Batch(const Options& options, char* program) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
   return RunBatch(buffer, stdout, stderr, options.csv ? BatchFormat::Csv : BatchFormat::Jsonl,
-                  {QFile::decodeName(options.reportDir.c_str()), options.odt});
+                  {QFile::decodeName(options.reportDir.c_str()), options.odt}, options.maxSeconds);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "Options.h"
 
+#include <charconv>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -7,7 +9,7 @@ namespace rgr {
 
 namespace {
 
-enum class Name { Batch, Format, ReportDir, ReportFormat, Help, Version };
+enum class Name { Batch, Format, ReportDir, ReportFormat, MaxSeconds, Help, Version };
 
 struct Spec {
   std::string_view name;
@@ -19,6 +21,7 @@ struct Spec {
 constexpr Spec kSpecs[] = {
     {"batch", 0, Spec::Optional, Name::Batch},         {"format", 0, Spec::Required, Name::Format},
     {"report-dir", 0, Spec::Required, Name::ReportDir}, {"report-format", 0, Spec::Required, Name::ReportFormat},
+    {"max-seconds", 0, Spec::Required, Name::MaxSeconds},
     {"help", 'h', Spec::None, Name::Help},              {"version", 'v', Spec::None, Name::Version},
 };
 
@@ -125,6 +128,16 @@ class Reading {
 
 ParsedOptions Failed(std::string error) { return {{}, std::move(error)}; }
 
+// A number of seconds above zero, with "." or "," before its fraction; 0 if it is none.
+double Seconds(std::string text) {
+  for (char& c : text)
+    if (c == ',') c = '.';
+  double seconds = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(seconds) || seconds <= 0) return 0;
+  return seconds;
+}
+
 // A batch's options, each value checked where it was given; the last one counts.
 ParsedOptions Batch(const Reading& read) {
   Options o;
@@ -151,6 +164,12 @@ ParsedOptions Batch(const Reading& read) {
           return Failed("неизвестный вид отчёта " + Quoted(value) + ": нужен pdf или odt");
         o.odt = value == "odt";
         reportFormat = &g;
+        break;
+      case Name::MaxSeconds:
+        o.maxSeconds = Seconds(value);
+        if (o.maxSeconds == 0)
+          return Failed("неверное время " + Quoted(value) + " у параметра " + Quoted(g.typed) +
+                        ": нужно число секунд больше нуля");
         break;
       case Name::Help:
       case Name::Version:

@@ -17,6 +17,7 @@ struct Options {
   bool csv = false;         // --format csv, else JSON lines
   std::string reportDir;    // empty: no reports
   bool odt = false;         // --report-format odt, else PDF
+  double maxSeconds = 0;    // how long a variant's integral may run; 0: as long as it takes
 
   bool operator==(const Options&) const = default;
 };

@@ -8,8 +8,12 @@
 
 namespace rgr {
 
-// Writes all of `bytes` and flushes the stream, so that a failure shows now, at the
-// line that failed; returns 0, or the errno of the failed write.
+// Writes all of `bytes` to the stream's descriptor at once, in one write where the
+// system takes it (so that a program ended meanwhile leaves whole lines behind) and
+// waiting where the descriptor is non-blocking; what the stream held before goes
+// first. Where only a part fits (a disk filling up), a file gets that part taken back,
+// so that it ends with the last whole `bytes`. Returns 0, or the errno of the failed
+// write.
 int WriteOut(std::FILE* stream, std::string_view bytes);
 
 }  // namespace rgr

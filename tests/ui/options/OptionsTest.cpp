@@ -12,8 +12,9 @@ namespace {
 
 using Arguments = std::vector<std::string>;
 
-Options Batch(std::string input = "-", bool csv = false, std::string reportDir = {}, bool odt = false) {
-  return {Options::Action::Batch, std::move(input), csv, std::move(reportDir), odt};
+Options Batch(std::string input = "-", bool csv = false, std::string reportDir = {}, bool odt = false,
+              double maxSeconds = 0) {
+  return {Options::Action::Batch, std::move(input), csv, std::move(reportDir), odt, maxSeconds};
 }
 
 Options Just(Options::Action action) {
@@ -57,6 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"value_starting_with_a_dash", {"--batch", "--report-dir", "-r"}, Batch("-", false, "-r")},
         Accepted{"value_with_equals", {"--batch", "--report-dir=a=b"}, Batch("-", false, "a=b")},
         Accepted{"the_last_value_counts", {"--batch", "--format=csv", "--format=jsonl"}, Batch()},
+        Accepted{"seconds_with_a_point", {"--batch", "--max-seconds", "0.25"}, Batch("-", false, {}, false, 0.25)},
+        Accepted{"seconds_with_a_comma", {"--batch", "--max-seconds=2,5"}, Batch("-", false, {}, false, 2.5)},
         Accepted{"abbreviations", {"--b", "in", "--form", "csv", "--report-d", "r", "--report-f=odt"},
                  Batch("in", true, "r", true)}),
     [](const testing::TestParamInfo<Accepted>& info) { return std::string(info.param.name); });
@@ -98,7 +101,16 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"report_format_without_folder", {"--batch", "--report-format=odt"},
                 "параметр «--report-format» нужен только с «--report-dir»"},
         Refused{"unknown_report_format", {"--batch", "--report-dir=r", "--report-format=doc"},
-                "неизвестный вид отчёта «doc»: нужен pdf или odt"}),
+                "неизвестный вид отчёта «doc»: нужен pdf или odt"},
+        Refused{"no_seconds", {"--batch", "--max-seconds=0"},
+                "неверное время «0» у параметра «--max-seconds»: нужно число секунд больше нуля"},
+        Refused{"negative_seconds", {"--batch", "--max-s", "-1"},
+                "неверное время «-1» у параметра «--max-s»: нужно число секунд больше нуля"},
+        Refused{"endless_seconds", {"--batch", "--max-seconds=inf"},
+                "неверное время «inf» у параметра «--max-seconds»: нужно число секунд больше нуля"},
+        Refused{"seconds_with_a_unit", {"--batch", "--max-seconds=2s"},
+                "неверное время «2s» у параметра «--max-seconds»: нужно число секунд больше нуля"},
+        Refused{"seconds_without_the_batch", {"--max-seconds=2"}, "параметр «--max-seconds» нужен только с «--batch»"}),
     [](const testing::TestParamInfo<Refused>& info) { return std::string(info.param.name); });
 
 }  // namespace

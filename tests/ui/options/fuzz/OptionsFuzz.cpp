@@ -1,8 +1,9 @@
 // Feeds arbitrary argument vectors (the input split at NUL bytes) to the command-line
 // parser: besides crashes, undefined behaviour, hangs and leaks, it checks that what it
 // accepts makes sense (--help and --version alone, reports in a format only with a
-// folder, a file's name never empty) and that the accepted options, written out in
+// folder, a file's name never empty, a time limit above zero) and that the accepted options, written out in
 // their plainest spelling, read back as the same options.
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -25,6 +26,10 @@ std::vector<std::string> Plainest(const rgr::Options& o) {
       break;
   }
   std::vector<std::string> arguments{"--batch=" + o.input, o.csv ? "--format=csv" : "--format=jsonl"};
+  if (o.maxSeconds != 0) {
+    char seconds[32];
+    arguments.push_back("--max-seconds=" + std::string(seconds, std::to_chars(seconds, seconds + 32, o.maxSeconds).ptr));
+  }
   if (!o.reportDir.empty()) {
     arguments.push_back("--report-dir=" + o.reportDir);
     arguments.push_back(o.odt ? "--report-format=odt" : "--report-format=pdf");
@@ -60,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (arguments.size() != 1) std::abort();
       break;
     case rgr::Options::Action::Batch:
-      if (o.input.empty() || (o.odt && o.reportDir.empty())) std::abort();
+      if (o.input.empty() || (o.odt && o.reportDir.empty()) || o.maxSeconds < 0) std::abort();
       break;
   }
   const rgr::ParsedOptions again = rgr::ParseOptions(Plainest(o));
