@@ -205,6 +205,10 @@ run --batch "$tmp/two" --report-dir "$tmp/two" >"$tmp/out" 2>"$tmp/err"; check r
 expect_in report-folder-a-file "$tmp/err" "rgr: «$tmp/two» — не папка, а отчёты пишутся в папку"
 run --batch "$tmp/two" --report-dir "$tmp/none" >"$tmp/out" 2>"$tmp/err"; check report-folder-missing 1 $?
 expect_in report-folder-missing "$tmp/err" "rgr: папки для отчётов «$tmp/none» нет"
+mkdir "$tmp/"$'\xff'
+run --batch "$tmp/two" --report-dir "$tmp/"$'\xff' >"$tmp/out" 2>"$tmp/err"; check report-folder-not-in-UTF-8 1 $?
+expect_in report-folder-not-in-UTF-8 "$tmp/err" "— не UTF-8, а отчёты пишутся только в папки с именами в UTF-8"
+expect_empty report-folder-not-in-UTF-8 "$tmp/out"
 
 # A clean batch, reports and all, says nothing on standard error.
 for format in pdf odt; do
