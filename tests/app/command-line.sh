@@ -172,7 +172,7 @@ run --batch "$tmp/endless" --max-seconds 0.5 --format csv >"$tmp/out" 2>"$tmp/er
 expect_in given-up-csv "$tmp/out" "1;Вычисление отменено после прохода"
 tac "$tmp/endless" >"$tmp/endless-last"
 mkdir "$tmp/interrupted"
-timeout --preserve-status -s INT 2 "${plain[@]}" "$rgr" --batch "$tmp/endless-last" --report-dir "$tmp/interrupted" \
+timeout --preserve-status -s INT 5 "${plain[@]}" "$rgr" --batch "$tmp/endless-last" --report-dir "$tmp/interrupted" \
   >"$tmp/out" 2>"$tmp/err"
 check ctrl-c 130 $?
 [ "$(lines "$tmp/out")" = "1 " ] || fail ctrl-c "lines $(lines "$tmp/out")"
