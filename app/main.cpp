@@ -1,6 +1,7 @@
 // Start-up: the decimal separator from the locale; the command line's answer, if it has
-// arguments; else the application object, the one window with the views of its runs
-// beside it and its icon, then the event loop until the window closes.
+// arguments; else the application object (or a message where no display can be
+// reached), the one window with the views of its runs beside it and its icon, then the
+// event loop until the window closes.
 #include <QIcon>
 #include <QTimer>
 #include <cstdio>
@@ -9,13 +10,18 @@
 #include "batch/CommandLine.h"
 #include "locale/DecimalSeparator.h"
 #include "Pictures.h"
+#include "PlatformStart.h"
 #include "Unit1.h"
 #include "views/RunViews.h"
 
 int main(int argc, char* argv[]) {
   rgr::ReadDecimalSeparator();
   if (const int code = rgr::RunCommandLine(argc, argv); code >= 0) return code;
-  rgr::Application application(argc, argv);
+  // Qt is given no arguments: the command line is the program's own.
+  int qtArgc = 1;
+  rgr::PlatformStartWatch watch;
+  rgr::Application application(qtArgc, argv);
+  watch.Started();
   QGuiApplication::setDesktopFileName(QStringLiteral(RGR_APP_ID));
   rgr::DecimalSeparatorWatcher separator(application);
   try {

@@ -1,5 +1,6 @@
 #include "Pictures.h"
 
+#include <QColorSpace>
 #include <QImageReader>
 #include <QLabel>
 #include <array>
@@ -17,6 +18,10 @@ QImage ReadPicture(const QString& resource) {
   reader.setAutoDetectImageFormat(false);
   QImage image = reader.read();
   if (image.isNull()) throw PictureError(resource);
+  // The pictures are grey, and Qt 6.4 has no grey colour spaces: the RGB one it makes
+  // of their gamma and primaries would go with them into the reports' PNG files, where
+  // libpng refuses it with a warning on standard error.
+  image.setColorSpace(QColorSpace());
   return image;
 }
 

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <chrono>
 
 #include "Application.h"
 #include "Pictures.h"
@@ -11,6 +12,8 @@
 #include "grid/CsvTable.h"
 #include "locale/DecimalSeparator.h"
 #include "passtable/PassTable.h"
+#include "posix/OutputBytes.h"
+#include "posix/SystemReason.h"
 #include "report/Report.h"
 #include "run/Caption.h"
 #include "run/RunCommand.h"
@@ -52,10 +55,26 @@ bool WriteReport(const BatchReports& reports, int line, const RunRecord& run, st
   try {
     SaveReport(path, {Text(std::u16string(WindowCaption)), PrintedFormulas(), run}, reports.odt);
   } catch (const Error& e) {
-    std::fprintf(err, "%s\n", Text(e.Message()).toUtf8().constData());
+    WriteOut(err, "rgr: " + Text(e.Message()).toStdString() + "\n");
     return false;
   }
   return true;
+}
+
+// Runs a variant's integral on this thread, cancelled through its progress once it has
+// run `seconds`: the progress comes after every chunk of nodes, milliseconds apart.
+std::function<void(const Work&)> GivingUpAfter(double seconds) {
+  return [seconds](const Work& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work([&start, seconds](int, int, double) {
+      return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < seconds;
+    });
+  };
+}
+
+// What the box said, or for a run that ended without one (given up), how it ended.
+QString Outcome(const RunRecord& run) {
+  return Text(run.box.kind == RunRecord::Box::Kind::None ? EndingText(run) : run.box.text);
 }
 
 QByteArray Json(int line, const RunRecord& run) {
@@ -77,26 +96,27 @@ QByteArray Json(int line, const RunRecord& run) {
 
 QByteArray Csv(int line, const RunRecord& run) {
   const QChar separator = CsvFieldSeparator(run.separator);
-  return (CsvTable({{QString::number(line), Text(run.box.text), Text(run.integral)}}, separator) +
+  return (CsvTable({{QString::number(line), Outcome(run), Text(run.integral)}}, separator) +
           CsvTable(GridRows(run, kGridSize, true), separator) + "\r\n")
       .toUtf8();
 }
 
 }  // namespace
 
-int RunBatch(QIODevice& in, std::FILE* out, std::FILE* err, BatchFormat format, const BatchReports& reports) {
+int RunBatch(QIODevice& in, std::FILE* out, std::FILE* err, BatchFormat format, const BatchReports& reports,
+             double maxSeconds) {
   int bad = 0;
   RunSetup setup;
   setup.caption = Application::Title().toStdU16String();
   setup.separator = DecimalSeparator();
+  if (maxSeconds > 0) setup.compute = GivingUpAfter(maxSeconds);
   for (int number = 1; !in.atEnd(); ++number) {
     QByteArray bytes = in.readLine();
     if (bytes.endsWith('\n')) bytes.chop(1);
     const BatchLine line = ReadBatchLine(QString::fromUtf8(bytes).toStdU16String(), number);
     if (line.kind == BatchLine::Bad) {
       ++bad;
-      std::fprintf(err, "%s\n", Text(line.problem).toUtf8().constData());
-      std::fflush(err);
+      if (WriteOut(err, Text(line.problem).toStdString() + "\n") != 0) return 1;
       continue;
     }
     if (line.kind == BatchLine::Skip) continue;
@@ -104,9 +124,11 @@ int RunBatch(QIODevice& in, std::FILE* out, std::FILE* err, BatchFormat format, 
     std::copy_n(line.fields.begin(), texts.size(), texts.begin());
     const RunRecord run = RunCommand(texts, setup);
     const QByteArray text = format == BatchFormat::Jsonl ? Json(number, run) : Csv(number, run);
-    std::fwrite(text.constData(), 1, std::size_t(text.size()), out);
-    std::fflush(out);
-    if (!reports.folder.isEmpty() && !WriteReport(reports, number, run, err)) ++bad;
+    if (const int error = WriteOut(out, text.toStdString())) {
+      WriteOut(err, "rgr: не удалось записать в стандартный вывод: " + SystemReason(error) + "\n");
+      return 1;
+    }
+    if (!reports.folder.isEmpty() && !WriteReport(reports, number, run, err)) return 1;
   }
   return bad > 0 ? 1 : 0;
 }

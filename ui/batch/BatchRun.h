@@ -4,8 +4,8 @@
 // {"line", "entries", "ending" (found, not-found, refused, failed or cancelled), "box":
 // {"kind" (message, error or none), "caption", "text"}, "integral", "grid" (20 rows of
 // 20 cell texts), "passes": [{"pass", "subintervals", "estimate", "difference"}]}. CSV: a line with the line
-// number, the box text and the integral, the grid as "Сохранить как…" writes it, and an
-// empty line. With a report folder, each variant's report goes there as well.
+// number, the box text (for a run given up, how it ended) and the integral, the grid as
+// "Сохранить как…" writes it, and an empty line. With a report folder, each variant's report goes there as well.
 #pragma once
 
 #include <QIODevice>
@@ -22,9 +22,13 @@ struct BatchReports {
   bool odt = false;
 };
 
-// Returns 1 when a line was bad (its message went to `err`) or a report could not be
-// written, 0 otherwise. Needs a QApplication (the chart is drawn for the reports), on
-// any platform: the offscreen one will do.
-int RunBatch(QIODevice& in, std::FILE* out, std::FILE* err, BatchFormat format, const BatchReports& reports = {});
+// Every write is checked: one that fails (a full disk, a closed pipe with SIGPIPE
+// ignored), of a result, a message or a report, ends the batch at once with its reason
+// on `err`. A variant whose integral runs longer than `maxSeconds` (0: no limit) is
+// given up and written as cancelled, and the batch goes on. Returns 1 when a line was
+// bad (its message went to `err`) or a write failed, 0 otherwise. Needs a QApplication
+// (the chart is drawn for the reports), on any platform: the offscreen one will do.
+int RunBatch(QIODevice& in, std::FILE* out, std::FILE* err, BatchFormat format, const BatchReports& reports = {},
+             double maxSeconds = 0);
 
 }  // namespace rgr

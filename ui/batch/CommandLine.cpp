@@ -1,109 +1,114 @@
 #include "CommandLine.h"
 
-#include <QCommandLineParser>
 #include <QApplication>
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QStringList>
-#include <cstdio>
+#include <cerrno>
+#include <pwd.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "BatchRun.h"
+#include "options/Options.h"
+#include "options/Usage.h"
+#include "posix/InputBytes.h"
+#include "posix/OutputBytes.h"
+#include "posix/SystemReason.h"
 
 namespace rgr {
 
 namespace {
 
-const char kUsage[] =
-    "Использование:\n"
-    "  rgr                          открыть окно программы\n"
-    "  rgr --batch [ФАЙЛ]           посчитать варианты из ФАЙЛА (или из стандартного\n"
-    "                               ввода, если ФАЙЛ не указан или равен «-»)\n"
-    "  rgr --help                   показать эту справку\n"
-    "  rgr --version                показать версию\n"
-    "\n"
-    "Параметры пакетного режима:\n"
-    "  --format jsonl|csv           вид вывода: JSON по строке на вариант (по умолчанию)\n"
-    "                               или CSV, как при сохранении таблицы\n"
-    "  --report-dir ПАПКА           ещё и отчёт по каждому варианту: ПАПКА/variant-N.pdf,\n"
-    "                               где N - номер строки варианта\n"
-    "  --report-format pdf|odt      вид отчётов: PDF (по умолчанию) или OpenDocument\n"
-    "\n"
-    "Вариант - это строка из десяти полей в порядке полей окна: C, D, Eps, Km, Xn, Dx,\n"
-    "N, An, Ak, Da, разделённых «;» или табуляцией (запятая может быть десятичным\n"
-    "разделителем). Пустые строки, строки с «#» в начале и первая строка, первое поле\n"
-    "которой «C» (заголовок), пропускаются. Каждый вариант считается так, как его\n"
-    "посчитало бы только что открытое окно после нажатия «Выполнить».\n"
-    "\n"
-    "Код выхода: 0 - все строки прочитаны, 1 - была неверная строка или файл не\n"
-    "читается, 2 - неверные параметры.\n";
+std::string Quoted(const std::string& text) { return "«" + text + "»"; }
 
-int Usage(std::FILE* to, const QString& problem) {
-  std::fprintf(to, "rgr: %s\nПодробнее: rgr --help\n", problem.toUtf8().constData());
+// A message on standard error; returns `code`.
+int Tell(const std::string& message, int code) {
+  WriteOut(stderr, "rgr: " + message + "\n");
+  return code;
+}
+
+int UsageError(const std::string& problem) {
+  WriteOut(stderr, "rgr: " + problem + "\n" + kSynopsis + "Подробнее: rgr --help\n");
   return 2;
+}
+
+// --help and --version: a write that fails is told, as GNU tools tell it.
+int Print(const std::string& text) {
+  if (const int error = WriteOut(stdout, text))
+    return Tell("не удалось записать в стандартный вывод: " + SystemReason(error), 1);
+  return 0;
+}
+
+// Why the reports cannot go into `folder`, or nothing.
+std::string ReportFolderProblem(const std::string& folder) {
+  struct stat found {};
+  if (stat(folder.c_str(), &found) != 0)
+    return errno == ENOENT ? "папки для отчётов " + Quoted(folder) + " нет"
+                           : "папка для отчётов " + Quoted(folder) + " недоступна: " + SystemReason(errno);
+  if (!S_ISDIR(found.st_mode)) return Quoted(folder) + " — не папка, а отчёты пишутся в папку";
+  // Qt takes file names as UTF-8 text: other bytes would name another folder.
+  if (QFile::encodeName(QFile::decodeName(folder.c_str())).toStdString() != folder)
+    return "имя папки для отчётов " + Quoted(folder) + " — не UTF-8, а отчёты пишутся только в папки с именами в UTF-8";
+  return {};
+}
+
+// Qt looks for a Wayland socket in the runtime folder even on the offscreen platform,
+// and without XDG_RUNTIME_DIR it says on standard error that it falls back on
+// TMP/runtime-USER. The batch sets up that very folder as Qt would, so that a clean
+// batch leaves standard error empty; one that is not the user's own still gets Qt's
+// warning, which then tells something.
+void SetUpRuntimeFolder() {
+  if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+  const passwd* user = getpwuid(geteuid());
+  const QByteArray folder =
+      QFile::encodeName(QDir::tempPath()) + "/runtime-" + (user ? QByteArray(user->pw_name) : QByteArray::number(geteuid()));
+  mkdir(folder.constData(), 0700);
+  qputenv("XDG_RUNTIME_DIR", folder);
+}
+
+int Batch(const Options& options, char* program) {
+  if (!options.reportDir.empty())
+    if (const std::string problem = ReportFolderProblem(options.reportDir); !problem.empty()) return Tell(problem, 1);
+  const InputBytes in = ReadInput(options.input);
+  if (in.error != 0) {
+    const std::string source = options.input == "-" ? "стандартный ввод" : "файл " + Quoted(options.input);
+    return Tell("не удалось прочитать " + source + ": " + SystemReason(in.error), 1);
+  }
+
+  SetUpRuntimeFolder();
+  // The caption of the boxes is the program's file name, as in the window. The chart
+  // of the reports is drawn without a display. Qt is given no arguments: a file named
+  // like one of its options (-reverse) stays ours.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgc = 1;
+  char* qtArgv[] = {program, nullptr};
+  QApplication application(qtArgc, qtArgv);
+  QByteArray bytes = QByteArray::fromStdString(in.bytes);
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  return RunBatch(buffer, stdout, stderr, options.csv ? BatchFormat::Csv : BatchFormat::Jsonl,
+                  {QFile::decodeName(options.reportDir.c_str()), options.odt}, options.maxSeconds);
 }
 
 }  // namespace
 
 int RunCommandLine(int argc, char* argv[]) {
   if (argc <= 1) return -1;
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-
-  QCommandLineParser parser;
-  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  const QCommandLineOption help(QStringList{"h", "help"}), version(QStringList{"v", "version"}),
-      batch("batch"), format("format", {}, "jsonl|csv", "jsonl"), reportDir("report-dir", {}, "DIR"),
-      reportFormat("report-format", {}, "pdf|odt", "pdf");
-  parser.addOptions({help, version, batch, format, reportDir, reportFormat});
-  if (!parser.parse(arguments)) {
-    if (!parser.unknownOptionNames().isEmpty()) {
-      const QString name = parser.unknownOptionNames().front();
-      return Usage(stderr, QStringLiteral("неизвестный параметр «%1%2»").arg(name.size() > 1 ? "--" : "-", name));
-    }
-    return Usage(stderr, QStringLiteral("у параметра «%1» нет значения").arg(arguments.back()));
+  const ParsedOptions parsed = ParseOptions({argv + 1, argv + argc});
+  if (!parsed.error.empty()) return UsageError(parsed.error);
+  switch (parsed.options.action) {
+    case Options::Action::Window:
+      return -1;
+    case Options::Action::Help:
+      return Print(HelpText());
+    case Options::Action::Version:
+      return Print("rgr " RGR_VERSION "\n");
+    case Options::Action::Batch:
+      break;
   }
-  if (parser.isSet(help)) {
-    std::fputs(kUsage, stdout);
-    return 0;
-  }
-  if (parser.isSet(version)) {
-    std::printf("rgr %s\n", RGR_VERSION);
-    return 0;
-  }
-  const QStringList files = parser.positionalArguments();
-  if (!parser.isSet(batch)) {
-    for (const QCommandLineOption* o : {&format, &reportDir, &reportFormat})
-      if (parser.isSet(*o))
-        return Usage(stderr, QStringLiteral("параметр «--%1» нужен только с «--batch»").arg(o->names().front()));
-    return Usage(stderr, QStringLiteral("лишний аргумент «%1»").arg(files.value(0)));
-  }
-  if (files.size() > 1) return Usage(stderr, QStringLiteral("в пакетном режиме читается один файл"));
-  const QString kind = parser.value(format);
-  if (kind != "jsonl" && kind != "csv")
-    return Usage(stderr, QStringLiteral("неизвестный вид вывода «%1»: нужен jsonl или csv").arg(kind));
-
-  const QString odt = parser.value(reportFormat);
-  if (odt != "pdf" && odt != "odt")
-    return Usage(stderr, QStringLiteral("неизвестный вид отчёта «%1»: нужен pdf или odt").arg(odt));
-  const BatchReports reports{parser.value(reportDir), odt == "odt"};
-  if (!reports.folder.isEmpty() && !QFileInfo(reports.folder).isDir()) {
-    std::fprintf(stderr, "rgr: папки для отчётов «%s» нет\n", reports.folder.toUtf8().constData());
-    return 1;
-  }
-
-  // The caption of the boxes is the program's file name, as in the window. The chart
-  // of the reports is drawn without a display.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  QFile in;
-  const QString path = files.value(0, "-");
-  const bool opened = path == "-" ? in.open(stdin, QIODevice::ReadOnly) : (in.setFileName(path), in.open(QIODevice::ReadOnly));
-  if (!opened || QFileInfo(path).isDir()) {
-    std::fprintf(stderr, "rgr: не удалось прочитать файл «%s»: %s\n", path.toUtf8().constData(),
-                 QFileInfo(path).isDir() ? "это папка" : in.errorString().toUtf8().constData());
-    return 1;
-  }
-  return RunBatch(in, stdout, stderr, kind == "csv" ? BatchFormat::Csv : BatchFormat::Jsonl, reports);
+  return Batch(parsed.options, argv[0]);
 }
 
 }  // namespace rgr

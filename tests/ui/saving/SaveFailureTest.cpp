@@ -61,9 +61,7 @@ class SaveFailureTest : public QObject {
       ChosenSavePath chosen(path, 0);
       text = ErrorBoxAfter(Save(what));
     }
-    // Qt's own words follow in brackets.
-    const QString reason = "Не удалось сохранить файл «" + path + "»: нет права записи в папку или в файл (";
-    QVERIFY2(text.startsWith(reason) && text.endsWith(u')') && text.size() > reason.size() + 1, qPrintable(text));
+    QCOMPARE(text, "Не удалось сохранить файл «" + path + "»: нет права записи в папку «" + scratch.filePath("locked") + "».");
     QFile earlier(path);
     QVERIFY(earlier.open(QIODevice::ReadOnly));
     QCOMPARE(earlier.readAll(), QByteArray("earlier content"));

@@ -1,0 +1,215 @@
+#include "Options.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+namespace rgr {
+
+namespace {
+
+enum class Name { Batch, Format, ReportDir, ReportFormat, MaxSeconds, Help, Version };
+
+struct Spec {
+  std::string_view name;
+  char letter;  // the short form, if any; none of them takes a value
+  enum { None, Required, Optional } value;
+  Name id;
+};
+
+constexpr Spec kSpecs[] = {
+    {"batch", 0, Spec::Optional, Name::Batch},         {"format", 0, Spec::Required, Name::Format},
+    {"report-dir", 0, Spec::Required, Name::ReportDir}, {"report-format", 0, Spec::Required, Name::ReportFormat},
+    {"max-seconds", 0, Spec::Required, Name::MaxSeconds},
+    {"help", 'h', Spec::None, Name::Help},              {"version", 'v', Spec::None, Name::Version},
+};
+
+// One option as it was given: its name as typed ("--form", "-h") and its value.
+struct Given {
+  Name id;
+  std::string typed;
+  std::optional<std::string> value;
+};
+
+std::string Quoted(std::string_view text) { return "«" + std::string(text) + "»"; }
+
+// The bytes of the UTF-8 character at `at`, so that "-ж" is quoted whole.
+std::string_view CharacterAt(std::string_view text, std::size_t at) {
+  std::size_t end = at + 1;
+  if (static_cast<unsigned char>(text[at]) >= 0xC0)
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+  return text.substr(at, end - at);
+}
+
+// The arguments split into options and operands; the first malformed one ends it.
+class Reading {
+ public:
+  explicit Reading(const std::vector<std::string>& arguments) : arguments_(arguments) {
+    bool optionsEnded = false;
+    for (next_ = 0; next_ < arguments_.size() && error.empty();) {
+      const std::string& argument = arguments_[next_++];
+      if (optionsEnded || argument.size() < 2 || argument[0] != '-')
+        operands.push_back(argument);
+      else if (argument == "--")
+        optionsEnded = true;
+      else if (argument[1] == '-')
+        Long(argument);
+      else
+        Letters(argument);
+    }
+  }
+
+  std::vector<Given> given;
+  std::vector<std::string> operands;
+  std::string error;
+
+ private:
+  void Long(const std::string& argument) {
+    const std::size_t equals = argument.find('=');
+    const std::string_view name = std::string_view(argument).substr(2, equals - 2);
+    const std::string typed = "--" + std::string(name);
+    const Spec* spec = nullptr;
+    std::string candidates;
+    int count = 0;
+    for (const Spec& s : kSpecs) {
+      if (s.name == name) {
+        spec = &s;
+        count = 1;
+        break;
+      }
+      if (!name.empty() && s.name.starts_with(name)) {
+        spec = &s;
+        candidates += (count++ == 0 ? "" : ", ") + Quoted("--" + std::string(s.name));
+      }
+    }
+    if (count == 0) {
+      error = "неизвестный параметр " + Quoted(argument);
+      return;
+    }
+    if (count > 1) {
+      error = "неоднозначный параметр " + Quoted(typed) + ": подходят " + candidates;
+      return;
+    }
+    std::optional<std::string> value;
+    if (equals != std::string::npos) {
+      if (spec->value == Spec::None) {
+        error = "у параметра " + Quoted("--" + std::string(spec->name)) + " не бывает значения: " + Quoted(argument);
+        return;
+      }
+      value = argument.substr(equals + 1);
+    } else if (spec->value == Spec::Required) {
+      if (next_ == arguments_.size()) {
+        error = "у параметра " + Quoted(typed) + " нет значения";
+        return;
+      }
+      value = arguments_[next_++];
+    }
+    given.push_back({spec->id, typed, value});
+  }
+
+  void Letters(const std::string& argument) {
+    for (std::size_t at = 1; at < argument.size(); at += CharacterAt(argument, at).size()) {
+      const Spec* spec = nullptr;
+      for (const Spec& s : kSpecs)
+        if (s.letter != 0 && s.letter == argument[at]) spec = &s;
+      const std::string typed = "-" + std::string(CharacterAt(argument, at));
+      if (spec == nullptr) {
+        error = "неизвестный параметр " + Quoted(typed) + (argument.size() > typed.size() ? " в " + Quoted(argument) : "");
+        return;
+      }
+      given.push_back({spec->id, typed, {}});
+    }
+  }
+
+  const std::vector<std::string>& arguments_;
+  std::size_t next_ = 0;
+};
+
+ParsedOptions Failed(std::string error) { return {{}, std::move(error)}; }
+
+// A number of seconds above zero, with "." or "," before its fraction; 0 if it is none.
+double Seconds(std::string text) {
+  for (char& c : text)
+    if (c == ',') c = '.';
+  double seconds = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(seconds) || seconds <= 0) return 0;
+  return seconds;
+}
+
+// A batch's options, each value checked where it was given; the last one counts.
+ParsedOptions Batch(const Reading& read) {
+  Options o;
+  o.action = Options::Action::Batch;
+  std::vector<std::string> files;
+  const Given* reportFormat = nullptr;
+  for (const Given& g : read.given) {
+    const std::string& value = g.value.value_or(std::string());
+    switch (g.id) {
+      case Name::Batch:
+        if (g.value) files.push_back(value);
+        break;
+      case Name::Format:
+        if (value != "jsonl" && value != "csv")
+          return Failed("неизвестный вид вывода " + Quoted(value) + ": нужен jsonl или csv");
+        o.csv = value == "csv";
+        break;
+      case Name::ReportDir:
+        if (value.empty()) return Failed("пустое имя папки у параметра " + Quoted(g.typed));
+        o.reportDir = value;
+        break;
+      case Name::ReportFormat:
+        if (value != "pdf" && value != "odt")
+          return Failed("неизвестный вид отчёта " + Quoted(value) + ": нужен pdf или odt");
+        o.odt = value == "odt";
+        reportFormat = &g;
+        break;
+      case Name::MaxSeconds:
+        o.maxSeconds = Seconds(value);
+        if (o.maxSeconds == 0)
+          return Failed("неверное время " + Quoted(value) + " у параметра " + Quoted(g.typed) +
+                        ": нужно число секунд больше нуля");
+        break;
+      case Name::Help:
+      case Name::Version:
+        break;  // never with --batch: ParseOptions refuses it first
+    }
+  }
+  if (reportFormat != nullptr && o.reportDir.empty())
+    return Failed("параметр " + Quoted(reportFormat->typed) + " нужен только с «--report-dir»");
+  files.insert(files.end(), read.operands.begin(), read.operands.end());
+  if (files.size() > 1) {
+    std::string named;
+    for (const std::string& f : files) named += (named.empty() ? "" : ", ") + Quoted(f);
+    return Failed("в пакетном режиме читается один файл, а указаны " + named);
+  }
+  if (!files.empty()) {
+    if (files.front().empty()) return Failed("пустое имя файла");
+    o.input = files.front();
+  }
+  return {o, {}};
+}
+
+}  // namespace
+
+ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
+  const Reading read(arguments);
+  if (!read.error.empty()) return Failed(read.error);
+  for (const Given& g : read.given) {
+    if (g.id != Name::Help && g.id != Name::Version) continue;
+    if (arguments.size() != 1 || read.given.size() != 1)
+      return Failed("параметр " + Quoted(g.typed) + " пишется без других аргументов");
+    Options o;
+    o.action = g.id == Name::Help ? Options::Action::Help : Options::Action::Version;
+    return {o, {}};
+  }
+  for (const Given& g : read.given)
+    if (g.id == Name::Batch) return Batch(read);
+  if (!read.given.empty()) return Failed("параметр " + Quoted(read.given.front().typed) + " нужен только с «--batch»");
+  if (!read.operands.empty())
+    return Failed("лишний аргумент " + Quoted(read.operands.front()) + ": файл читается только с «--batch»");
+  return {};
+}
+
+}  // namespace rgr
