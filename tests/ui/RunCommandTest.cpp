@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
@@ -277,7 +278,8 @@ class RunCommandTest : public QObject {
     QVERIFY2(clock.elapsed() < 5000, "the run went on after the cancel");
     QCOMPARE(box.count, 0);
     QVERIFY2(label.startsWith("Вычисление интеграла: проход "), qPrintable(label));
-    QVERIFY(label.endsWith(" из 28"));
+    // The share of the whole run: within a second and a half, a few per cent at most.
+    QVERIFY2(QRegularExpression(" из 28, сделано [0-9] % работы").match(label).hasMatch(), qPrintable(label));
     QVERIFY(Look() == before);
     QCOMPARE(form_->Edit4->text(), QString("28"));
   }
