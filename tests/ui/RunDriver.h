@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
@@ -71,4 +72,18 @@ inline Box Press(QPushButton* button) {
   poll.start(10);
   QTest::mouseClick(button, Qt::LeftButton);
   return box;
+}
+
+// Presses the button and cancels the run with the progress dialog's button as soon as
+// the dialog shows, as a user who changed their mind does.
+inline Box PressAndCancel(QPushButton* button) {
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    auto* dialog = button->window()->findChild<QProgressDialog*>();
+    if (!dialog || !dialog->isVisible()) return;
+    watch.stop();
+    dialog->findChild<QPushButton*>()->click();
+  });
+  watch.start(50);
+  return Press(button);
 }

@@ -1,46 +1,17 @@
 // The batch mode gives what the window shows: the same entries typed into a freshly
 // opened window and run there, and given to --batch, end in the same box, the same
 // integral field and the same grid, cell by cell.
-#include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
-#include <cstdio>
 
 #include "Application.h"
+#include "BatchOutput.h"
 #include "RunDriver.h"
 #include "ShownForm.h"
 #include "WindowState.h"
-#include "batch/BatchRun.h"
 #include "run/EntryLabels.h"
-
-namespace {
-
-// What --batch writes for one line, and the line it writes to standard error.
-struct BatchOutput {
-  QByteArray out, err;
-  int code;
-};
-
-BatchOutput Batch(const QByteArray& input, rgr::BatchFormat format) {
-  QBuffer in;
-  in.setData(input);
-  in.open(QIODevice::ReadOnly);
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  const int code = rgr::RunBatch(in, out, err, format);
-  auto read = [](std::FILE* f) {
-    QByteArray bytes(int(std::ftell(f)), '\0');
-    std::rewind(f);
-    bytes.resize(int(std::fread(bytes.data(), 1, std::size_t(bytes.size()), f)));
-    std::fclose(f);
-    return bytes;
-  };
-  return {read(out), read(err), code};
-}
-
-}  // namespace
 
 class BatchWindowTest : public QObject {
   Q_OBJECT

@@ -19,6 +19,7 @@
 #include "ChosenSavePath.h"
 #include "RunDriver.h"
 #include "ShownForm.h"
+#include "ShownPasses.h"
 #include "grid/StringGrid.h"
 #include "locale/LocaleNumberTexts.h"
 #include "passes/PassesWindow.h"
@@ -37,11 +38,6 @@ class PassesWindowTest : public QObject {
     QTest::keyClick(form_.get(), Qt::Key_I, Qt::ControlModifier);
     PassesWindow* window = form_.Views().Passes();
     return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
-  }
-  static QStringList Column(PassesWindow* w, int c) {
-    QStringList t;
-    for (int r = 1; r <= rgr::MaxPasses && !w->Table()->Cell(0, r).isEmpty(); ++r) t << w->Table()->Cell(c, r);
-    return t;
   }
 
   static bool Highlighted(PassesWindow* w, int row) {
@@ -63,7 +59,7 @@ class PassesWindowTest : public QObject {
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QString("Проходы интеграла"));
     QVERIFY(w->ExactText().contains("ещё не вычислялся"));
-    QVERIFY(Column(w, 0).isEmpty());
+    QVERIFY(PassColumn(w, 0).isEmpty());
     QCOMPARE(w->Table()->Cell(3, 0), QString("Оценка I"));
     QVERIFY(w->screen()->availableGeometry().contains(w->frameGeometry()));
     QVERIFY(!w->frameGeometry().intersects(form_->frameGeometry()) ||
@@ -91,12 +87,12 @@ class PassesWindowTest : public QObject {
     QVERIFY(w);
     TypeEntries(*form_.get(), Example());
     QCOMPARE(Press(form_->Button2).text, QString("Интеграл найден за 6 итераций"));
-    QCOMPARE(Column(w, 0), QStringList({"1", "2", "3", "4", "5", "6 ✓"}));
-    QCOMPARE(Column(w, 1), QStringList({"2", "4", "8", "16", "32", "64"}));
+    QCOMPARE(PassColumn(w, 0), QStringList({"1", "2", "3", "4", "5", "6 ✓"}));
+    QCOMPARE(PassColumn(w, 1), QStringList({"2", "4", "8", "16", "32", "64"}));
     QCOMPARE(w->Table()->Cell(3, 6), rgr::qt::RealText(0x1.4cb80353e42e4p-2, 15));
     QCOMPARE(w->Table()->Cell(2, 1), QString("0,5"));
     // The rule's second order: each difference about a quarter of the one before.
-    const QStringList ratios = Column(w, 6);
+    const QStringList ratios = PassColumn(w, 6);
     QVERIFY(ratios[0].isEmpty());
     for (int k = 5; k <= 6; ++k) {
       const double ratio = rgr::qt::ParseReal(ratios[k - 1]);
@@ -104,7 +100,7 @@ class PassesWindowTest : public QObject {
     }
     QVERIFY(std::fabs(rgr::qt::ParseReal(ratios[5]) - 4) < std::fabs(rgr::qt::ParseReal(ratios[3]) - 4));
     // The errors shrink with the passes, and the last is the estimate less the exact value.
-    const QStringList errors = Column(w, 7);
+    const QStringList errors = PassColumn(w, 7);
     QVERIFY(std::fabs(rgr::qt::ParseReal(errors[5])) < std::fabs(rgr::qt::ParseReal(errors[4])));
     QVERIFY(w->ExactText().startsWith("C=0, D=1, Eps=0,001, Km=20. Точное значение интеграла: 0,32"));
     QVERIFY(w->StatusText().contains("на проходе 6"));
@@ -135,9 +131,9 @@ class PassesWindowTest : public QObject {
     QVERIFY(w);
     TypeEntries(*form_.get(), With(With(With(With(Example(), 1, "680"), 2, "690"), 3, "0"), 4, "16"));
     QCOMPARE(Press(form_->Button2).text, QString("Floating point overflow."));
-    QTRY_COMPARE(Column(w, 0).size(), 14);
+    QTRY_COMPARE(PassColumn(w, 0).size(), 14);
     QCOMPARE(w->StatusText(), QString("Вычисление прервано ошибкой на проходе 15: Floating point overflow"));
-    QVERIFY(!Column(w, 0).last().contains("✓"));
+    QVERIFY(!PassColumn(w, 0).last().contains("✓"));
   }
 
   void rowsAppearDuringALongRunAndACancelIsTold() {
@@ -150,7 +146,7 @@ class PassesWindowTest : public QObject {
     connect(&watch, &QTimer::timeout, [&] {
       auto* dialog = form_->findChild<QProgressDialog*>();
       if (!dialog || !dialog->isVisible() || rowsWhileRunning >= 0) return;
-      rowsWhileRunning = int(Column(w, 0).size());
+      rowsWhileRunning = int(PassColumn(w, 0).size());
       statusWhileRunning = w->StatusText();
       dialog->findChild<QPushButton*>()->click();
     });
@@ -159,7 +155,7 @@ class PassesWindowTest : public QObject {
     QVERIFY2(rowsWhileRunning >= 1 && rowsWhileRunning < 26, qPrintable(QString::number(rowsWhileRunning)));
     QCOMPARE(statusWhileRunning, QString("Идёт вычисление…"));
     QTRY_VERIFY(w->StatusText().startsWith("Вычисление отменено после прохода "));
-    QCOMPARE(w->StatusText(), QString("Вычисление отменено после прохода %1.").arg(Column(w, 0).size()));
+    QCOMPARE(w->StatusText(), QString("Вычисление отменено после прохода %1.").arg(PassColumn(w, 0).size()));
   }
 
   // The row of the pass that met Eps stands out, and only while Eps was met.
@@ -172,7 +168,7 @@ class PassesWindowTest : public QObject {
     QVERIFY(w->windowTitle().endsWith("C=0, D=1, Eps=0,001, Km=20"));
     QCOMPARE(Run(With(Example(), 3, "1")), QString("Погрешность Eps должна быть < 1"));
     QVERIFY(!Highlighted(w, 1));
-    QVERIFY(!Column(w, 0).first().contains("✓"));
+    QVERIFY(!PassColumn(w, 0).first().contains("✓"));
     QVERIFY(w->StatusText().startsWith("Погрешность Eps не меньше 1"));
     // Eps stands on the plot as a line, where it can be met.
     QCPGraph* eps = w->Plot()->graph(2);

@@ -7,7 +7,6 @@
 #include <QMessageBox>
 #include <QTableView>
 #include <QTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,18 +15,14 @@
 #include "ChosenSavePath.h"
 #include "RunDriver.h"
 #include "ShownForm.h"
+#include "ToolOutput.h"
 #include "WindowState.h"
 #include "grid/StringGrid.h"
+#include "chart/Chart.h"
 #include "passes/PassesWindow.h"
+#include "qcustomplot.h"
 
 namespace {
-
-QString Output(const QString& program, const QStringList& arguments) {
-  QProcess p;
-  p.start(program, arguments);
-  if (!p.waitForFinished(30000) || p.exitCode() != 0) return "(" + program + " failed: " + p.readAllStandardError() + ")";
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // Every paragraph and table cell of an ODT, a line each, as odfpy reads them; then the
 // number of tables and of embedded pictures.
@@ -41,6 +36,26 @@ for p in doc.getElementsByType(text.P):
 print("tables:", len(doc.getElementsByType(table.Table)))
 print("pictures:", len([n for n in zipfile.ZipFile(sys.argv[1]).namelist() if n.startswith("Pictures/")]))
 )";
+
+// What the user sees of the window's chart: its picture, its place, the plot's axis
+// ranges and the texts of its legend.
+struct ChartLook {
+  QImage picture;
+  QRect geometry;
+  QRectF view;
+  QStringList legend;
+
+  static ChartLook Of(rgr::Chart& chart) {
+    QTest::qWait(50);  // the replots still queued
+    ChartLook look{chart.grab().toImage(), chart.geometry(), chart.View(), {}};
+    auto* plot = qobject_cast<QCustomPlot*>(chart.Surface());
+    for (QCPLayoutElement* element : plot->plotLayout()->elements(true))
+      if (auto* legend = qobject_cast<QCPLegend*>(element); legend && legend->visible())
+        for (int i = 0; i < legend->itemCount(); ++i)
+          if (auto* item = qobject_cast<QCPPlottableLegendItem*>(legend->item(i))) look.legend << item->plottable()->name();
+    return look;
+  }
+};
 
 }  // namespace
 
@@ -89,7 +104,7 @@ class ReportTest : public QObject {
     TypeEntries(*form_.get(), Example());
     QCOMPARE(Press(form_->Button2).text, QString("Интеграл найден за 6 итераций"));
     const QString pdf = Save("example.pdf", 0);
-    const QString text = Output("pdftotext", {"-layout", pdf, "-"});
+    const QString text = PdfText(pdf);
     ExpectAll(text, Expected(Example(), "Интеграл найден за 6 итераций"));
     ExpectAll(text, {"Проходы интеграла", "Точное значение интеграла: 0,324589489674556", "Погрешность Eps=",
                      "Кол-во зн. арг. N=", "РГР: Вычисление таблицы значений функции"});
@@ -106,7 +121,7 @@ class ReportTest : public QObject {
     const QStringList texts = With(With(With(With(With(Example(), 8, "1000"), 9, "1000"), 5, "0,5"), 6, "0,2"), 7, "3");
     TypeEntries(*form_.get(), texts);
     QCOMPARE(Press(form_->Button2).text, QString("Floating point overflow."));
-    const QString text = Output("pdftotext", {"-layout", Save("fault.pdf", 0), "-"});
+    const QString text = PdfText(Save("fault.pdf", 0));
     ExpectAll(text, Expected(texts, "Floating point overflow."));
     QVERIFY(text.simplified().contains("Интеграл найден на проходе 6; таблица прервана ошибкой: Floating point overflow"));
   }
@@ -131,6 +146,31 @@ class ReportTest : public QObject {
     QCOMPARE(Press(form_->Button2).text, QString("Интеграл не найден за 3 итераций"));
     QTRY_COMPARE(form_.Views().Passes()->Table()->Cell(0, 3), QString("3"));
     QVERIFY(form_.Views().Passes()->Table()->Cell(0, 4).isEmpty());
+  }
+
+  // The report draws a chart of its own: the window's stays as it was, to the pixel.
+  void theWindowsChartIsLeftAsItWas_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("format");
+    const QStringList four = With(Example(), 9, "2,5");
+    QTest::newRow("PDF, three curves") << Example() << 0;
+    QTest::newRow("ODT, three curves") << Example() << 1;
+    QTest::newRow("PDF, four curves") << four << 0;
+    QTest::newRow("ODT, four curves") << four << 1;
+  }
+  void theWindowsChartIsLeftAsItWas() {
+    QFETCH(QStringList, texts);
+    QFETCH(int, format);
+    TypeEntries(*form_.get(), texts);
+    Press(form_->Button2);
+    const ChartLook before = ChartLook::Of(*form_->Chart1);
+    QVERIFY(!before.legend.isEmpty());
+    Save(format == 0 ? "chart.pdf" : "chart.odt", format);
+    const ChartLook after = ChartLook::Of(*form_->Chart1);
+    QCOMPARE(after.geometry, before.geometry);
+    QCOMPARE(after.view, before.view);
+    QCOMPARE(after.legend, before.legend);
+    QVERIFY(after.picture == before.picture);
   }
 
   void aFailedSaveSaysWhyAndKeepsTheEarlierFile() {

@@ -1,0 +1,31 @@
+// The batch mode run on lines given as bytes, as --batch runs a file: what it writes to
+// standard output and to standard error, and its exit code.
+#pragma once
+
+#include <QBuffer>
+#include <QByteArray>
+#include <cstdio>
+
+#include "batch/BatchRun.h"
+
+struct BatchOutput {
+  QByteArray out, err;
+  int code;
+};
+
+inline BatchOutput Batch(const QByteArray& input, rgr::BatchFormat format, const rgr::BatchReports& reports = {}) {
+  QBuffer in;
+  in.setData(input);
+  in.open(QIODevice::ReadOnly);
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  const int code = rgr::RunBatch(in, out, err, format, reports);
+  auto read = [](std::FILE* f) {
+    QByteArray bytes(int(std::ftell(f)), '\0');
+    std::rewind(f);
+    bytes.resize(int(std::fread(bytes.data(), 1, std::size_t(bytes.size()), f)));
+    std::fclose(f);
+    return bytes;
+  };
+  return {read(out), read(err), code};
+}
