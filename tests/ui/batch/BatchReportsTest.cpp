@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 
 #include "Application.h"
@@ -96,18 +97,32 @@ class BatchReportsTest : public QObject {
     }
   }
 
-  // x from 0,5 to 1, then from 0 to 5: the second chart is drawn over its own range.
+  // Each chart spans the x of its own curves, whatever the variant before it drew; a
+  // variant that drew none has no chart.
   void eachChartFitsItsOwnCurves() {
     QVERIFY(QDir(folder_.path()).mkdir("axes"));
-    const QList<QJsonObject> lines =
-        RunWithReports("0;1;0,001;20;0,5;0,5;2;1;2;0,5\n0;1;0,001;20;0;1;6;1;2;0,5\n", "axes");
-    QCOMPARE(lines.size(), 2);
-    const QList<double> first = XAxisLabels(Report("axes", 1));
-    const QList<double> second = XAxisLabels(Report("axes", 2));
-    QVERIFY2(first.size() >= 2 && second.size() >= 2, qPrintable(QString("%1, %2").arg(first.size()).arg(second.size())));
-    for (double x : first) QVERIFY2(x >= 0.5 && x <= 1, qPrintable(QString::number(x)));
-    QVERIFY(second.contains(0.0));
-    QVERIFY(second.contains(5.0));
+    const struct {
+      QByteArray line;
+      bool drawn;
+      double first, last;  // x
+    } variants[] = {{"0;1;0,001;20;0,5;0,5;2;1;2;0,5", true, 0.5, 1},
+                    {"0;1;0,001;20;0;1;6;1;2;0,5", true, 0, 5},
+                    {"0;1;0,001;20;0,5;0,5;2;1;2;0,5", true, 0.5, 1},
+                    {"0;1;abc;20;0;1;6;1;2;0,5", false, 0, 0}};
+    QByteArray lines;
+    for (const auto& v : variants) lines += v.line + '\n';
+    QCOMPARE(RunWithReports(lines, "axes").size(), int(std::size(variants)));
+    for (int k = 0; k < int(std::size(variants)); ++k) {
+      const QList<double> x = XAxisLabels(Report("axes", k + 1));
+      const QString where = QStringLiteral("variant %1: %2 labels").arg(k + 1).arg(x.size());
+      QVERIFY2(variants[k].drawn == (x.size() >= 2), qPrintable(where));
+      if (!variants[k].drawn) {
+        QVERIFY(PdfText(Report("axes", k + 1)).simplified().contains("Запуск не построил ни одной кривой."));
+        continue;
+      }
+      QCOMPARE(*std::min_element(x.begin(), x.end()), variants[k].first);
+      QCOMPARE(*std::max_element(x.begin(), x.end()), variants[k].last);
+    }
   }
 };
 

@@ -45,8 +45,15 @@ struct ChartLook {
   QRectF view;
   QStringList legend;
 
+  // Taken after a left drag up and to the left, which restores the automatic view: the
+  // chart is laid out and drawn anew, as after anything the user does to it.
   static ChartLook Of(rgr::Chart& chart) {
-    QTest::qWait(50);  // the replots still queued
+    QWidget* surface = chart.Surface();
+    const QPoint middle = surface->rect().center(), corner(30, 30);
+    QTest::mousePress(surface, Qt::LeftButton, {}, middle + corner);
+    QTest::mouseMove(surface, middle);
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, middle - corner);
+    QTest::qWait(50);  // the replot it queued
     ChartLook look{chart.grab().toImage(), chart.geometry(), chart.View(), {}};
     auto* plot = qobject_cast<QCustomPlot*>(chart.Surface());
     for (QCPLayoutElement* element : plot->plotLayout()->elements(true))
