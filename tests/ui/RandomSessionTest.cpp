@@ -1,7 +1,8 @@
 // Random user sessions on the real window: typing (numbers with either separator,
 // garbage, very long and non-ASCII texts), the three buttons, Tab, Enter, Space and Esc,
 // every box closed in every way, long runs cancelled at random moments, zoom and scroll
-// in the chart, selecting and copying cells, resizing, and closing the window mid-run,
+// in the chart, selecting and copying cells, resizing, the window of the passes (Ctrl+I),
+// reports saved (Ctrl+S) or their file dialog cancelled, and closing the window mid-run,
 // which ends a session. After every action the window must keep its promises.
 //
 // Seeded and repeatable in its choices: the seed is printed, and RGR_SEED replays it.
@@ -10,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -21,12 +23,14 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
 #include <random>
 
 #include "Application.h"
+#include "ChosenSavePath.h"
 #include "Errors.h"
 #include "MessageBox.h"
 #include "ShownForm.h"
@@ -35,8 +39,11 @@
 #include "grid/StringGrid.h"
 #include "locale/DecimalSeparator.h"
 #include "locale/LocaleNumberTexts.h"
+#include "passes/PassesWindow.h"
 
 namespace {
+
+constexpr qint64 kPatienceMs = 15000;
 
 long long EnvNumber(const char* name, long long otherwise) {
   const char* value = std::getenv(name);
@@ -53,6 +60,8 @@ class RandomSessionTest : public QObject {
   unsigned long long seed_ = 0;
   long long actions_ = 0;
   QString failure_;
+  QTemporaryDir reports_;
+  int saved_ = 0;  // reports written
 
   // What the box watcher saw since it was last reset.
   int mostModal_ = 0;
@@ -226,7 +235,9 @@ class RandomSessionTest : public QObject {
     boxes_.clear();
     cancelSent_ = false;
     closeInstead_ = closeMidRun;
-    cancelAt_ = longRun ? qint64(Uniform(100, 2500)) : -1;
+    // Any other run is waited for, up to a user's patience: Km typed up to 34 can make it
+    // last minutes under the sanitizers.
+    cancelAt_ = longRun ? qint64(Uniform(100, 2500)) : kPatienceMs;
     runClock_.start();
     QTest::mouseClick(form_->Button2, Qt::LeftButton);
     runClock_.invalidate();
@@ -240,6 +251,30 @@ class RandomSessionTest : public QObject {
     const bool found = !boxes_.isEmpty() && boxes_.front().startsWith("Интеграл найден за ");
     if ((found || integral != before.integral) && !IsNumberText(integral))
       Fail("after a run the integral field holds " + integral.left(40));
+  }
+
+  // Ctrl+I and Ctrl+S show and save the last run; the window stays as it was. The user
+  // comes back to the window first, and to it after a look at the passes.
+  void PressShortcut(Qt::Key key) {
+    QApplication::setActiveWindow(form_.get());
+    QTest::qWaitForWindowActive(form_.get(), 1000);
+    const WindowState before = Snapshot();
+    if (key == Qt::Key_I) {
+      QTest::keyClick(form_.get(), key, Qt::ControlModifier);
+      if (form_->isActiveWindow() && !(form_->Passes() && form_->Passes()->isVisible()))
+        Fail("Ctrl+I showed no window of the passes");
+      QApplication::setActiveWindow(form_.get());
+    } else if (Chance(0.3)) {
+      QTest::keyClick(form_.get(), key, Qt::ControlModifier);  // the file dialog, which the watcher cancels
+    } else {
+      const bool odt = Chance(0.5);
+      const QString path = reports_.filePath(QStringLiteral("report-%1.%2").arg(actions_).arg(odt ? "odt" : "pdf"));
+      ChosenSavePath chosen(path, odt ? 1 : 0);
+      QTest::keyClick(form_.get(), key, Qt::ControlModifier);
+      if (chosen.asked && QFileInfo(path).size() == 0) Fail("Ctrl+S saved no report");
+      saved_ += chosen.asked;
+    }
+    if (Snapshot() != before) Fail(QStringLiteral("Ctrl+%1 changed the window").arg(QChar(key)));
   }
 
   void Act() {
@@ -292,6 +327,8 @@ class RandomSessionTest : public QObject {
       if (Chance(0.3)) Run(true, true);  // closing the window mid-run ends the session
     } else if (roll < 94) {
       if (Chance(0.3)) QTest::mouseClick(form_->Button3, Qt::LeftButton);  // Close
+    } else if (roll < 98) {
+      PressShortcut(Chance(0.5) ? Qt::Key_I : Qt::Key_S);
     } else {
       QTest::mouseClick(field, Qt::LeftButton);
     }
@@ -328,7 +365,7 @@ class RandomSessionTest : public QObject {
       }
       form_.Close();
     }
-    qInfo("%lld actions in %d sessions", actions_, sessions);
+    qInfo("%lld actions in %d sessions, %d reports saved", actions_, sessions, saved_);
     QVERIFY2(failure_.isEmpty(), qPrintable(failure_));
   }
 };
