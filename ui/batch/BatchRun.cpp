@@ -12,7 +12,6 @@
 #include "locale/DecimalSeparator.h"
 #include "passtable/PassTable.h"
 #include "report/Report.h"
-#include "run/Caption.h"
 #include "run/RunCommand.h"
 #include "saving/SaveFile.h"
 
@@ -50,7 +49,7 @@ const char* BoxKind(RunRecord::Box::Kind kind) {
 bool WriteReport(const BatchReports& reports, int line, const RunRecord& run, std::FILE* err) {
   const QString path = QDir(reports.folder).filePath(QStringLiteral("variant-%1.%2").arg(line).arg(reports.odt ? "odt" : "pdf"));
   try {
-    SaveReport(path, {Text(std::u16string(WindowCaption)), PrintedFormulas(), run}, reports.odt);
+    SaveReport(path, {TitleBlock{}, PrintedFormulas(), run}, reports.odt);
   } catch (const Error& e) {
     std::fprintf(err, "%s\n", Text(e.Message()).toUtf8().constData());
     return false;

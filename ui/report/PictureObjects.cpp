@@ -35,6 +35,9 @@ QSizeF PictureObjects::intrinsicSize(QTextDocument* doc, int, const QTextFormat&
 // it to that device: it is recorded at its place's size in its own units.
 void PictureObjects::drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
                                 const QTextFormat& format) {
+  // A drawing sets clips of its own, which would replace the page's: one whose place is
+  // on another page is left out here.
+  if (painter->hasClipping() && !painter->clipBoundingRect().contains(rect.center())) return;
   QPicture picture;
   const qreal scale = qreal(painter->device()->logicalDpiY()) / picture.logicalDpiY();
   drawings_.at(std::size_t(format.property(kIndex).toInt()))(picture, (rect.size() / scale).toSize());
