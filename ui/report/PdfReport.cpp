@@ -25,6 +25,7 @@ namespace {
 using namespace page;
 
 constexpr double kRule = 0.5;  // points, a table's lines
+constexpr double kFigureAspectLeast = 0.35;
 
 // The body of the report as a text document laid out for the writer's pages. Lengths
 // are given in points and set in the writer's units: at its resolution, Qt's tables
@@ -57,14 +58,16 @@ class BodyDocument {
     QList<int> numbers;
     for (const Placed& t : tables_) {
       const QRectF r = doc_.documentLayout()->frameBoundingRect(t.table);
-      if (PageOf(r.top()) < page && PageOf(r.bottom() - 1) >= page) numbers << t.number;
+      if (PageOf(r.top()) < page && PageOf(r.bottom() - 2) >= page) numbers << t.number;
     }
     return numbers;
   }
 
  private:
   double Pt(double points) const { return points * u_; }
-  int PageOf(double y) const { return int(std::floor(y / PageHeight())); }
+  // The page `y` is on, within a unit: the layout's fixed-point positions fall a little
+  // short of a page's top.
+  int PageOf(double y) const { return int(std::floor((y + 1) / PageHeight())); }
 
   QTextBlockFormat Paragraph(Qt::Alignment alignment, bool indent) const {
     QTextBlockFormat f;
@@ -97,7 +100,9 @@ class BodyDocument {
     Object(c, [image](QPaintDevice& d, QSize s) { QPainter(&d).drawImage(QRect(QPoint(), s), image); }, p.size, false);
   }
   void Add(QTextCursor& c, const ReportFigure& f) {
+    if (!emptyBlock_) keep_ << c.block().position();  // as before a table
     Object(c, f.draw, QSizeF(kBodyWidth, kBodyWidth * kFigureAspect), true);
+    figures_ << c.block().position();
     QTextBlockFormat caption = Paragraph(Qt::AlignHCenter, false);
     caption.setTopMargin(Pt(4));
     caption.setBottomMargin(Pt(8));
@@ -115,6 +120,8 @@ class BodyDocument {
     const TableShape shape = ShapeOf(t);
     QTextCharFormat chars = text_;
     chars.setFontPointSize(shape.points);
+    // The text before a table, which names it, goes with it.
+    if (!emptyBlock_) keep_ << c.block().position();
     for (qsizetype p = 0; p < shape.parts.size(); ++p) {
       QTextBlockFormat caption = Paragraph(Qt::AlignLeft, false);
       caption.setTopMargin(Pt(8));
@@ -169,13 +176,14 @@ class BodyDocument {
 
   // A heading, a caption above its table and a figure above its caption start a new
   // page rather than end one, and so does the caption of a table of at most half a page
-  // that would be split: laid out again after each move, until nothing moves.
+  // that would be split; a figure is fitted to its page where it can be: laid out again
+  // after each change, until nothing changes.
   void KeepWithNext() {
     QAbstractTextDocumentLayout* layout = doc_.documentLayout();
     const auto top = [&](const QTextBlock& b) { return PageOf(layout->blockBoundingRect(b).top()); };
     const auto split = [&](const Placed& t) {
       const QRectF r = layout->frameBoundingRect(t.table);
-      return r.height() <= PageHeight() / 2 && PageOf(r.top()) != PageOf(r.bottom() - 1);
+      return r.height() <= PageHeight() / 2 && PageOf(r.top()) != PageOf(r.bottom() - 2);
     };
     for (bool moved = true; moved;) {
       moved = false;
@@ -186,8 +194,14 @@ class BodyDocument {
       }
       for (const Placed& t : tables_)
         if (split(t)) starts << t.caption;
+      if (FitFigure()) {
+        moved = true;
+        continue;
+      }
       for (int position : starts) {
-        const QTextBlock block = doc_.findBlock(position);
+        // A chain of blocks kept with their next ones moves from its first.
+        QTextBlock block = doc_.findBlock(position);
+        while (block.previous().isValid() && keep_.contains(block.previous().position())) block = block.previous();
         QTextBlockFormat f = block.blockFormat();
         if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) continue;
         f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
@@ -198,12 +212,41 @@ class BodyDocument {
     }
   }
 
+  // Where a block's content ends: a table's last cell ends with the table.
+  double Bottom(const QTextBlock& block) const {
+    if (QTextTable* table = QTextCursor(block).currentTable()) return doc_.documentLayout()->frameBoundingRect(table).bottom();
+    return doc_.documentLayout()->blockBoundingRect(block).bottom();
+  }
+  // A figure that does not fit below what comes before it would leave the rest of that
+  // page empty: it is made lower to fit there, down to half its width.
+  bool FitFigure() {
+    for (int position : figures_) {
+      const QTextBlock block = doc_.findBlock(position);
+      const QTextLayout& line = *block.layout();
+      const double top = line.position().y() + line.lineAt(0).y();
+      const double end = Bottom(block.previous()) - 2;
+      if (PageOf(top) == PageOf(end)) continue;
+      const QTextBlockFormat f = block.blockFormat();
+      const double caption = doc_.documentLayout()->blockBoundingRect(block.next()).height();
+      const double room = (PageOf(end) + 1) * PageHeight() - end - f.topMargin() - f.bottomMargin() - caption - Pt(4);
+      QTextCursor object(block);
+      object.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+      QTextCharFormat chars = object.charFormat();
+      const QSizeF size = PictureObjects::SizeOf(chars);
+      if (room / u_ < size.width() * kFigureAspectLeast || room / u_ >= size.height()) continue;
+      PictureObjects::Resize(chars, QSizeF(size.width(), room / u_));
+      object.setCharFormat(chars);
+      return true;
+    }
+    return false;
+  }
+
   double u_;
   PictureObjects objects_;
   QTextDocument doc_;
   QTextCharFormat text_;
   bool emptyBlock_ = true;
-  QList<int> keep_;
+  QList<int> keep_, figures_;
   struct Placed {
     QTextTable* table;
     int number;

@@ -23,12 +23,16 @@ QTextCharFormat PictureObjects::Format(Drawing draw, QSizeF size) {
   return f;
 }
 
+QSizeF PictureObjects::SizeOf(const QTextFormat& format) { return format.property(kSize).toSizeF(); }
+
+void PictureObjects::Resize(QTextCharFormat& format, QSizeF size) { format.setProperty(kSize, size); }
+
 // The size in points, in the units of the device the document is laid out for (the
 // PDF writer's, when it is printed).
 QSizeF PictureObjects::intrinsicSize(QTextDocument* doc, int, const QTextFormat& format) {
   const QPaintDevice* device = doc->documentLayout()->paintDevice();
   const qreal perPoint = (device ? device->logicalDpiY() : qt_defaultDpiY()) / 72.0;
-  return format.property(kSize).toSizeF() * perPoint;
+  return SizeOf(format) * perPoint;
 }
 
 // A picture keeps its own resolution, and replaying it onto a device of another scales

@@ -237,6 +237,19 @@ class ReportTest : public QObject {
       QVERIFY2(w.captured(2).toDouble() <= (210 - 15) * 72 / 25.4 + 0.5, qPrintable(w.captured(0)));
     }
 
+    // No page but the last is left half empty: its text (tick labels of a plot count)
+    // reaches below its middle.
+    const QStringList pages = Output("pdftotext", {"-bbox", pdf, "-"}).split("<page ").mid(2);
+    for (qsizetype p = 0; p + 1 < pages.size(); ++p) {
+      double lowest = 0;
+      QRegularExpressionMatchIterator bottoms = QRegularExpression(R"re(yMax="([\d.]+)")re").globalMatch(pages[p]);
+      while (bottoms.hasNext()) {
+        const double y = bottoms.next().captured(1).toDouble();
+        if (y < (297 - 20) * 72 / 25.4) lowest = std::max(lowest, y);  // the page number stands below
+      }
+      QVERIFY2(lowest > 297 * 72 / 25.4 / 2, qPrintable(QString("page %1 ends at %2 pt").arg(p + 2).arg(lowest)));
+    }
+
     // Every font embedded; the plots are vector paths: the only pictures are the formulas.
     const QStringList fonts = Output("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
     QVERIFY(!fonts.isEmpty());
