@@ -134,7 +134,10 @@ class ContentXml {
   }
   void Part(const ReportTable& t, const TablePart& part, int points) {
     const QString name = QStringLiteral("T%1").arg(parts_.size() + 1);
-    parts_ << part.widths;
+    // A table of at most half a page is not split between pages: its rows' height
+    // estimated from its face.
+    const double height = double(t.rows.size() + 1) * (points * 1.2 + 2 * kCellPadding + 0.5);
+    parts_ << Columns{part.widths, height <= kBodyHeight / 2};
     Start(w_, "table:table", {"table:name", QStringLiteral("Таблица %1 (%2)").arg(t.number).arg(parts_.size()),
                               "table:style-name", name});
     for (qsizetype i = 0; i < part.columns.size(); ++i)
@@ -191,7 +194,9 @@ class ContentXml {
     table("TBlock", {kLabelWidth, block - kLabelWidth},
           {"table:align", "right", "fo:margin-top", Points(60 * kPointsPerMm)});
     for (qsizetype i = 0; i < parts_.size(); ++i)
-      table(QStringLiteral("T%1").arg(i + 1), parts_[i], {"table:align", "left", "fo:margin-left", "0pt"});
+      table(QStringLiteral("T%1").arg(i + 1), parts_[i].widths,
+            {"table:align", "left", "fo:margin-left", "0pt", "fo:margin-bottom", "10pt", "style:may-break-between-rows",
+             parts_[i].whole ? "false" : "true"});
 
     const auto cell = [&](const QString& name, const QStringList& properties) {
       Start(w, "style:style", {"style:name", name, "style:family", "table-cell"});
@@ -215,7 +220,11 @@ class ContentXml {
   OdtPackage& package_;
   int pictures_ = 0;
   std::set<int> sizes_;
-  QList<QList<double>> parts_;
+  struct Columns {
+    QList<double> widths;
+    bool whole;  // not split between pages
+  };
+  QList<Columns> parts_;
 };
 
 QByteArray Meta(const ReportContent& c) {
