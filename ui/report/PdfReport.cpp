@@ -267,6 +267,8 @@ void DrawBodyPage(QPainter& painter, BodyDocument& body, int page, int number, d
     painter.drawText(QRectF(area.left(), 0, area.width(), area.top() - 2 * u), Qt::AlignLeft | Qt::AlignBottom,
                      QStringLiteral("Продолжение таблицы %1").arg(table));
   painter.save();
+  // Pictures as they are, not as JPEGs whose white is grey.
+  painter.setRenderHint(QPainter::LosslessImageRendering);
   painter.translate(area.left(), area.top() - page * area.height());
   QAbstractTextDocumentLayout::PaintContext context;
   context.clip = QRectF(0, page * area.height(), area.width(), area.height());

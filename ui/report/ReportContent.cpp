@@ -22,15 +22,19 @@ class ContentBuilder {
  public:
   explicit ContentBuilder(std::vector<ReportBlock>& blocks) : blocks_(blocks) {}
 
-  void Section(const QString& title) { blocks_.push_back(ReportHeading{QString::number(++sections_) + ' ' + title}); }
-  void Paragraph(const QString& text) { blocks_.push_back(ReportParagraph{text}); }
-  void Picture(const QImage& image) { blocks_.push_back(ReportPicture{image, image.size() / 3.0}); }
+  void Section(const QString& title) {
+    blocks_.emplace_back(std::in_place_type<ReportHeading>, QString::number(++sections_) + ' ' + title);
+  }
+  void Paragraph(const QString& text) { blocks_.emplace_back(std::in_place_type<ReportParagraph>, text); }
+  void Picture(const QImage& image) { blocks_.emplace_back(std::in_place_type<ReportPicture>, image, image.size() / 3.0); }
   int NextTable() const { return tables_ + 1; }
   int NextFigure() const { return figures_ + 1; }
   void Table(const QString& title, QStringList header, QList<QStringList> rows) {
-    blocks_.push_back(ReportTable{++tables_, title, std::move(header), std::move(rows)});
+    blocks_.emplace_back(std::in_place_type<ReportTable>, ++tables_, title, std::move(header), std::move(rows));
   }
-  void Figure(const QString& title, Drawing draw) { blocks_.push_back(ReportFigure{++figures_, title, std::move(draw)}); }
+  void Figure(const QString& title, Drawing draw) {
+    blocks_.emplace_back(std::in_place_type<ReportFigure>, ++figures_, title, std::move(draw));
+  }
 
  private:
   std::vector<ReportBlock>& blocks_;

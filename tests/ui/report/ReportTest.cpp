@@ -254,7 +254,9 @@ class ReportTest : public QObject {
     const QStringList fonts = Output("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
     QVERIFY(!fonts.isEmpty());
     for (const QString& f : fonts) QVERIFY2(f.contains(" yes "), qPrintable(f));
-    QCOMPARE(Output("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).mid(2).size(), 2);
+    const QStringList images = Output("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
+    QCOMPARE(images.filter(QRegularExpression("^\\s*\\d+\\s+\\d+\\s+image ")).size(), 2);
+    for (const QString& image : images) QVERIFY2(!image.contains(" jpeg "), qPrintable(image));  // lossless
   }
 
   void pdfOfARunThatFaultsInTheTable() {
