@@ -24,7 +24,7 @@ class StringGrid;
 class TForm1 : public QScrollArea {
  public:
   explicit TForm1(QWidget* parent = nullptr);
-  // The window's caption, also the title of its reports.
+  // The window's caption.
   static QString Caption();
   ~TForm1() override;
 

@@ -15,7 +15,6 @@
 #include "posix/OutputBytes.h"
 #include "posix/SystemReason.h"
 #include "report/Report.h"
-#include "run/Caption.h"
 #include "run/RunCommand.h"
 #include "saving/SaveFile.h"
 
@@ -53,7 +52,7 @@ const char* BoxKind(RunRecord::Box::Kind kind) {
 bool WriteReport(const BatchReports& reports, int line, const RunRecord& run, std::FILE* err) {
   const QString path = QDir(reports.folder).filePath(QStringLiteral("variant-%1.%2").arg(line).arg(reports.odt ? "odt" : "pdf"));
   try {
-    SaveReport(path, {Text(std::u16string(WindowCaption)), PrintedFormulas(), run}, reports.odt);
+    SaveReport(path, {TitleBlock{}, PrintedFormulas(), run}, reports.odt);
   } catch (const Error& e) {
     WriteOut(err, "rgr: " + Text(e.Message()).toStdString() + "\n");
     return false;

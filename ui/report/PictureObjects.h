@@ -22,6 +22,8 @@ class PictureObjects : public QObject, public QTextObjectInterface {
 
   // The character format that shows `draw` at `size` (points).
   QTextCharFormat Format(Drawing draw, QSizeF size);
+  static QSizeF SizeOf(const QTextFormat& format);
+  static void Resize(QTextCharFormat& format, QSizeF size);
 
   QSizeF intrinsicSize(QTextDocument* doc, int, const QTextFormat& format) override;
   void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int, const QTextFormat& format) override;

@@ -1,10 +1,15 @@
-// The report of one run, in Russian on A4, drawn from its record alone: the window's
-// caption, the date and time of the run with the program's name and version, how the
-// run ended, the two formulas, the ten entries as the run read them with their labels,
-// its box and integral, its passes (table, plot and exact value), the function table
-// and the curves it drew. A run that failed, was refused or cancelled shows what it
-// produced before it ended. PDF keeps the plots as vector drawings; ODT, for editing in
-// a word processor, has real tables and the plots as embedded pictures.
+// The report of one run, in Russian, laid out as written works are handed in, drawn
+// from its record alone: a title page with the work's title, the student's block, the
+// date of the run and the program's version; then numbered sections: the task and its
+// formulas, the ten entries as the run read them, how it ended with its box and
+// integral, its passes (table, exact value and plot), the function table and the curves
+// it drew. A run that failed, was refused or cancelled shows what it produced before it
+// ended. Tables never break a number or a word: their columns are measured, a long one
+// repeats its header row on each page, one too wide for the page is set smaller and
+// then split into parts that repeat its first column. Pages are numbered at the bottom
+// centre, the title page counted but not numbered. PDF keeps the plots as vector
+// drawings; ODT, for editing in a word processor, has heading styles, real tables with
+// header rows and the plots as pictures.
 #pragma once
 
 #include <QByteArray>
@@ -12,12 +17,14 @@
 #include <QList>
 #include <QString>
 
+#include "TitleBlock.h"
+
 namespace rgr {
 
 struct RunRecord;
 
 struct ReportParts {
-  QString title;           // the window's caption
+  TitleBlock student;
   QList<QImage> formulas;  // typeset for printing: three pixels a point
   const RunRecord& run;
 };

@@ -1,4 +1,4 @@
-// The main window's caption, which its reports carry as their title.
+// The main window's caption.
 #pragma once
 
 #include <string_view>

@@ -1,6 +1,7 @@
 // The views of the main window's runs beside the window itself: the window of the
-// passes (Ctrl+I) and the report (Ctrl+S). Both are drawn from the window's last run's
-// record, never from its widgets; the window offers the actions and tells each record.
+// passes (Ctrl+I) and the report (Ctrl+S, which before a run has ended says that there
+// is no report yet). Both are drawn from the window's last run's record, never from its
+// widgets; the window offers the actions and tells each record.
 #pragma once
 
 #include <QObject>
@@ -21,8 +22,11 @@ class RunViews : public QObject {
   // in, and closes with the main window.
   void ShowPasses();
   PassesWindow* Passes() const { return passes_; }
-  // The last finished run's report as PDF or ODT, into a file the user picks.
+  // The last finished run's report as PDF or ODT: the title page's block, then the file,
+  // as the user gives them.
   void SaveReport();
+  // Before a run has ended there is nothing to report: a box says so.
+  void TellNoReportYet();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

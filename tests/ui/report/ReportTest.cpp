@@ -1,41 +1,135 @@
 // The report of the last run, saved from the window as a user saves it, and read back
-// with the tools a reader of it has: pdftotext, pdffonts and pdfimages for the PDF,
-// the odfpy library for the OpenDocument text.
+// with the tools a reader of it has: pdftotext, pdfinfo, pdffonts and pdfimages for the
+// PDF, the odfpy library for the OpenDocument text, and LibreOffice, where it is
+// installed, to open the ODT and print it. The title page's block lives in settings of
+// the test's own, in a folder that goes with it.
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTableView>
-#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <optional>
 
 #include "Application.h"
 #include "AsUnprivilegedUser.h"
 #include "ChosenSavePath.h"
+#include "MessageBox.h"
 #include "RunDriver.h"
 #include "ShownForm.h"
-#include "ToolOutput.h"
 #include "WindowState.h"
-#include "grid/StringGrid.h"
 #include "chart/Chart.h"
+#include "grid/StringGrid.h"
 #include "passes/PassesWindow.h"
+#include "passtable/PassTable.h"
 #include "qcustomplot.h"
+#include "run/RunRecord.h"
+#include "views/TitleBlockDialog.h"
+#include "views/TitleBlockSettings.h"
 
 namespace {
 
-// Every paragraph and table cell of an ODT, a line each, as odfpy reads them; then the
-// number of tables and of embedded pictures.
+QString Output(const QString& program, const QStringList& arguments) {
+  QProcess p;
+  p.start(program, arguments);
+  if (!p.waitForFinished(120000) || p.exitCode() != 0) return "(" + program + " failed: " + p.readAllStandardError() + ")";
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString PageText(const QString& pdf, int page) {
+  const QString n = QString::number(page);
+  return Output("pdftotext", {"-layout", "-f", n, "-l", n, pdf, "-"});
+}
+
+int Pages(const QString& pdf) {
+  const QRegularExpressionMatch m = QRegularExpression(R"(Pages:\s+(\d+))").match(Output("pdfinfo", {pdf}));
+  return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+// Every paragraph and table cell of an ODT, a line each, as odfpy reads them; then its
+// headings with their levels, whether each table marks its header rows, the pictures,
+// the page number in a footer and the metadata.
 const char kReadOdt[] = R"(
 import sys, zipfile
 from odf.opendocument import load
-from odf import text, table, teletype
+from odf import text, table, teletype, dc, style
 doc = load(sys.argv[1])
 for p in doc.getElementsByType(text.P):
     print(teletype.extractText(p))
-print("tables:", len(doc.getElementsByType(table.Table)))
+for h in doc.getElementsByType(text.H):
+    print("heading %s: %s" % (h.getAttribute("outlinelevel"), teletype.extractText(h)))
+tables = doc.getElementsByType(table.Table)
+print("tables with header rows: %d of %d" % (len([t for t in tables if t.getElementsByType(table.TableHeaderRows)]), len(tables)))
 print("pictures:", len([n for n in zipfile.ZipFile(sys.argv[1]).namelist() if n.startswith("Pictures/")]))
+print("footer page numbers:", sum(len(f.getElementsByType(text.PageNumber)) for f in doc.masterstyles.getElementsByType(style.Footer)))
+print("title:", teletype.extractText(doc.meta.getElementsByType(dc.Title)[0]))
+print("author:", "".join(teletype.extractText(c) for c in doc.meta.getElementsByType(dc.Creator)))
 )";
+
+// Answers the title page's dialog whenever it comes up: checks nothing, fills in
+// `typed` where given, and goes on, or cancels.
+class TitleBlockAnswer {
+ public:
+  explicit TitleBlockAnswer(std::optional<rgr::TitleBlock> typed = std::nullopt, bool goOn = true) {
+    QObject::connect(&poll_, &QTimer::timeout, [this, typed, goOn] {
+      auto* dialog = dynamic_cast<rgr::TitleBlockDialog*>(QApplication::activeModalWidget());
+      if (!dialog || dialog == answered_) return;
+      answered_ = dialog;
+      ++shown;
+      offered = dialog->Block();
+      if (typed) {
+        const QString texts[] = {typed->author, typed->group, typed->variant, typed->checker};
+        // Typed in Cyrillic, which QTest's key clicks do not take.
+        for (int i = 0; i < 4; ++i) {
+          dialog->Field(i)->selectAll();
+          QTest::keyClick(dialog->Field(i), Qt::Key_Delete);
+          dialog->Field(i)->insert(texts[i]);
+        }
+      }
+      if (goOn) QTest::keyClick(dialog, Qt::Key_Return);
+      else QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    poll_.start(10);
+  }
+
+  int shown = 0;
+  rgr::TitleBlock offered;
+
+ private:
+  QTimer poll_;
+  QWidget* answered_ = nullptr;
+};
+
+// The texts a table must show whole, each on one line of the text a reader takes from
+// the page: every pass's step and estimate, every header (each word of one that may
+// wrap between words) and every cell of the grid.
+QStringList WholeTexts(const rgr::RunRecord& run) {
+  QStringList texts;
+  for (const QString& header : rgr::PassHeaders()) texts << header.split(' ');
+  for (const QStringList& row : rgr::PassRows(run)) texts << row.value(2) << row.value(3);
+  for (const QStringList& row : rgr::GridRows(run, 21, true))
+    for (const QString& cell : row)
+      if (!cell.isEmpty()) texts << cell;
+  return texts;
+}
+
+void ExpectWholeOnALine(const QString& text, const QStringList& whole) {
+  const QStringList lines = text.split('\n');
+  for (const QString& t : whole) {
+    const bool found = std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+      // A text stands whole where it is not part of a longer number.
+      const QRegularExpression alone("(^|\\s)" + QRegularExpression::escape(t) + "(\\s|$)");
+      return alone.match(line).hasMatch();
+    });
+    QVERIFY2(found, qPrintable("not whole on one line: " + t));
+  }
+}
 
 // What the user sees of the window's chart: its picture, its place, the plot's axis
 // ranges and the texts of its legend.
@@ -55,14 +149,6 @@ struct ChartLook {
     QTest::mouseRelease(surface, Qt::LeftButton, {}, middle - corner);
     QTest::qWait(50);  // the replot it queued
     ChartLook look{chart.grab().toImage(), chart.geometry(), chart.View(), {}};
-    auto* plot = qobject_cast<QCustomPlot*>(chart.Surface());
-    for (QCPLayoutElement* element : plot->plotLayout()->elements(true))
-      if (auto* legend = qobject_cast<QCPLegend*>(element); legend && legend->visible())
-        for (int i = 0; i < legend->itemCount(); ++i)
-          if (auto* item = qobject_cast<QCPPlottableLegendItem*>(legend->item(i))) look.legend << item->plottable()->name();
-    return look;
-  }
-};
 
 }  // namespace
 
@@ -73,6 +159,7 @@ class ReportTest : public QObject {
   QTemporaryDir folder_;
 
   QString Save(const QString& name, int format) {
+    TitleBlockAnswer answer;
     ChosenSavePath chosen(folder_.filePath(name), format);
     form_->SaveReportAction()->trigger();
     return folder_.filePath(name);
@@ -89,16 +176,41 @@ class ReportTest : public QObject {
   static void ExpectAll(const QString& text, const QStringList& expected) {
     for (const QString& t : expected) QVERIFY2(text.contains(t), qPrintable("missing: " + t));
   }
+  // A number at the foot of every page but the first, its own.
+  static void ExpectPageNumbers(const QString& pdf) {
+    const int pages = Pages(pdf);
+    QVERIFY(pages >= 3);
+    for (int page = 1; page <= pages; ++page) {
+      QStringList lines = PageText(pdf, page).split('\n');
+      lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+      const QString last = lines.isEmpty() ? QString() : lines.last().trimmed();
+      if (page == 1) QCOMPARE_NE(last, QString("1"));  // the year stands there
+      else QCOMPARE(last, QString::number(page));
+    }
+  }
+  static QStringList Example20() { return With(With(With(Example(), 3, "0,000000001"), 7, "20"), 9, "2,5"); }
 
  private slots:
   void init() { QVERIFY(form_.OpenInRussian()); }
   void cleanup() { form_.Close(); }
 
-  void nothingToReportBeforeARun() {
+  void ctrlSBeforeARunSaysThereIsNoReportYet() {
     QVERIFY(!form_->SaveReportAction()->isEnabled());
     ChosenSavePath chosen(folder_.filePath("none.pdf"), 0);
-    QTest::keyClick(form_.get(), Qt::Key_S, Qt::ControlModifier);
+    QString told;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+      if (auto* box = dynamic_cast<rgr::MessageBox*>(QApplication::activeModalWidget())) {
+        told = box->Text();
+        box->accept();
+      }
+    });
+    poll.start(10);
+    QTest::keyClick(form_->Edit1, Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(!told.isEmpty());
+    QVERIFY2(told.contains("после первого запуска"), qPrintable(told));
     QCOMPARE(chosen.asked, 0);
+    QVERIFY(!QFile::exists(folder_.filePath("none.pdf")));
   }
 
   void theMenusOfferIt() {
@@ -107,40 +219,152 @@ class ReportTest : public QObject {
     QCOMPARE(form_->SaveReportAction()->text(), QString("Сохранить отчёт…"));
   }
 
-  void pdfOfTheExample() {
-    TypeEntries(*form_.get(), Example());
-    QCOMPARE(Press(form_->Button2).text, QString("Интеграл найден за 6 итераций"));
-    const QString pdf = Save("example.pdf", 0);
-    const QString text = PdfText(pdf);
-    ExpectAll(text, Expected(Example(), "Интеграл найден за 6 итераций"));
-    ExpectAll(text, {"Проходы интеграла", "Точное значение интеграла: 0,324589489674556", "Погрешность Eps=",
-                     "Кол-во зн. арг. N=", "РГР: Вычисление таблицы значений функции"});
-    // Every font embedded.
+  void pdf_data() {
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("the window's example") << Example() << "Интеграл найден за 6 итераций";
+    QTest::newRow("sixteen passes, twenty arguments, four curves") << Example20() << "Интеграл найден за 16 итераций";
+  }
+  void pdf() {
+    QFETCH(QStringList, entries);
+    QFETCH(QString, message);
+    TypeEntries(*form_.get(), entries);
+    QCOMPARE(Press(form_->Button2).text, message);
+    const QString pdf = Save("report.pdf", 0);
+    const QString text = Output("pdftotext", {"-layout", pdf, "-"});
+    ExpectAll(text, Expected(entries, message));
+    ExpectAll(text, {"1 Постановка задачи", "4 Проходы интеграла", "Таблица 1 — Исходные данные",
+                     "Таблица 2 — Проходы интеграла", "Таблица 3 — Значения функции y(x, a, b)",
+                     "Рисунок 1 — Разности оценок и погрешности по проходам", "Рисунок 2 — График функции",
+                     "Точное значение интеграла: 0,324589489674556", "Погрешность Eps", "Кол-во зн. арг. N"});
+    ExpectWholeOnALine(text, WholeTexts(*form_->LastRun()));
+    ExpectPageNumbers(pdf);
+
+    // The title page: the work, the four fields, the run's date and the program.
+    const QString title = PageText(pdf, 1);
+    ExpectAll(title, {"Вычисление таблицы значений функции", "Выполнил(а):", "Группа:", "Вариант:", "Проверил(а):",
+                      "Программа rgr 1.", QDateTime::currentDateTime().toString("dd.MM.yyyy")});
+    QVERIFY(!text.contains("Дормикан"));
+
+    // A4, and no word outside the text's margins: 30 mm left, 15 mm right.
+    const QString info = Output("pdfinfo", {pdf});
+    QVERIFY2(info.contains(QRegularExpression("Page size:\\s+595\\.\\d* x 841\\.\\d*|Page size:\\s+595 x 842")), qPrintable(info));
+    const QString boxes = Output("pdftotext", {"-bbox", "-f", "2", pdf, "-"});
+    QRegularExpressionMatchIterator words = QRegularExpression(R"re(xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)")re").globalMatch(boxes);
+    QVERIFY(words.hasNext());
+    while (words.hasNext()) {
+      const QRegularExpressionMatch w = words.next();
+      QVERIFY2(w.captured(1).toDouble() >= 30 * 72 / 25.4 - 0.5, qPrintable(w.captured(0)));
+      QVERIFY2(w.captured(2).toDouble() <= (210 - 15) * 72 / 25.4 + 0.5, qPrintable(w.captured(0)));
+    }
+
+    // No page but the last is left half empty: its text (tick labels of a plot count)
+    // reaches below its middle.
+    const QStringList pages = Output("pdftotext", {"-bbox", pdf, "-"}).split("<page ").mid(2);
+    for (qsizetype p = 0; p + 1 < pages.size(); ++p) {
+      double lowest = 0;
+      QRegularExpressionMatchIterator bottoms = QRegularExpression(R"re(yMax="([\d.]+)")re").globalMatch(pages[p]);
+      while (bottoms.hasNext()) {
+        const double y = bottoms.next().captured(1).toDouble();
+        if (y < (297 - 20) * 72 / 25.4) lowest = std::max(lowest, y);  // the page number stands below
+      }
+      QVERIFY2(lowest > 297 * 72 / 25.4 / 2, qPrintable(QString("page %1 ends at %2 pt").arg(p + 2).arg(lowest)));
+    }
+
+    // Every font embedded; the plots are vector paths: the only pictures are the formulas.
     const QStringList fonts = Output("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
     QVERIFY(!fonts.isEmpty());
     for (const QString& f : fonts) QVERIFY2(f.contains(" yes "), qPrintable(f));
-    // The plots are vector paths: the only pictures are the two formulas.
     const QStringList images = Output("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
-    QCOMPARE(images.size(), 2);
+    QCOMPARE(images.filter(QRegularExpression("^\\s*\\d+\\s+\\d+\\s+image ")).size(), 2);
+    for (const QString& image : images) QVERIFY2(!image.contains(" jpeg "), qPrintable(image));  // lossless
   }
 
   void pdfOfARunThatFaultsInTheTable() {
     const QStringList texts = With(With(With(With(With(Example(), 8, "1000"), 9, "1000"), 5, "0,5"), 6, "0,2"), 7, "3");
     TypeEntries(*form_.get(), texts);
     QCOMPARE(Press(form_->Button2).text, QString("Floating point overflow."));
-    const QString text = PdfText(Save("fault.pdf", 0));
+    const QString text = Output("pdftotext", {"-layout", Save("fault.pdf", 0), "-"});
     ExpectAll(text, Expected(texts, "Floating point overflow."));
     QVERIFY(text.simplified().contains("Интеграл найден на проходе 6; таблица прервана ошибкой: Floating point overflow"));
+    QVERIFY(text.contains("Запуск не построил ни одной кривой."));
   }
 
-  void odtHasTheSameTextsRealTablesAndPictures() {
+  void odtHasHeadingsTablesWithHeaderRowsPicturesAFooterAndMetadata() {
     TypeEntries(*form_.get(), Example());
     Press(form_->Button2);
     const QString odt = Save("example.odt", 1);
     const QString text = Output("/usr/bin/python3", {"-c", kReadOdt, odt});
     ExpectAll(text, Expected(Example(), "Интеграл найден за 6 итераций"));
-    QVERIFY2(text.contains("tables: 3"), qPrintable(text.right(40)));
-    QVERIFY2(text.contains("pictures: 4"), qPrintable(text.right(40)));
+    ExpectAll(text, {"heading 1: 1 Постановка задачи\n", "heading 1: 2 Исходные данные\n", "heading 1: 3 Результаты\n",
+                     "heading 1: 4 Проходы интеграла\n", "heading 1: 5 Таблица значений функции\n",
+                     "heading 1: 6 График функции\n", "Таблица 2 — Проходы интеграла\n",
+                     "Рисунок 2 — График функции y(x, a, b) при значениях параметра A\n",
+                     // the title page's block and three tables, which mark their header rows
+                     "tables with header rows: 3 of 4\n",
+                     // two formulas and two figures
+                     "pictures: 4\n", "footer page numbers: 1\n", "title: Вычисление таблицы значений функции\n"});
+  }
+
+  void odtOpensAndPrintsInLibreOffice() {
+    const QString office = QStandardPaths::findExecutable("libreoffice");
+    if (office.isEmpty()) QSKIP("LibreOffice is not installed: the ODT is not opened in a word processor here");
+    TypeEntries(*form_.get(), Example20());
+    Press(form_->Button2);
+    const QString odt = Save("printed.odt", 1);
+    QTemporaryDir profile;
+    const QString printed = Output(office, {"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(),
+                                            "--headless", "--convert-to", "pdf", "--outdir", folder_.path(), odt});
+    QVERIFY2(QFile::exists(folder_.filePath("printed.pdf")), qPrintable(printed));
+    const QString pdf = folder_.filePath("printed.pdf");
+    const QString text = Output("pdftotext", {"-layout", pdf, "-"});
+    ExpectAll(text, Expected(Example20(), "Интеграл найден за 16 итераций"));
+    ExpectWholeOnALine(text, WholeTexts(*form_->LastRun()));
+    ExpectPageNumbers(pdf);
+  }
+
+  // Asked at each save, remembered between sessions, changed at any save; an empty
+  // field is left to fill in by hand, and the student is the document's author.
+  void theTitleBlockIsTheStudents() {
+    TypeEntries(*form_.get(), Example());
+    Press(form_->Button2);
+    const rgr::TitleBlock first{"Иванова А. Б.", "ПМ-21", "7", ""};
+    {
+      TitleBlockAnswer answer(first);
+      ChosenSavePath chosen(folder_.filePath("first.pdf"), 0);
+      form_->SaveReportAction()->trigger();
+      QCOMPARE(answer.shown, 1);
+      QCOMPARE(chosen.asked, 1);
+    }
+    QCOMPARE(rgr::StoredTitleBlock(), first);
+    const QString title = PageText(folder_.filePath("first.pdf"), 1);
+    QVERIFY2(title.contains(QRegularExpression("Выполнил\\(а\\):\\s+Иванова А. Б.")), qPrintable(title));
+    QVERIFY(title.contains(QRegularExpression("Группа:\\s+ПМ-21")));
+    QVERIFY(title.contains(QRegularExpression("Вариант:\\s+7\\n")));
+    QVERIFY(title.contains(QRegularExpression("Проверил\\(а\\):\\s*\\n")));
+    QVERIFY(Output("pdfinfo", {folder_.filePath("first.pdf")}).contains(QRegularExpression("Author:\\s+Иванова А. Б.")));
+
+    // The next save offers it again, and takes a change.
+    rgr::TitleBlock second = first;
+    second.group = "ПМ-22";
+    {
+      TitleBlockAnswer answer(second);
+      ChosenSavePath chosen(folder_.filePath("second.odt"), 1);
+      form_->SaveReportAction()->trigger();
+      QCOMPARE(answer.offered, first);
+    }
+    QCOMPARE(rgr::StoredTitleBlock(), second);
+    QVERIFY(Output("/usr/bin/python3", {"-c", kReadOdt, folder_.filePath("second.odt")}).contains("author: Иванова А. Б.\n"));
+
+    // Cancelled, nothing is asked after it nor saved.
+    {
+      TitleBlockAnswer answer(std::nullopt, false);
+      ChosenSavePath chosen(folder_.filePath("third.pdf"), 0);
+      form_->SaveReportAction()->trigger();
+      QCOMPARE(answer.shown, 1);
+      QCOMPARE(chosen.asked, 0);
+    }
+    QVERIFY(!QFile::exists(folder_.filePath("third.pdf")));
   }
 
   // The report lays out the passes from the same log the window of the passes shows.
@@ -196,6 +420,7 @@ class ReportTest : public QObject {
     QVERIFY(QFile::setPermissions(scratch.filePath("locked"),
                                   QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
     ChosenSavePath chosen(path, 0);
+    TitleBlockAnswer answer;
     QString box;
     QTimer poll;
     connect(&poll, &QTimer::timeout, [&] {
@@ -222,6 +447,9 @@ class ReportTest : public QObject {
 };
 
 int main(int argc, char* argv[]) {
+  // The title page's block is kept in settings of this test's own.
+  QTemporaryDir settings;
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
   rgr::Application application(argc, argv);
   ReportTest test;
   return QTest::qExec(&test, argc, argv);

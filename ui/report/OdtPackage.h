@@ -1,0 +1,28 @@
+// An OpenDocument text package: the "mimetype" file first and stored, as readers look
+// for it, then the named files with their manifest, deflated.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace rgr {
+
+class OdtPackage {
+ public:
+  void Add(const QString& path, const QByteArray& data, const QString& mediaType);
+  // The package's bytes; empty if it could not be written.
+  QByteArray Zip() const;
+
+ private:
+  struct File {
+    QString path;
+    QByteArray data;
+    QString mediaType;
+  };
+  QByteArray Manifest() const;
+
+  QList<File> files_;
+};
+
+}  // namespace rgr

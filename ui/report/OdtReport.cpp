@@ -1,0 +1,259 @@
+#include "OdtReport.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <set>
+
+#include "OdtPackage.h"
+#include "OdtStyles.h"
+#include "OdtXml.h"
+#include "ReportContent.h"
+#include "ReportPage.h"
+#include "TableShape.h"
+
+namespace rgr {
+
+namespace {
+
+using namespace page;
+
+constexpr double kFigureDpi = 300;
+constexpr double kBlockShare = 0.58;  // of the text's width, the title page's block
+constexpr double kLabelWidth = 32 * kPointsPerMm;
+
+QByteArray Png(const QImage& image) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return buffer.data();
+}
+
+// A figure at `size` points, at a printer's resolution.
+QImage Raster(const Drawing& draw, QSizeF size) {
+  const double ratio = kFigureDpi / 72;
+  QImage image((size * ratio).toSize(), QImage::Format_RGB32);
+  image.setDotsPerMeterX(int(72 / 0.0254));  // a pixel a point before the ratio
+  image.setDotsPerMeterY(int(72 / 0.0254));
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::white);
+  draw(image, size.toSize());
+  return image;
+}
+
+class ContentXml {
+ public:
+  ContentXml(const ReportContent& content, OdtPackage& package) : w_(&body_), package_(package) {
+    TitlePage(content);
+    bool first = true;
+    for (const ReportBlock& block : content.blocks) {
+      std::visit([&](const auto& x) { Add(x, first); }, block);
+      first = false;
+    }
+  }
+
+  // The automatic styles depend on the tables: they are written once the body is.
+  QByteArray Document() const {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QXmlStreamWriter w(&buffer);
+    StartOdfRoot(w, "office:document-content");
+    AutomaticStyles(w);
+    Start(w, "office:body", {});
+    Start(w, "office:text", {});
+    w.writeCharacters(QString());  // closes the start tag before the body's bytes
+    buffer.write(body_);
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndDocument();
+    return buffer.data();
+  }
+
+ private:
+  void Paragraph(const QString& style, const QString& text) {
+    Start(w_, "text:p", {"text:style-name", style});
+    w_.writeCharacters(text);
+    w_.writeEndElement();
+  }
+
+  void TitlePage(const ReportContent& c) {
+    Paragraph("PFirst", c.kind.toUpper());
+    Paragraph(odt::kTitle, c.title);
+    Start(w_, "table:table", {"table:name", "Титульный лист", "table:style-name", "TBlock"});
+    Empty(w_, "table:table-column", {"table:style-name", "TBlock.1"});
+    Empty(w_, "table:table-column", {"table:style-name", "TBlock.2"});
+    for (const auto& [label, value] : c.StudentFields()) {
+      Start(w_, "table:table-row", {});
+      Cell("CPlain", odt::kTableContents, label + ':');
+      // An empty field is a line to write on.
+      Cell(value.isEmpty() ? "CBlank" : "CPlain", odt::kTableContents, value);
+      w_.writeEndElement();
+    }
+    w_.writeEndElement();
+    Paragraph("PFoot", c.Colophon());
+    Paragraph(odt::kTitleFoot, c.Year());
+  }
+  void Cell(const QString& cellStyle, const QString& paragraphStyle, const QString& text) {
+    Start(w_, "table:table-cell", {"table:style-name", cellStyle, "office:value-type", "string"});
+    Paragraph(paragraphStyle, text);
+    w_.writeEndElement();
+  }
+
+  void Add(const ReportHeading& h, bool first) {
+    // The first heading opens the numbered pages.
+    Start(w_, "text:h", {"text:style-name", first ? "PBody" : odt::kHeading, "text:outline-level", "1"});
+    w_.writeCharacters(h.text);
+    w_.writeEndElement();
+  }
+  void Add(const ReportParagraph& p, bool) { Paragraph(odt::kText, p.text); }
+  void Add(const ReportPicture& p, bool) { Picture(odt::kFigure, p.image, p.size, "Формула"); }
+  void Add(const ReportFigure& f, bool) {
+    const QSizeF size(kBodyWidth, kBodyWidth * kFigureAspect);
+    Picture(odt::kFigure, Raster(f.draw, size), size, QStringLiteral("Рисунок %1").arg(f.number));
+    Paragraph(odt::kFigureCaption, f.Caption());
+  }
+  void Picture(const QString& style, const QImage& image, QSizeF size, const QString& name) {
+    const QString path = QStringLiteral("Pictures/picture%1.png").arg(++pictures_);
+    package_.Add(path, Png(image), "image/png");
+    Start(w_, "text:p", {"text:style-name", style});
+    Start(w_, "draw:frame", {"draw:style-name", "FPicture", "draw:name", QStringLiteral("%1 (%2)").arg(name).arg(pictures_),
+                             "text:anchor-type", "as-char", "svg:width", Points(size.width()), "svg:height",
+                             Points(size.height()), "draw:z-index", "0"});
+    Empty(w_, "draw:image", {"xlink:href", path, "xlink:type", "simple", "xlink:show", "embed", "xlink:actuate", "onLoad"});
+    w_.writeEndElement();
+    w_.writeEndElement();
+  }
+
+  void Add(const ReportTable& t, bool) {
+    const TableShape shape = ShapeOf(t);
+    sizes_.insert(int(shape.points));
+    for (qsizetype p = 0; p < shape.parts.size(); ++p) {
+      Paragraph(odt::kTableCaption, p == 0 ? t.Caption() : t.Continued());
+      Part(t, shape.parts[p], int(shape.points));
+    }
+  }
+  void Part(const ReportTable& t, const TablePart& part, int points) {
+    const QString name = QStringLiteral("T%1").arg(parts_.size() + 1);
+    // A table of at most half a page is not split between pages: its rows' height
+    // estimated from its face.
+    const double height = double(t.rows.size() + 1) * (points * 1.2 + 2 * kCellPadding + 0.5);
+    parts_ << Columns{part.widths, height <= kBodyHeight / 2};
+    Start(w_, "table:table", {"table:name", QStringLiteral("Таблица %1 (%2)").arg(t.number).arg(parts_.size()),
+                              "table:style-name", name});
+    for (qsizetype i = 0; i < part.columns.size(); ++i)
+      Empty(w_, "table:table-column", {"table:style-name", name + '.' + QString::number(i + 1)});
+    Start(w_, "table:table-header-rows", {});
+    Row(t, t.header, part, points, true);
+    w_.writeEndElement();
+    for (const QStringList& row : t.rows) Row(t, row, part, points, false);
+    w_.writeEndElement();
+  }
+  void Row(const ReportTable& t, const QStringList& cells, const TablePart& part, int points, bool header) {
+    Start(w_, "table:table-row", {});
+    for (int col : part.columns) {
+      const char* style = header ? "H" : col < t.stub ? "C" : "N";
+      Cell("CRuled", QStringLiteral("P%1%2").arg(QLatin1String(style)).arg(points), cells.value(col));
+    }
+    w_.writeEndElement();
+  }
+
+  void AutomaticStyles(QXmlStreamWriter& w) const {
+    Start(w, "office:automatic-styles", {});
+    const auto paragraph = [&](const QString& name, const QString& parent, const QStringList& properties,
+                               const QStringList& text = {}, const QString& master = {}) {
+      QStringList attributes{"style:name", name, "style:family", "paragraph", "style:parent-style-name", parent};
+      if (!master.isEmpty()) attributes << "style:master-page-name" << master;
+      Start(w, "style:style", attributes);
+      if (!properties.isEmpty()) Empty(w, "style:paragraph-properties", properties);
+      if (!text.isEmpty()) Empty(w, "style:text-properties", text);
+      w.writeEndElement();
+    };
+    paragraph("PFirst", odt::kTitleKind, {}, {}, odt::kFirstPage);
+    paragraph("PFoot", odt::kTitleFoot, {"fo:margin-top", Points(45 * kPointsPerMm)});
+    paragraph("PBody", odt::kHeading, {}, {}, odt::kPage);
+    for (int points : sizes_)
+      for (const auto& [letter, parent] : {std::pair{"H", odt::kTableHeading}, {"C", odt::kTableContents},
+                                           {"N", odt::kTableNumber}})
+        paragraph(QStringLiteral("P%1%2").arg(QLatin1String(letter)).arg(points), parent, {},
+                  {"fo:font-size", Points(points)});
+
+    const auto table = [&](const QString& name, const QList<double>& widths, const QStringList& properties) {
+      double sum = 0;
+      for (double w : widths) sum += w;
+      Start(w, "style:style", {"style:name", name, "style:family", "table"});
+      Empty(w, "style:table-properties", QStringList{"style:width", Points(sum)} + properties);
+      w.writeEndElement();
+      for (qsizetype i = 0; i < widths.size(); ++i) {
+        Start(w, "style:style", {"style:name", name + '.' + QString::number(i + 1),
+                                  "style:family", "table-column"});
+        Empty(w, "style:table-column-properties", {"style:column-width", Points(widths[i])});
+        w.writeEndElement();
+      }
+    };
+    const double block = kBodyWidth * kBlockShare;
+    table("TBlock", {kLabelWidth, block - kLabelWidth},
+          {"table:align", "right", "fo:margin-top", Points(60 * kPointsPerMm)});
+    for (qsizetype i = 0; i < parts_.size(); ++i)
+      table(QStringLiteral("T%1").arg(i + 1), parts_[i].widths,
+            {"table:align", "left", "fo:margin-left", "0pt", "fo:margin-bottom", "10pt", "style:may-break-between-rows",
+             parts_[i].whole ? "false" : "true"});
+
+    const auto cell = [&](const QString& name, const QStringList& properties) {
+      Start(w, "style:style", {"style:name", name, "style:family", "table-cell"});
+      Empty(w, "style:table-cell-properties", properties);
+      w.writeEndElement();
+    };
+    const QString rule = Points(0.5) + " solid #000000";
+    cell("CRuled", {"fo:border", rule, "fo:padding", Points(kCellPadding)});
+    cell("CPlain", {"fo:border", "none", "fo:padding", Points(kCellPadding)});
+    cell("CBlank", {"fo:border", "none", "fo:border-bottom", rule, "fo:padding", Points(kCellPadding)});
+
+    Start(w, "style:style", {"style:name", "FPicture", "style:family", "graphic"});
+    Empty(w, "style:graphic-properties", {"style:vertical-pos", "top", "style:vertical-rel", "baseline",
+                                           "fo:border", "none", "fo:padding", "0pt"});
+    w.writeEndElement();
+    w.writeEndElement();
+  }
+
+  QByteArray body_;
+  QXmlStreamWriter w_;
+  OdtPackage& package_;
+  int pictures_ = 0;
+  std::set<int> sizes_;
+  struct Columns {
+    QList<double> widths;
+    bool whole;  // not split between pages
+  };
+  QList<Columns> parts_;
+};
+
+QByteArray Meta(const ReportContent& c) {
+  QByteArray xml;
+  QXmlStreamWriter w(&xml);
+  StartOdfRoot(w, "office:document-meta");
+  Start(w, "office:meta", {});
+  w.writeTextElement("meta:generator", c.program);
+  w.writeTextElement("dc:title", c.title);
+  w.writeTextElement("dc:subject", c.kind);
+  if (!c.student.author.isEmpty()) {
+    w.writeTextElement("meta:initial-creator", c.student.author);
+    w.writeTextElement("dc:creator", c.student.author);
+  }
+  w.writeTextElement("dc:language", "ru-RU");
+  w.writeTextElement("meta:creation-date", c.when.toString(Qt::ISODate));
+  w.writeEndDocument();
+  return xml;
+}
+
+}  // namespace
+
+QByteArray OdtOf(const ReportContent& content) {
+  OdtPackage package;
+  const ContentXml body(content, package);
+  package.Add("content.xml", body.Document(), "text/xml");
+  package.Add("styles.xml", OdtStyles(), "text/xml");
+  package.Add("meta.xml", Meta(content), "text/xml");
+  return package.Zip();
+}
+
+}  // namespace rgr

@@ -1,0 +1,102 @@
+#include "OdtStyles.h"
+
+#include "OdtXml.h"
+#include "ReportPage.h"
+
+namespace rgr {
+
+namespace {
+
+using namespace page;
+
+struct ParagraphStyle {
+  const char* name;
+  const char* displayName;
+  QStringList paragraph, text;  // properties, name and value in turn
+  const char* next = nullptr;
+  int outline = 0;
+};
+
+void Write(QXmlStreamWriter& w, const ParagraphStyle& s) {
+  QStringList attributes{"style:name", s.name, "style:display-name", s.displayName, "style:family", "paragraph",
+                         "style:parent-style-name", "Standard"};
+  if (s.next) attributes << "style:next-style-name" << s.next;
+  if (s.outline) attributes << "style:default-outline-level" << QString::number(s.outline);
+  Start(w, "style:style", attributes);
+  if (!s.paragraph.isEmpty()) Empty(w, "style:paragraph-properties", s.paragraph);
+  if (!s.text.isEmpty()) Empty(w, "style:text-properties", s.text);
+  w.writeEndElement();
+}
+
+}  // namespace
+
+QByteArray OdtStyles() {
+  const QString line = QString::number(kLineHeightPercent) + '%';
+  const QString indent = Points(kIndent);
+  const QStringList keep{"fo:keep-with-next", "always"};
+  const ParagraphStyle styles[] = {
+      {odt::kText, "Text body", {"fo:text-align", "justify", "fo:text-indent", indent, "fo:line-height", line}, {}},
+      {odt::kHeading, "Heading 1",
+       QStringList{"fo:text-indent", indent, "fo:margin-top", "14pt", "fo:margin-bottom", "6pt"} + keep,
+       {"fo:font-size", "14pt", "fo:font-weight", "bold"}, odt::kText, 1},
+      {odt::kTableCaption, "Table Caption", QStringList{"fo:margin-top", "8pt", "fo:margin-bottom", "2pt"} + keep, {}},
+      {odt::kFigure, "Figure Body", QStringList{"fo:text-align", "center", "fo:margin-top", "6pt"} + keep, {}},
+      {odt::kFigureCaption, "Figure", {"fo:text-align", "center", "fo:margin-top", "4pt", "fo:margin-bottom", "8pt"}, {}},
+      {odt::kTableContents, "Table Contents", {"fo:text-align", "start"}, {}},
+      {odt::kTableHeading, "Table Heading", {"fo:text-align", "center"}, {}},
+      {odt::kTableNumber, "Table Number", {"fo:text-align", "end"}, {}},
+      {odt::kTitleKind, "Title Kind", {"fo:text-align", "center", "fo:margin-top", Points(70 * kPointsPerMm)},
+       {"fo:font-size", "14pt"}},
+      {odt::kTitle, "Title", {"fo:text-align", "center", "fo:margin-top", Points(10 * kPointsPerMm)},
+       {"fo:font-size", "16pt", "fo:font-weight", "bold"}},
+      {odt::kTitleFoot, "Title Foot", {"fo:text-align", "center"}, {}},
+      {"Footer", "Footer", {"fo:text-align", "center"}, {}},
+  };
+
+  QByteArray xml;
+  QXmlStreamWriter w(&xml);
+  StartOdfRoot(w, "office:document-styles");
+  Start(w, "office:font-face-decls", {});
+  Empty(w, "style:font-face", {"style:name", OdtFace(), "svg:font-family", "'" + OdtFace() + "'",
+                               "style:font-family-generic", "roman", "style:font-pitch", "variable"});
+  w.writeEndElement();
+
+  Start(w, "office:styles", {});
+  Start(w, "style:default-style", {"style:family", "paragraph"});
+  Empty(w, "style:paragraph-properties", {"style:writing-mode", "lr-tb"});
+  Empty(w, "style:text-properties", {"style:font-name", OdtFace(), "fo:font-size", Points(kTextPoints),
+                                     "fo:language", "ru", "fo:country", "RU", "fo:hyphenate", "false"});
+  w.writeEndElement();
+  Empty(w, "style:style", {"style:name", "Standard", "style:family", "paragraph", "style:class", "text"});
+  for (const ParagraphStyle& s : styles) Write(w, s);
+  w.writeEndElement();
+
+  Start(w, "office:automatic-styles", {});
+  Start(w, "style:page-layout", {"style:name", "A4"});
+  // The footer stands in the bottom margin: the text ends 20 mm above the page's edge.
+  Empty(w, "style:page-layout-properties",
+        {"fo:page-width", Points(kWidth), "fo:page-height", Points(kHeight), "style:print-orientation", "portrait",
+         "fo:margin-top", Points(kTop), "fo:margin-bottom", Points(kBottom / 2), "fo:margin-left", Points(kLeft),
+         "fo:margin-right", Points(kRight)});
+  Start(w, "style:footer-style", {});
+  Empty(w, "style:header-footer-properties", {"fo:min-height", Points(kBottom / 4), "fo:margin-top", Points(kBottom / 4)});
+  w.writeEndElement();
+  w.writeEndElement();
+  w.writeEndElement();
+
+  Start(w, "office:master-styles", {});
+  Start(w, "style:master-page", {"style:name", odt::kPage, "style:page-layout-name", "A4"});
+  Start(w, "style:footer", {});
+  Start(w, "text:p", {"text:style-name", "Footer"});
+  Empty(w, "text:page-number", {"text:select-page", "current"});
+  w.writeEndElement();
+  w.writeEndElement();
+  w.writeEndElement();
+  Empty(w, "style:master-page", {"style:name", odt::kFirstPage, "style:display-name", "First Page",
+                                 "style:page-layout-name", "A4", "style:next-style-name", odt::kPage});
+  w.writeEndElement();
+  w.writeEndDocument();
+  return xml;
+}
+
+}  // namespace rgr

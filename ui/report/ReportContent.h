@@ -1,0 +1,69 @@
+// What a report says, before it is laid out as PDF or ODT: the title page, then numbered
+// sections of paragraphs, formula pictures, tables (numbered, their captions above) and
+// figures (numbered, their captions below). Both formats are written from one of these,
+// so they say the same in the same order.
+#pragma once
+
+#include <QDateTime>
+#include <QImage>
+#include <QList>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <variant>
+#include <vector>
+
+#include "PictureObjects.h"
+#include "TitleBlock.h"
+
+namespace rgr {
+
+struct ReportParts;
+
+struct ReportHeading {
+  QString text;  // numbered: "2 Исходные данные"
+};
+struct ReportParagraph {
+  QString text;
+};
+// A formula, typeset at `size` points.
+struct ReportPicture {
+  QImage image;
+  QSizeF size;
+};
+struct ReportTable {
+  int number;
+  QString title;
+  QStringList header;
+  QList<QStringList> rows;
+  int stub = 1;  // leading columns that name a row: left-aligned, and repeated in each part
+
+  QString Caption() const;       // "Таблица 2 — Проходы интеграла"
+  QString Continued() const;     // "Продолжение таблицы 2"
+};
+struct ReportFigure {
+  int number;
+  QString title;
+  Drawing draw;
+  QString Caption() const;  // "Рисунок 1 — …"
+};
+using ReportBlock = std::variant<ReportHeading, ReportParagraph, ReportPicture, ReportTable, ReportFigure>;
+
+struct ReportContent {
+  QString kind;    // of work, above the title
+  QString title;   // the work's, also the document's
+  TitleBlock student;
+  QDateTime when;   // of the run
+  QString program; // name and version
+  std::vector<ReportBlock> blocks;
+
+  // The title page's foot: "Дата расчёта: 05.03.2025 14:02. Программа rgr 1.0.0", and the year.
+  QString Colophon() const;
+  QString Year() const;
+  // The title page's block, label and value, in order.
+  QList<std::pair<QString, QString>> StudentFields() const;
+};
+
+ReportContent ContentOf(const ReportParts& parts);
+
+}  // namespace rgr

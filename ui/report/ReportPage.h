@@ -1,0 +1,28 @@
+// The page every report is laid out on, as written works are handed in: A4, margins of
+// 30 mm left, 15 mm right and 20 mm at top and bottom, a serif face with the metrics of
+// Times New Roman (its digits all of one width), 12 points for the text at one and a
+// half lines, paragraphs indented 1.25 cm.
+#pragma once
+
+#include <QString>
+
+namespace rgr::page {
+
+inline constexpr double kPointsPerMm = 72 / 25.4;
+inline constexpr double kWidth = 210 * kPointsPerMm, kHeight = 297 * kPointsPerMm;
+inline constexpr double kLeft = 30 * kPointsPerMm, kRight = 15 * kPointsPerMm;
+inline constexpr double kTop = 20 * kPointsPerMm, kBottom = 20 * kPointsPerMm;
+inline constexpr double kBodyWidth = kWidth - kLeft - kRight, kBodyHeight = kHeight - kTop - kBottom;
+inline constexpr double kIndent = 12.5 * kPointsPerMm;
+
+inline constexpr double kTextPoints = 12;
+inline constexpr int kLineHeightPercent = 150;
+// A figure is as wide as the text and this much of its width high.
+inline constexpr double kFigureAspect = 0.58;
+
+// The face the PDF embeds and the tables are measured in; the ODT names the face whose
+// metrics it shares, which a word processor without it replaces by this one.
+inline QString Face() { return QStringLiteral("Liberation Serif"); }
+inline QString OdtFace() { return QStringLiteral("Times New Roman"); }
+
+}  // namespace rgr::page

@@ -1,0 +1,54 @@
+#include "TitleBlockDialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "TitleBlockSettings.h"
+
+namespace rgr {
+
+namespace {
+constexpr int kLongest = 80;  // characters: a name or a group still fits its line
+}
+
+TitleBlockDialog::TitleBlockDialog(QWidget* parent, const TitleBlock& block) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("Титульный лист отчёта"));
+  auto* layout = new QVBoxLayout(this);
+  auto* form = new QFormLayout;
+  const std::array<std::pair<const char*, QString>, 4> rows{
+      {{"Выполнил(а):", block.author}, {"Группа:", block.group}, {"Вариант:", block.variant}, {"Проверил(а):", block.checker}}};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    fields_[i] = new QLineEdit(rows[i].second);
+    fields_[i]->setMaxLength(kLongest);
+    fields_[i]->setMinimumWidth(fields_[i]->fontMetrics().averageCharWidth() * 36);
+    form->addRow(QString::fromUtf8(rows[i].first), fields_[i]);
+  }
+  layout->addLayout(form);
+  auto* hint = new QLabel(QStringLiteral("Пустое поле останется на титульном листе линией, чтобы заполнить его от руки."));
+  hint->setWordWrap(true);
+  layout->addWidget(hint);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Далее…"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons);
+}
+
+TitleBlock TitleBlockDialog::Block() const {
+  return {fields_[0]->text().trimmed(), fields_[1]->text().trimmed(), fields_[2]->text().trimmed(),
+          fields_[3]->text().trimmed()};
+}
+
+std::optional<TitleBlock> AskTitleBlock(QWidget* parent) {
+  TitleBlockDialog dialog(parent, StoredTitleBlock());
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  StoreTitleBlock(dialog.Block());
+  return dialog.Block();
+}
+
+}  // namespace rgr

@@ -1,0 +1,30 @@
+// Asked before a report is saved: the title page's block, filled with what was given
+// last time. "Далее" keeps it for the next time and goes on to the file dialog; a field
+// left empty is a line to fill in by hand.
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <optional>
+
+#include "report/TitleBlock.h"
+
+class QLineEdit;
+
+namespace rgr {
+
+class TitleBlockDialog : public QDialog {
+ public:
+  TitleBlockDialog(QWidget* parent, const TitleBlock& block);
+  TitleBlock Block() const;
+  // "Выполнил(а)", "Группа", "Вариант", "Проверил(а)", in that order.
+  QLineEdit* Field(int index) const { return fields_[std::size_t(index)]; }
+
+ private:
+  std::array<QLineEdit*, 4> fields_;
+};
+
+// The block the user confirmed, now stored; nothing if they cancelled.
+std::optional<TitleBlock> AskTitleBlock(QWidget* parent);
+
+}  // namespace rgr
