@@ -149,6 +149,14 @@ struct ChartLook {
     QTest::mouseRelease(surface, Qt::LeftButton, {}, middle - corner);
     QTest::qWait(50);  // the replot it queued
     ChartLook look{chart.grab().toImage(), chart.geometry(), chart.View(), {}};
+    auto* plot = qobject_cast<QCustomPlot*>(chart.Surface());
+    for (QCPLayoutElement* element : plot->plotLayout()->elements(true))
+      if (auto* legend = qobject_cast<QCPLegend*>(element); legend && legend->visible())
+        for (int i = 0; i < legend->itemCount(); ++i)
+          if (auto* item = qobject_cast<QCPPlottableLegendItem*>(legend->item(i))) look.legend << item->plottable()->name();
+    return look;
+  }
+};
 
 }  // namespace
 
