@@ -64,6 +64,12 @@ class BodyDocument {
   }
 
  private:
+  struct Placed {
+    QTextTable* table;
+    int number;
+    int caption;  // the position of its caption's block
+  };
+
   double Pt(double points) const { return points * u_; }
   // The page `y` is on, within a unit: the layout's fixed-point positions fall a little
   // short of a page's top.
@@ -143,7 +149,6 @@ class BodyDocument {
     f.setCellPadding(Pt(kCellPadding));
     f.setHeaderRowCount(1);
     f.setAlignment(Qt::AlignLeft);
-    f.setBottomMargin(Pt(10));
     QList<QTextLength> widths;
     for (double w : part.widths) widths << QTextLength(QTextLength::FixedLength, Pt(w));
     f.setColumnWidthConstraints(widths);
@@ -169,9 +174,13 @@ class BodyDocument {
         at.setBlockFormat(cell);
         at.insertText(r == 0 ? t.header.value(col) : t.rows[r - 1].value(col), chars);
       }
-    // The block after the table, empty, takes what comes next.
+    // The empty block after the table is the room below it: a margin of the table's own
+    // would have Qt repeat its header row on the next page when the margin reaches there.
     c.movePosition(QTextCursor::End);
-    emptyBlock_ = true;
+    QTextBlockFormat room;
+    room.setLineHeight(Pt(10), QTextBlockFormat::FixedHeight);
+    c.setBlockFormat(room);
+    emptyBlock_ = false;
   }
 
   // A heading, a caption above its table and a figure above its caption start a new
@@ -247,11 +256,6 @@ class BodyDocument {
   QTextCharFormat text_;
   bool emptyBlock_ = true;
   QList<int> keep_, figures_;
-  struct Placed {
-    QTextTable* table;
-    int number;
-    int caption;  // the position of its caption's block
-  };
   QList<Placed> tables_;
 };
 
