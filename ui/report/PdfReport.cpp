@@ -46,8 +46,11 @@ class BodyDocument {
     text_.setFontLetterSpacing(0.05);
     doc_.setDefaultFont(text_.font());
     QTextCursor c(&doc_);
+    // Laid out once, when all is in: each cell's change would lay out the whole again.
+    c.beginEditBlock();
     c.setBlockCharFormat(text_);
     for (const ReportBlock& block : content.blocks) std::visit([&](const auto& b) { Add(c, b); }, block);
+    c.endEditBlock();
     KeepWithNext();
   }
 

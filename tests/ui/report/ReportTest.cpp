@@ -27,6 +27,7 @@
 #include "grid/StringGrid.h"
 #include "passes/PassesWindow.h"
 #include "passtable/PassTable.h"
+#include "report/Report.h"
 #include "run/RunRecord.h"
 #include "views/TitleBlockDialog.h"
 #include "views/TitleBlockSettings.h"
@@ -237,6 +238,16 @@ class ReportTest : public QObject {
       QVERIFY2(w.captured(2).toDouble() <= (210 - 15) * 72 / 25.4 + 0.5, qPrintable(w.captured(0)));
     }
 
+    // A header row, on its page or repeated on the next, stands above a row of its table.
+    for (int page = 2; page <= Pages(pdf); ++page) {
+      QStringList lines = PageText(pdf, page).split('\n');
+      lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+      for (qsizetype i = 0; i < lines.size(); ++i)
+        if (lines[i].contains("Отрезков") || lines[i].contains("X/A"))
+          QVERIFY2(lines.value(i + 1).contains(QRegularExpression("^\\s*(\\d|X\\[)")),
+                   qPrintable(QString("page %1: %2").arg(page).arg(lines.value(i + 1))));
+    }
+
     // No page but the last is left half empty: its text (tick labels of a plot count)
     // reaches below its middle.
     const QStringList pages = Output("pdftotext", {"-bbox", pdf, "-"}).split("<page ").mid(2);
@@ -257,6 +268,34 @@ class ReportTest : public QObject {
     const QStringList images = Output("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
     QCOMPARE(images.filter(QRegularExpression("^\\s*\\d+\\s+\\d+\\s+image ")).size(), 2);
     for (const QString& image : images) QVERIFY2(!image.contains(" jpeg "), qPrintable(image));  // lossless
+  }
+
+  // A record of more passes than a page holds, made up: no run makes them in a test's time.
+  void aTableLongerThanAPageRepeatsItsHeaderOnEachPage() {
+    rgr::RunRecord run;
+    run.separator = u',';
+    run.ending = rgr::RunRecord::Ending::NotFound;
+    for (int pass = 1; pass <= 90; ++pass)
+      run.passes.push_back({{pass, 1000 * pass, 1.0 / pass, 0.3245894896745 + 1.0 / pass, 0.5 / pass}, 4.0, 1e-3 / pass});
+    QFile file(folder_.filePath("long.pdf"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(rgr::ReportPdf({{}, {}, run}));
+    file.close();
+    int rows = 0, pagesOfRows = 0;
+    for (int page = 2; page <= Pages(file.fileName()); ++page) {
+      QStringList lines = PageText(file.fileName(), page).split('\n');
+      lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+      const qsizetype header = lines.indexOf(QRegularExpression("^\\s*Проход\\s+Отрезков.*"));
+      int here = 0;
+      for (const QString& line : lines)
+        if (line.contains(QRegularExpression("^\\s*\\d+\\s+\\d+000\\s"))) ++here;
+      if (here == 0) continue;
+      QVERIFY2(header >= 0, qPrintable(QString("page %1 has rows without the header").arg(page)));
+      if (pagesOfRows++ > 0) QCOMPARE(lines.value(header - 1).trimmed(), QString("Продолжение таблицы 2"));
+      rows += here;
+    }
+    QCOMPARE(rows, 90);
+    QVERIFY(pagesOfRows >= 2);
   }
 
   void pdfOfARunThatFaultsInTheTable() {
