@@ -198,6 +198,7 @@ class BodyDocument {
       return r.height() <= PageHeight() / 2 && PageOf(r.top()) != PageOf(r.bottom() - 2);
     };
     for (bool moved = true; moved;) {
+      if (FitFigure()) continue;
       moved = false;
       QList<int> starts;
       for (int position : keep_) {
@@ -206,10 +207,6 @@ class BodyDocument {
       }
       for (const Placed& t : tables_)
         if (split(t)) starts << t.caption;
-      if (FitFigure()) {
-        moved = true;
-        continue;
-      }
       for (int position : starts) {
         // A chain of blocks kept with their next ones moves from its first.
         QTextBlock block = doc_.findBlock(position);
@@ -230,7 +227,7 @@ class BodyDocument {
     return doc_.documentLayout()->blockBoundingRect(block).bottom();
   }
   // A figure that does not fit below what comes before it would leave the rest of that
-  // page empty: it is made lower to fit there, down to half its width.
+  // page empty: it is made lower to fit there, down to kFigureAspectLeast of its width.
   bool FitFigure() {
     for (int position : figures_) {
       const QTextBlock block = doc_.findBlock(position);
