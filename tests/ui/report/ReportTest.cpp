@@ -5,6 +5,7 @@
 // the test's own, in a folder that goes with it.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -355,6 +356,7 @@ class ReportTest : public QObject {
       QCOMPARE(chosen.asked, 1);
     }
     QCOMPARE(rgr::StoredTitleBlock(), first);
+    QVERIFY(QFileInfo(qEnvironmentVariable("XDG_CONFIG_HOME") + "/trapezoidtab/rgr.conf").size() > 0);  // kept for the next session
     const QString title = PageText(folder_.filePath("first.pdf"), 1);
     QVERIFY2(title.contains(QRegularExpression("Выполнил\\(а\\):\\s+Иванова А. Б.")), qPrintable(title));
     QVERIFY(title.contains(QRegularExpression("Группа:\\s+ПМ-21")));
