@@ -36,6 +36,7 @@
 #include "ShownForm.h"
 #include "WindowState.h"
 #include "chart/Chart.h"
+#include "views/TitleBlockDialog.h"
 #include "grid/StringGrid.h"
 #include "locale/DecimalSeparator.h"
 #include "locale/LocaleNumberTexts.h"
@@ -150,6 +151,8 @@ class RandomSessionTest : public QObject {
     } else if (auto* box = dynamic_cast<rgr::MessageBox*>(active)) {
       boxes_ << box->Text();
       CloseBox(box, box->findChild<QPushButton*>());
+    } else if (auto* title = dynamic_cast<rgr::TitleBlockDialog*>(active)) {
+      QTest::keyClick(title, Qt::Key_Return);  // the report's title page, as last filled in
     } else if (auto* dialog = qobject_cast<QFileDialog*>(active)) {
       dialog->reject();
     }
@@ -261,9 +264,11 @@ class RandomSessionTest : public QObject {
     const WindowState before = Snapshot();
     if (key == Qt::Key_I) {
       QTest::keyClick(form_.get(), key, Qt::ControlModifier);
-      if (form_->isActiveWindow() && !(form_->Passes() && form_->Passes()->isVisible()))
+      if (form_->isActiveWindow() && !(form_.Views().Passes() && form_.Views().Passes()->isVisible()))
         Fail("Ctrl+I showed no window of the passes");
       QApplication::setActiveWindow(form_.get());
+    } else if (!form_->SaveReportAction()->isEnabled()) {
+      // Before a run has ended Ctrl+S only says there is no report yet.
     } else if (Chance(0.3)) {
       QTest::keyClick(form_.get(), key, Qt::ControlModifier);  // the file dialog, which the watcher cancels
     } else {

@@ -17,6 +17,7 @@
 #include "RunDriver.h"
 #include "ShownForm.h"
 #include "ShownPasses.h"
+#include "TitleBlockAnswer.h"
 #include "ToolOutput.h"
 #include "WindowState.h"
 #include "locale/LocaleNumberTexts.h"
@@ -83,7 +84,7 @@ class RunViewsTest : public QObject {
   // the passes shows them now).
   static QSet<QString> Distinctive(const Alone* alone, const rgr::PassesWindow* w) {
     QStringList texts = PassColumn(w, 3);
-    texts << w->ExactText();
+    texts << w->ExactText().section(". ", 1);  // after the run's C, D, Eps and Km
     if (alone) {
       texts << alone->box.text << alone->state.integral << alone->state.cells;
       for (const QStringList& series : alone->state.series) texts << series[0];
@@ -187,6 +188,7 @@ class RunViewsTest : public QObject {
     // not one text of an earlier run.
     const QString pdf = folder_.filePath(QString(QTest::currentDataTag()) + ".pdf");
     {
+      TitleBlockAnswer title;
       ChosenSavePath chosen(pdf, 0);
       form_->SaveReportAction()->trigger();
       QCOMPARE(chosen.asked, 1);
@@ -195,12 +197,15 @@ class RunViewsTest : public QObject {
     const QString flat = text.simplified();
     const QList<QLineEdit*> fields = Entries(*form_.get());
     for (int f = 0; f < fields.size(); ++f) {
-      const QString line = QRegularExpression::escape(fields[f]->accessibleName()) + "\\s+" +
+      // The report names an entry as its label does, less the "=".
+      QString label = fields[f]->accessibleName();
+      if (label.endsWith('=')) label.chop(1);
+      const QString line = QRegularExpression::escape(label) + "\\s+" +
                            QRegularExpression::escape(entries[f]) + "\\s*$";
       QVERIFY2(text.contains(QRegularExpression(line, QRegularExpression::MultilineOption)), qPrintable(line));
     }
     QVERIFY2(flat.contains(w->StatusText()), qPrintable(w->StatusText()));
-    QVERIFY(flat.contains("Сообщение: " + (box.isEmpty() ? "—" : box)));
+    QVERIFY(flat.contains("Сообщение программы: " + (box.isEmpty() ? "—" : box)));
     QVERIFY(flat.contains("Интеграл: " + (integral.isEmpty() ? "—" : integral)));
     QCOMPARE(flat.contains("✓"), met > 0);
     QCOMPARE(flat.contains("Проходов не было."), made == 0);

@@ -46,8 +46,11 @@ class BodyDocument {
     text_.setFontLetterSpacing(0.05);
     doc_.setDefaultFont(text_.font());
     QTextCursor c(&doc_);
+    // Laid out once, when all is in: each cell's change would lay out the whole again.
+    c.beginEditBlock();
     c.setBlockCharFormat(text_);
     for (const ReportBlock& block : content.blocks) std::visit([&](const auto& b) { Add(c, b); }, block);
+    c.endEditBlock();
     KeepWithNext();
   }
 
@@ -64,6 +67,12 @@ class BodyDocument {
   }
 
  private:
+  struct Placed {
+    QTextTable* table;
+    int number;
+    int caption;  // the position of its caption's block
+  };
+
   double Pt(double points) const { return points * u_; }
   // The page `y` is on, within a unit: the layout's fixed-point positions fall a little
   // short of a page's top.
@@ -143,7 +152,6 @@ class BodyDocument {
     f.setCellPadding(Pt(kCellPadding));
     f.setHeaderRowCount(1);
     f.setAlignment(Qt::AlignLeft);
-    f.setBottomMargin(Pt(10));
     QList<QTextLength> widths;
     for (double w : part.widths) widths << QTextLength(QTextLength::FixedLength, Pt(w));
     f.setColumnWidthConstraints(widths);
@@ -169,9 +177,13 @@ class BodyDocument {
         at.setBlockFormat(cell);
         at.insertText(r == 0 ? t.header.value(col) : t.rows[r - 1].value(col), chars);
       }
-    // The block after the table, empty, takes what comes next.
+    // The empty block after the table is the room below it: a margin of the table's own
+    // would have Qt repeat its header row on the next page when the margin reaches there.
     c.movePosition(QTextCursor::End);
-    emptyBlock_ = true;
+    QTextBlockFormat room;
+    room.setLineHeight(Pt(10), QTextBlockFormat::FixedHeight);
+    c.setBlockFormat(room);
+    emptyBlock_ = false;
   }
 
   // A heading, a caption above its table and a figure above its caption start a new
@@ -186,6 +198,7 @@ class BodyDocument {
       return r.height() <= PageHeight() / 2 && PageOf(r.top()) != PageOf(r.bottom() - 2);
     };
     for (bool moved = true; moved;) {
+      if (FitFigure()) continue;
       moved = false;
       QList<int> starts;
       for (int position : keep_) {
@@ -194,10 +207,6 @@ class BodyDocument {
       }
       for (const Placed& t : tables_)
         if (split(t)) starts << t.caption;
-      if (FitFigure()) {
-        moved = true;
-        continue;
-      }
       for (int position : starts) {
         // A chain of blocks kept with their next ones moves from its first.
         QTextBlock block = doc_.findBlock(position);
@@ -218,7 +227,7 @@ class BodyDocument {
     return doc_.documentLayout()->blockBoundingRect(block).bottom();
   }
   // A figure that does not fit below what comes before it would leave the rest of that
-  // page empty: it is made lower to fit there, down to half its width.
+  // page empty: it is made lower to fit there, down to kFigureAspectLeast of its width.
   bool FitFigure() {
     for (int position : figures_) {
       const QTextBlock block = doc_.findBlock(position);
@@ -247,11 +256,6 @@ class BodyDocument {
   QTextCharFormat text_;
   bool emptyBlock_ = true;
   QList<int> keep_, figures_;
-  struct Placed {
-    QTextTable* table;
-    int number;
-    int caption;  // the position of its caption's block
-  };
   QList<Placed> tables_;
 };
 

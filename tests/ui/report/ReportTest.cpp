@@ -5,6 +5,7 @@
 // the test's own, in a folder that goes with it.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -23,12 +24,14 @@
 #include "MessageBox.h"
 #include "RunDriver.h"
 #include "ShownForm.h"
+#include "TitleBlockAnswer.h"
 #include "WindowState.h"
 #include "chart/Chart.h"
 #include "grid/StringGrid.h"
 #include "passes/PassesWindow.h"
 #include "passtable/PassTable.h"
 #include "qcustomplot.h"
+#include "report/Report.h"
 #include "run/RunRecord.h"
 #include "views/TitleBlockDialog.h"
 #include "views/TitleBlockSettings.h"
@@ -72,39 +75,6 @@ print("title:", teletype.extractText(doc.meta.getElementsByType(dc.Title)[0]))
 print("author:", "".join(teletype.extractText(c) for c in doc.meta.getElementsByType(dc.Creator)))
 )";
 
-// Answers the title page's dialog whenever it comes up: checks nothing, fills in
-// `typed` where given, and goes on, or cancels.
-class TitleBlockAnswer {
- public:
-  explicit TitleBlockAnswer(std::optional<rgr::TitleBlock> typed = std::nullopt, bool goOn = true) {
-    QObject::connect(&poll_, &QTimer::timeout, [this, typed, goOn] {
-      auto* dialog = dynamic_cast<rgr::TitleBlockDialog*>(QApplication::activeModalWidget());
-      if (!dialog || dialog == answered_) return;
-      answered_ = dialog;
-      ++shown;
-      offered = dialog->Block();
-      if (typed) {
-        const QString texts[] = {typed->author, typed->group, typed->variant, typed->checker};
-        // Typed in Cyrillic, which QTest's key clicks do not take.
-        for (int i = 0; i < 4; ++i) {
-          dialog->Field(i)->selectAll();
-          QTest::keyClick(dialog->Field(i), Qt::Key_Delete);
-          dialog->Field(i)->insert(texts[i]);
-        }
-      }
-      if (goOn) QTest::keyClick(dialog, Qt::Key_Return);
-      else QTest::keyClick(dialog, Qt::Key_Escape);
-    });
-    poll_.start(10);
-  }
-
-  int shown = 0;
-  rgr::TitleBlock offered;
-
- private:
-  QTimer poll_;
-  QWidget* answered_ = nullptr;
-};
 
 // The texts a table must show whole, each on one line of the text a reader takes from
 // the page: every pass's step and estimate, every header (each word of one that may
@@ -266,6 +236,16 @@ class ReportTest : public QObject {
       QVERIFY2(w.captured(2).toDouble() <= (210 - 15) * 72 / 25.4 + 0.5, qPrintable(w.captured(0)));
     }
 
+    // A header row, on its page or repeated on the next, stands above a row of its table.
+    for (int page = 2; page <= Pages(pdf); ++page) {
+      QStringList lines = PageText(pdf, page).split('\n');
+      lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+      for (qsizetype i = 0; i < lines.size(); ++i)
+        if (lines[i].contains("Отрезков") || lines[i].contains("X/A"))
+          QVERIFY2(lines.value(i + 1).contains(QRegularExpression("^\\s*(\\d|X\\[)")),
+                   qPrintable(QString("page %1: %2").arg(page).arg(lines.value(i + 1))));
+    }
+
     // No page but the last is left half empty: its text (tick labels of a plot count)
     // reaches below its middle.
     const QStringList pages = Output("pdftotext", {"-bbox", pdf, "-"}).split("<page ").mid(2);
@@ -288,6 +268,34 @@ class ReportTest : public QObject {
     for (const QString& image : images) QVERIFY2(!image.contains(" jpeg "), qPrintable(image));  // lossless
   }
 
+  // A record of more passes than a page holds, made up: no run makes them in a test's time.
+  void aTableLongerThanAPageRepeatsItsHeaderOnEachPage() {
+    rgr::RunRecord run;
+    run.separator = u',';
+    run.ending = rgr::RunRecord::Ending::NotFound;
+    for (int pass = 1; pass <= 90; ++pass)
+      run.passes.push_back({{pass, 1000 * pass, 1.0 / pass, 0.3245894896745 + 1.0 / pass, 0.5 / pass}, 4.0, 1e-3 / pass});
+    QFile file(folder_.filePath("long.pdf"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(rgr::ReportPdf({{}, {}, run}));
+    file.close();
+    int rows = 0, pagesOfRows = 0;
+    for (int page = 2; page <= Pages(file.fileName()); ++page) {
+      QStringList lines = PageText(file.fileName(), page).split('\n');
+      lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+      const qsizetype header = lines.indexOf(QRegularExpression("^\\s*Проход\\s+Отрезков.*"));
+      int here = 0;
+      for (const QString& line : lines)
+        if (line.contains(QRegularExpression("^\\s*\\d+\\s+\\d+000\\s"))) ++here;
+      if (here == 0) continue;
+      QVERIFY2(header >= 0, qPrintable(QString("page %1 has rows without the header").arg(page)));
+      if (pagesOfRows++ > 0) QCOMPARE(lines.value(header - 1).trimmed(), QString("Продолжение таблицы 2"));
+      rows += here;
+    }
+    QCOMPARE(rows, 90);
+    QVERIFY(pagesOfRows >= 2);
+  }
+
   void pdfOfARunThatFaultsInTheTable() {
     const QStringList texts = With(With(With(With(With(Example(), 8, "1000"), 9, "1000"), 5, "0,5"), 6, "0,2"), 7, "3");
     TypeEntries(*form_.get(), texts);
@@ -308,10 +316,14 @@ class ReportTest : public QObject {
                      "heading 1: 4 Проходы интеграла\n", "heading 1: 5 Таблица значений функции\n",
                      "heading 1: 6 График функции\n", "Таблица 2 — Проходы интеграла\n",
                      "Рисунок 2 — График функции y(x, a, b) при значениях параметра A\n",
-                     // the title page's block and three tables, which mark their header rows
-                     "tables with header rows: 3 of 4\n",
                      // two formulas and two figures
                      "pictures: 4\n", "footer page numbers: 1\n", "title: Вычисление таблицы значений функции\n"});
+    // The title page's block, and the three tables (a wide one in parts), every one of
+    // which marks its header rows.
+    const QRegularExpressionMatch marked = QRegularExpression(R"(tables with header rows: (\d+) of (\d+))").match(text);
+    QVERIFY(marked.hasMatch());
+    QCOMPARE(marked.captured(1).toInt(), marked.captured(2).toInt() - 1);
+    QVERIFY(marked.captured(1).toInt() >= 3);
   }
 
   void odtOpensAndPrintsInLibreOffice() {
@@ -345,6 +357,7 @@ class ReportTest : public QObject {
       QCOMPARE(chosen.asked, 1);
     }
     QCOMPARE(rgr::StoredTitleBlock(), first);
+    QVERIFY(QFileInfo(qEnvironmentVariable("XDG_CONFIG_HOME") + "/trapezoidtab/rgr.conf").size() > 0);  // kept for the next session
     const QString title = PageText(folder_.filePath("first.pdf"), 1);
     QVERIFY2(title.contains(QRegularExpression("Выполнил\\(а\\):\\s+Иванова А. Б.")), qPrintable(title));
     QVERIFY(title.contains(QRegularExpression("Группа:\\s+ПМ-21")));
