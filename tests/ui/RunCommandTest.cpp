@@ -23,6 +23,7 @@
 #include "RunDriver.h"
 #include "ShownForm.h"
 #include "WindowState.h"
+#include "RunProgress.h"
 #include "Unit1.h"
 
 using rgr::Application;
@@ -278,8 +279,12 @@ class RunCommandTest : public QObject {
     QVERIFY2(clock.elapsed() < 5000, "the run went on after the cancel");
     QCOMPARE(box.count, 0);
     QVERIFY2(label.startsWith("Вычисление интеграла: проход "), qPrintable(label));
-    // The share of the whole run: within a second and a half, a few per cent at most.
-    QVERIFY2(QRegularExpression(" из 28, сделано [0-9] % работы").match(label).hasMatch(), qPrintable(label));
+    // The share of the whole run, not of the pass under way: no more than the passes up
+    // to the one shown weigh.
+    const QRegularExpressionMatch shown =
+        QRegularExpression("проход ([0-9]+) из 28, сделано ([0-9]+) % работы").match(label);
+    QVERIFY2(shown.hasMatch(), qPrintable(label));
+    QVERIFY2(shown.captured(2).toInt() <= rgr::WorkShare(shown.captured(1).toInt(), 28, 1) * 100, qPrintable(label));
     QVERIFY(Look() == before);
     QCOMPARE(form_->Edit4->text(), QString("28"));
   }
