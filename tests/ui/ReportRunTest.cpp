@@ -11,7 +11,6 @@
 #include "Application.h"
 #include "Pictures.h"
 #include "report/Report.h"
-#include "run/Caption.h"
 #include "run/RunCommand.h"
 
 class ReportRunTest : public QObject {
@@ -27,7 +26,7 @@ class ReportRunTest : public QObject {
   static QString PdfText(const rgr::RunRecord& run) {
     QTemporaryFile pdf;
     if (!pdf.open()) return "(no temporary file)";
-    pdf.write(rgr::ReportPdf({QString::fromStdU16String(std::u16string(rgr::WindowCaption)), rgr::PrintedFormulas(), run}));
+    pdf.write(rgr::ReportPdf({rgr::TitleBlock{}, rgr::PrintedFormulas(), run}));
     pdf.close();
     QProcess reader;
     reader.start("pdftotext", {"-layout", pdf.fileName(), "-"});
@@ -41,7 +40,7 @@ class ReportRunTest : public QObject {
     const QDateTime when(QDate(2026, 1, 31), QTime(13, 45, 7));
     run.when = std::chrono::system_clock::time_point(std::chrono::milliseconds(when.toMSecsSinceEpoch()));
     const QString text = PdfText(run);
-    QVERIFY2(text.contains("Запуск: 31.01.2026 13:45:07."), qPrintable(text.left(300)));
+    QVERIFY2(text.contains("Дата расчёта: 31.01.2026 13:45."), qPrintable(text.left(2000)));
   }
 
   void everyRowTheRunWrote() {
