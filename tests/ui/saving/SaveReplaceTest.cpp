@@ -7,6 +7,7 @@
 // it. On a tmpfs of this test's own, in a private mount namespace.
 #include <QTest>
 #include <optional>
+#include <utility>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,16 +23,6 @@
 namespace {
 
 const QByteArray kEarlier = "earlier content";
-
-struct Mounts {
-  QString whyNot;  // empty: private mounts work
-  bool realRoot = false;
-};
-
-Mounts& PrivateMounts() {
-  static Mounts mounts;
-  return mounts;
-}
 
 // `path` mounted on itself for as long as it lives.
 class MountedOnItself {
@@ -55,11 +46,16 @@ class MountedOnItself {
 class SaveReplaceTest : public QObject {
   Q_OBJECT
 
+  QString whyNoMounts_;  // empty: private mounts work
+  bool realRoot_;
   ShownForm form_;
+
+ public:
+  SaveReplaceTest(QString whyNoMounts, bool realRoot) : whyNoMounts_(std::move(whyNoMounts)), realRoot_(realRoot) {}
 
  private slots:
   void init() {
-    if (!PrivateMounts().whyNot.isEmpty()) QSKIP(qPrintable(PrivateMounts().whyNot));
+    if (!whyNoMounts_.isEmpty()) QSKIP(qPrintable(whyNoMounts_));
     QVERIFY(form_.Open());
     PutSomethingToSave(*form_.get());
   }
@@ -84,7 +80,7 @@ class SaveReplaceTest : public QObject {
     QFETCH(QString, name);
     QFETCH(QString, reason);
     const bool shared = place == "shared";
-    if (shared && !PrivateMounts().realRoot) QSKIP("only root can leave a file of another user");
+    if (shared && !realRoot_) QSKIP("only root can leave a file of another user");
     Tmpfs disk;
     QVERIFY(disk.Mount());
     if (shared) {
@@ -133,10 +129,10 @@ class SaveReplaceTest : public QObject {
 };
 
 int main(int argc, char* argv[]) {
-  PrivateMounts().realRoot = getuid() == 0;
-  PrivateMounts().whyNot = private_tmpfs::EnterPrivateMounts();
+  const bool realRoot = getuid() == 0;
+  QString whyNoMounts = private_tmpfs::EnterPrivateMounts();  // before any thread starts
   rgr::Application application(argc, argv);
-  SaveReplaceTest test;
+  SaveReplaceTest test(std::move(whyNoMounts), realRoot);
   return QTest::qExec(&test, argc, argv);
 }
 
