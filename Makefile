@@ -4,7 +4,7 @@
 export CMAKE_BUILD_PARALLEL_LEVEL ?= $(shell nproc)
 export CTEST_PARALLEL_LEVEL ?= $(shell nproc)
 
-.PHONY: deps build run test soak bench package clean
+.PHONY: deps build run test soak bench package mutants clean
 
 deps:
 	scripts/install-deps
@@ -40,6 +40,12 @@ bench: build
 	build/bench/idle_memory
 	bench/startup/startup.sh build
 	bench/batch.sh build
+
+# Each one-token slip of scripts/mutants.slips put alone into a scratch copy of the tree
+# (/tmp/rgr-mutants), rebuilt and tested with the default test preset; a table of the
+# slips the tests catch and those they miss. A developer's tool, not part of `test`.
+mutants: deps
+	scripts/mutants
 
 clean:
 	rm -rf build build-sanitize build-tsan build-fuzz

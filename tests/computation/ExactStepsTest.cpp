@@ -38,6 +38,9 @@ const Case kCases[] = {
     {"through_zero", -1.0 + 0x1p-3, 0x1p-3, 16, true},
     {"reversed", 1.0 - 0x1p-10, -0x1p-10, 1023, true},
     {"largest_that_fits", 0x1p29, 0x1p-22, 1 << 22, true},
+    // Every node here is still a double, but the reach is in the upper half of the room,
+    // which the test leaves alone so that its own rounding cannot matter.
+    {"in_the_half_left_alone", 0x1p30, 0x1p-22, 1 << 22, false},
     {"one_bit_too_many", 0x1p31, 0x1p-22, 1 << 22, false},
     {"subnormal", 0x1p-1074, 0x1p-1074, 1000, true},
     {"near_the_top", 0x1p1000, 0x1p990, 100, true},

@@ -121,6 +121,10 @@ TEST(Tabulate, WhichFormulaAndErrorMarks) {
       {"a*x + b^2 negative is marked", -4, 2, 1, 0.0, 1.0},
       // x^3 = 1e360 is beyond the double range but only the quotient is stored.
       {"extended range inside the expression", 1, 1e120, 0, 0x1.7e43c8800759bp+996, 0.0},
+      // Products that are no doubles, kept in extended precision: a*x = 70.07 rounded to
+      // double first would move e^(ax) by 8 units, x*x or b*b by one.
+      {"a*x not a double", 100.1, 0.7, 0.3, -0x1.10693bce91d53p+101, 0.0},
+      {"x*x and b*b not doubles", 0.02, 1.7, 0.3, 0x1.be76a3ea95968p+3, 0.0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -138,6 +142,19 @@ TEST(Tabulate, AccumulatedArgumentJustBelowOneUsesTheFirstFormula) {
   EXPECT_EQ(Bits(s.Arg(10)), Bits(0x1.fffffffffffffp-1));
   // -e^0.9999999999999999; the second formula would give about +1.
   EXPECT_EQ(Bits(s.Value(0, 10)), Bits(-0x1.5bf0a8b145769p+1));
+}
+
+// x + Dx and a + Da are stored as the x87 unit stores them: rounded to 64 bits, then to
+// double. From 1, a step of 2^-53 + 2^-90 is 1 + 2^-53 to 64 bits, halfway between two
+// doubles, and goes to the even one, 1 again; rounded once it would reach 1 + 2^-52.
+TEST(Tabulate, StepsRoundTwiceAsTheUnitStoresThem) {
+  constexpr double step = 0x1.0000000008p-53;
+  Storage s;
+  s.Run(2, 1, 1 + 0x1p-52, step, 1, step, 0.3);
+  EXPECT_EQ(Bits(s.Arg(1)), Bits(1.0));
+  // a never leaves 1, never passes Ak, and the progression stops at the capacity.
+  EXPECT_EQ(s.CountA, Capacity);
+  EXPECT_EQ(Bits(s.Param(Capacity - 1)), Bits(1.0));
 }
 
 TEST(Tabulate, ZeroStepRepeatsTheFirstArgument) {

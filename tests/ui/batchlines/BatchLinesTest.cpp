@@ -29,6 +29,8 @@ TEST(BatchLines, WhatEachLineIs) {
       {"header on the first line", u"C;D;Eps;Km;Xn;Dx;N;An;Ak;Da", 1, BatchLine::Skip, u"", u""},
       {"header with a byte order mark", u"\uFEFFC;D;Eps;Km;Xn;Dx;N;An;Ak;Da", 1, BatchLine::Skip, u"", u""},
       {"header-like line later is a variant", u"C;D;Eps;Km;Xn;Dx;N;An;Ak;Da", 2, BatchLine::Variant, u"C", u"Da"},
+      {"a byte order mark before the first variant", u"\uFEFF" + kExample, 1, BatchLine::Variant, u"0", u"0,5"},
+      {"a byte order mark later stays in the text", u"\uFEFF" + kExample, 2, BatchLine::Variant, u"\uFEFF0", u"0,5"},
       {"comment", u"# variant 7", 4, BatchLine::Skip, u"", u""},
       {"empty", u"", 4, BatchLine::Skip, u"", u""},
       {"empty from Windows", u"\r", 4, BatchLine::Skip, u"", u""},

@@ -58,6 +58,8 @@ const Case kCases[] = {
     {"letter after the number", u"1x", Outcome::Rejected},
     {"extended overflow in the exponent", u"1e4999", Outcome::Rejected},
     {"exponent digit left over", u"1e5000", Outcome::Rejected},
+    // 500 is reached at the third digit, so the fourth is left over, whatever the sign.
+    {"negative exponent digit left over", u"1e-5000", Outcome::Rejected},
     {"mantissa beyond the extended range", u"1" + std::u16string(4933, u'0'), Outcome::Rejected},
     {"very many digits", std::u16string(100000, u'1'), Outcome::Rejected},
     {"non-breaking space", u"1\u00A0", Outcome::Rejected},

@@ -1,0 +1,59 @@
+// The report drawn from a run's record alone, read back with pdftotext, where a reading
+// of one value could pass for another: the run's date on a day above twelve, which
+// tells the day from the month, and a table of N = 20 arguments, whose last row lies
+// past the window's twenty.
+#include <QDateTime>
+#include <QProcess>
+#include <QTemporaryFile>
+#include <QTest>
+#include <chrono>
+
+#include "Application.h"
+#include "Pictures.h"
+#include "report/Report.h"
+#include "run/RunCommand.h"
+
+class ReportRunTest : public QObject {
+  Q_OBJECT
+
+  // The entries with "," as the separator.
+  static rgr::RunRecord Run(const rgr::EntryTexts& texts) {
+    rgr::RunSetup setup;
+    setup.caption = u"rgr";
+    setup.separator = u',';
+    return rgr::RunCommand(texts, setup);
+  }
+  static QString PdfText(const rgr::RunRecord& run) {
+    QTemporaryFile pdf;
+    if (!pdf.open()) return "(no temporary file)";
+    pdf.write(rgr::ReportPdf({rgr::TitleBlock{}, rgr::PrintedFormulas(), run}));
+    pdf.close();
+    QProcess reader;
+    reader.start("pdftotext", {"-layout", pdf.fileName(), "-"});
+    if (!reader.waitForFinished(30000) || reader.exitCode() != 0) return "(pdftotext failed)";
+    return QString::fromUtf8(reader.readAllStandardOutput());
+  }
+
+ private slots:
+  void theRunsDateAndTime() {
+    rgr::RunRecord run = Run({u"0", u"1", u"0,001", u"20", u"0,5", u"0,5", u"4", u"1", u"2", u"0,5"});
+    const QDateTime when(QDate(2026, 1, 31), QTime(13, 45, 7));
+    run.when = std::chrono::system_clock::time_point(std::chrono::milliseconds(when.toMSecsSinceEpoch()));
+    const QString text = PdfText(run);
+    QVERIFY2(text.contains("Дата расчёта: 31.01.2026 13:45."), qPrintable(text.left(2000)));
+  }
+
+  void everyRowTheRunWrote() {
+    const QString text = PdfText(Run({u"0", u"1", u"0,001", u"20", u"0", u"0,1", u"20", u"1", u"2", u"0,5"}));
+    QVERIFY2(text.contains("X[19]=1,8"), qPrintable(text));
+    QVERIFY2(text.contains("X[20]=1,9"), qPrintable(text));
+  }
+};
+
+int main(int argc, char* argv[]) {
+  rgr::Application application(argc, argv);
+  ReportRunTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "ReportRunTest.moc"
