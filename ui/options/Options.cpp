@@ -9,7 +9,11 @@ namespace rgr {
 
 namespace {
 
-enum class Name { Batch, Format, ReportDir, ReportFormat, MaxSeconds, Help, Version };
+enum class Name {
+  Batch, Check, MakeVariants,  // the actions
+  Format, ReportDir, ReportFormat, MaxSeconds, Summary, Tolerance, DecimalSeparator, Seed,
+  Help, Version
+};
 
 struct Spec {
   std::string_view name;
@@ -21,9 +25,19 @@ struct Spec {
 constexpr Spec kSpecs[] = {
     {"batch", 0, Spec::Optional, Name::Batch},         {"format", 0, Spec::Required, Name::Format},
     {"report-dir", 0, Spec::Required, Name::ReportDir}, {"report-format", 0, Spec::Required, Name::ReportFormat},
-    {"max-seconds", 0, Spec::Required, Name::MaxSeconds},
+    {"max-seconds", 0, Spec::Required, Name::MaxSeconds}, {"check", 0, Spec::Optional, Name::Check},
+    {"make-variants", 0, Spec::Required, Name::MakeVariants}, {"summary", 0, Spec::Required, Name::Summary},
+    {"tolerance", 0, Spec::Required, Name::Tolerance},  {"decimal-separator", 0, Spec::Required, Name::DecimalSeparator},
+    {"seed", 0, Spec::Required, Name::Seed},
     {"help", 'h', Spec::None, Name::Help},              {"version", 'v', Spec::None, Name::Version},
 };
+
+// The options each action takes besides its own.
+constexpr Name kBatchOptions[] = {Name::Format, Name::ReportDir, Name::ReportFormat, Name::MaxSeconds, Name::Summary,
+                                  Name::DecimalSeparator};
+constexpr Name kCheckOptions[] = {Name::ReportDir, Name::ReportFormat, Name::MaxSeconds, Name::Summary, Name::Tolerance,
+                                  Name::DecimalSeparator};
+constexpr Name kMakeVariantsOptions[] = {Name::Seed, Name::DecimalSeparator};
 
 // One option as it was given: its name as typed ("--form", "-h") and its value.
 struct Given {
@@ -128,28 +142,77 @@ class Reading {
 
 ParsedOptions Failed(std::string error) { return {{}, std::move(error)}; }
 
-// A number of seconds above zero, with "." or "," before its fraction; 0 if it is none.
-double Seconds(std::string text) {
+// A number with "." or "," before its fraction, or nothing.
+std::optional<double> Decimal(std::string text) {
   for (char& c : text)
     if (c == ',') c = '.';
-  double seconds = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(seconds) || seconds <= 0) return 0;
-  return seconds;
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return {};
+  return value;
 }
 
-// A batch's options, each value checked where it was given; the last one counts.
-ParsedOptions Batch(const Reading& read) {
+template <typename Number>
+std::optional<Number> Whole(const std::string& text) {
+  Number value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return {};
+  return value;
+}
+
+std::string_view Spelling(Name id) {
+  for (const Spec& s : kSpecs)
+    if (s.id == id) return s.name;
+  return {};
+}
+
+bool Takes(Name action, Name option) {
+  const auto has = [option](const auto& names) {
+    for (Name n : names)
+      if (n == option) return true;
+    return false;
+  };
+  switch (action) {
+    case Name::Batch: return has(kBatchOptions);
+    case Name::Check: return has(kCheckOptions);
+    default: return has(kMakeVariantsOptions);
+  }
+}
+
+// The actions that take `option`, for the message that it was given without one.
+std::string ActionsTaking(Name option) {
+  std::string named;
+  for (Name action : {Name::Batch, Name::Check, Name::MakeVariants})
+    if (Takes(action, option)) named += (named.empty() ? "" : " или ") + Quoted("--" + std::string(Spelling(action)));
+  return named;
+}
+
+// An action's options, each value checked where it was given; the last one counts.
+ParsedOptions ForAction(const Reading& read, Name action) {
   Options o;
-  o.action = Options::Action::Batch;
+  o.action = action == Name::Batch   ? Options::Action::Batch
+             : action == Name::Check ? Options::Action::Check
+                                     : Options::Action::MakeVariants;
   std::vector<std::string> files;
   const Given* reportFormat = nullptr;
   for (const Given& g : read.given) {
     const std::string& value = g.value.value_or(std::string());
+    if (g.id != action && g.id != Name::Help && g.id != Name::Version && !Takes(action, g.id))
+      return Failed("параметр " + Quoted(g.typed) + " не пишется с «--" + std::string(Spelling(action)) +
+                    "», а нужен только с " + ActionsTaking(g.id));
     switch (g.id) {
       case Name::Batch:
+      case Name::Check:
         if (g.value) files.push_back(value);
         break;
+      case Name::MakeVariants: {
+        const std::optional<int> count = Whole<int>(value);
+        if (!count || *count < 1)
+          return Failed("неверное число вариантов " + Quoted(value) + " у параметра " + Quoted(g.typed) +
+                        ": нужно целое число больше нуля");
+        o.variants = *count;
+        break;
+      }
       case Name::Format:
         if (value != "jsonl" && value != "csv")
           return Failed("неизвестный вид вывода " + Quoted(value) + ": нужен jsonl или csv");
@@ -165,24 +228,57 @@ ParsedOptions Batch(const Reading& read) {
         o.odt = value == "odt";
         reportFormat = &g;
         break;
-      case Name::MaxSeconds:
-        o.maxSeconds = Seconds(value);
-        if (o.maxSeconds == 0)
+      case Name::MaxSeconds: {
+        const std::optional<double> seconds = Decimal(value);
+        if (!seconds || *seconds <= 0)
           return Failed("неверное время " + Quoted(value) + " у параметра " + Quoted(g.typed) +
                         ": нужно число секунд больше нуля");
+        o.maxSeconds = *seconds;
         break;
+      }
+      case Name::Summary:
+        if (value.empty()) return Failed("пустое имя файла у параметра " + Quoted(g.typed));
+        o.summary = value;
+        break;
+      case Name::Tolerance: {
+        const std::optional<double> tolerance = Decimal(value);
+        if (!tolerance || *tolerance < 0)
+          return Failed("неверная допустимая разница " + Quoted(value) + " у параметра " + Quoted(g.typed) +
+                        ": нужно число не меньше нуля, например 1e-6");
+        o.tolerance = *tolerance;
+        break;
+      }
+      case Name::DecimalSeparator:
+        if (value != "," && value != ".")
+          return Failed("неверный десятичный разделитель " + Quoted(value) + " у параметра " + Quoted(g.typed) +
+                        ": нужна запятая или точка");
+        o.separator = value.front();
+        break;
+      case Name::Seed: {
+        const std::optional<std::uint64_t> seed = Whole<std::uint64_t>(value);
+        if (!seed)
+          return Failed("неверное зерно " + Quoted(value) + " у параметра " + Quoted(g.typed) +
+                        ": нужно целое число от 0 до 18446744073709551615");
+        o.seed = *seed;
+        break;
+      }
       case Name::Help:
       case Name::Version:
-        break;  // never with --batch: ParseOptions refuses it first
+        break;  // never with an action: ParseOptions refuses it first
     }
   }
   if (reportFormat != nullptr && o.reportDir.empty())
     return Failed("параметр " + Quoted(reportFormat->typed) + " нужен только с «--report-dir»");
   files.insert(files.end(), read.operands.begin(), read.operands.end());
+  if (action == Name::MakeVariants) {
+    if (!files.empty())
+      return Failed("лишний аргумент " + Quoted(files.front()) + ": «--make-variants» пишет варианты в стандартный вывод");
+    return {o, {}};
+  }
   if (files.size() > 1) {
     std::string named;
     for (const std::string& f : files) named += (named.empty() ? "" : ", ") + Quoted(f);
-    return Failed("в пакетном режиме читается один файл, а указаны " + named);
+    return Failed("читается один файл, а указаны " + named);
   }
   if (!files.empty()) {
     if (files.front().empty()) return Failed("пустое имя файла");
@@ -204,11 +300,18 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
     o.action = g.id == Name::Help ? Options::Action::Help : Options::Action::Version;
     return {o, {}};
   }
-  for (const Given& g : read.given)
-    if (g.id == Name::Batch) return Batch(read);
-  if (!read.given.empty()) return Failed("параметр " + Quoted(read.given.front().typed) + " нужен только с «--batch»");
+  const Given* action = nullptr;
+  for (const Given& g : read.given) {
+    if (g.id != Name::Batch && g.id != Name::Check && g.id != Name::MakeVariants) continue;
+    if (action != nullptr && action->id != g.id)
+      return Failed("параметры " + Quoted(action->typed) + " и " + Quoted(g.typed) + " не пишутся вместе");
+    action = &g;
+  }
+  if (action != nullptr) return ForAction(read, action->id);
+  if (!read.given.empty())
+    return Failed("параметр " + Quoted(read.given.front().typed) + " нужен только с " + ActionsTaking(read.given.front().id));
   if (!read.operands.empty())
-    return Failed("лишний аргумент " + Quoted(read.operands.front()) + ": файл читается только с «--batch»");
+    return Failed("лишний аргумент " + Quoted(read.operands.front()) + ": файл читается только с «--batch» или «--check»");
   return {};
 }
 

@@ -5,19 +5,30 @@
 // Without Qt: the fuzzer takes it.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace rgr {
 
 struct Options {
-  enum class Action { Window, Help, Version, Batch } action = Action::Window;
-  // The batch's:
+  // Batch runs a variants file, Check runs one with the students' answers and tells
+  // which are right, MakeVariants writes a variants file of its own.
+  enum class Action { Window, Help, Version, Batch, Check, MakeVariants } action = Action::Window;
+  // The batch's and the check's:
   std::string input = "-";  // the file's name, its bytes as given; "-" standard input
   bool csv = false;         // --format csv, else JSON lines
   std::string reportDir;    // empty: no reports
   bool odt = false;         // --report-format odt, else PDF
   double maxSeconds = 0;    // how long a variant's integral may run; 0: as long as it takes
+  std::string summary;      // --summary: one CSV row per variant into this file; empty: none
+  double tolerance = 0;     // --tolerance: the relative difference an answer may have
+  // All three's: how the file's numbers are written, ',' or '.'; 0: as the locale writes them.
+  char separator = 0;
+  // --make-variants's:
+  int variants = 0;
+  std::optional<std::uint64_t> seed;
 
   bool operator==(const Options&) const = default;
 };
