@@ -2,7 +2,6 @@
 // standard output and to standard error, and its exit code.
 #pragma once
 
-#include <QBuffer>
 #include <QByteArray>
 #include <cstdio>
 
@@ -13,13 +12,10 @@ struct BatchOutput {
   int code;
 };
 
-inline BatchOutput Batch(const QByteArray& input, rgr::BatchFormat format, const rgr::BatchReports& reports = {}) {
-  QBuffer in;
-  in.setData(input);
-  in.open(QIODevice::ReadOnly);
+inline BatchOutput Batch(const QByteArray& input, const rgr::BatchSettings& settings) {
   std::FILE* out = std::tmpfile();
   std::FILE* err = std::tmpfile();
-  const int code = rgr::RunBatch(in, out, err, format, reports);
+  const int code = rgr::RunBatch({input.constData(), std::size_t(input.size())}, out, err, settings);
   auto read = [](std::FILE* f) {
     QByteArray bytes(int(std::ftell(f)), '\0');
     std::rewind(f);
@@ -28,4 +24,11 @@ inline BatchOutput Batch(const QByteArray& input, rgr::BatchFormat format, const
     return bytes;
   };
   return {read(out), read(err), code};
+}
+
+inline BatchOutput Batch(const QByteArray& input, rgr::BatchFormat format, const rgr::BatchReports& reports = {}) {
+  rgr::BatchSettings settings;
+  settings.format = format;
+  settings.reports = reports;
+  return Batch(input, settings);
 }

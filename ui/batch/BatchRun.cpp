@@ -1,64 +1,30 @@
 #include "BatchRun.h"
 
 #include <QDir>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <chrono>
+#include <optional>
 
 #include "Application.h"
+#include "BatchProgress.h"
 #include "Pictures.h"
-#include "batchlines/BatchLines.h"
-#include "grid/CsvTable.h"
+#include "Summary.h"
+#include "VariantResult.h"
 #include "locale/DecimalSeparator.h"
-#include "passtable/PassTable.h"
 #include "posix/OutputBytes.h"
 #include "posix/SystemReason.h"
 #include "report/Report.h"
 #include "run/RunCommand.h"
 #include "saving/SaveFile.h"
+#include "variants/ReportNames.h"
+#include "variants/VariantsFile.h"
+#include "verdicts/SeparatorHint.h"
+#include "verdicts/Verdict.h"
 
 namespace rgr {
 
 namespace {
 
-constexpr int kGridSize = 20;
-
 QString Text(const std::u16string& s) { return QString::fromStdU16String(s); }
-
-// How the run ended, as the JSON names it.
-const char* EndingName(RunRecord::Ending ending) {
-  switch (ending) {
-    case RunRecord::Ending::Found: return "found";
-    case RunRecord::Ending::NotFound: return "not-found";
-    case RunRecord::Ending::Refused: return "refused";
-    case RunRecord::Ending::Failed: return "failed";
-    case RunRecord::Ending::Cancelled: return "cancelled";
-    case RunRecord::Ending::Running: break;
-  }
-  return "running";
-}
-
-const char* BoxKind(RunRecord::Box::Kind kind) {
-  switch (kind) {
-    case RunRecord::Box::Kind::Message: return "message";
-    case RunRecord::Box::Kind::Error: return "error";
-    case RunRecord::Box::Kind::None: break;
-  }
-  return "none";
-}
-
-// The report of a variant into the folder; false, with the reason on `err`, if it failed.
-bool WriteReport(const BatchReports& reports, int line, const RunRecord& run, std::FILE* err) {
-  const QString path = QDir(reports.folder).filePath(QStringLiteral("variant-%1.%2").arg(line).arg(reports.odt ? "odt" : "pdf"));
-  try {
-    SaveReport(path, {TitleBlock{}, PrintedFormulas(), run}, reports.odt);
-  } catch (const Error& e) {
-    WriteOut(err, "rgr: " + Text(e.Message()).toStdString() + "\n");
-    return false;
-  }
-  return true;
-}
 
 // Runs a variant's integral on this thread, cancelled through its progress once it has
 // run `seconds`: the progress comes after every chunk of nodes, milliseconds apart.
@@ -71,65 +37,130 @@ std::function<void(const Work&)> GivingUpAfter(double seconds) {
   };
 }
 
-// What the box said, or for a run that ended without one (given up), how it ended.
-QString Outcome(const RunRecord& run) {
-  return Text(run.box.kind == RunRecord::Box::Kind::None ? EndingText(run) : run.box.text);
-}
+class Batch {
+ public:
+  Batch(std::FILE* out, std::FILE* err, const BatchSettings& settings, const VariantsFile& file)
+      : out_(out),
+        err_(err),
+        settings_(settings),
+        file_(file),
+        names_(settings.reports.folder.isEmpty() ? std::vector<std::u16string>() : ReportNames(file)),
+        summary_(Separator(), settings.check),
+        progress_(err, Variants(file), settings.progress) {
+    setup_.caption = Application::Title().toStdU16String();
+    setup_.separator = Separator();
+    if (settings.maxSeconds > 0) setup_.compute = GivingUpAfter(settings.maxSeconds);
+  }
 
-QByteArray Json(int line, const RunRecord& run) {
-  QJsonArray entries, grid, passes;
-  for (const std::u16string& e : run.texts) entries << Text(e);
-  for (const QStringList& row : GridRows(run, kGridSize, false)) grid << QJsonArray::fromStringList(row);
-  for (const RunRecord::Pass& p : run.passes)
-    passes << QJsonObject{{"pass", p.report.pass},
-                          {"subintervals", p.report.subintervals},
-                          {"estimate", p.report.I},
-                          {"difference", p.report.d}};
-  const QJsonObject box{{"kind", BoxKind(run.box.kind)}, {"caption", Text(run.box.caption)}, {"text", Text(run.box.text)}};
-  const QJsonObject result{{"line", line},          {"entries", entries},
-                           {"ending", EndingName(run.ending)},
-                           {"box", box},            {"integral", Text(run.integral)},
-                           {"grid", grid},          {"passes", passes}};
-  return QJsonDocument(result).toJson(QJsonDocument::Compact) + '\n';
-}
+  int Run() {
+    for (const std::u16string& warning : file_.warnings)
+      if (!Tell("rgr: " + Text(warning))) return 1;
+    int bad = 0, done = 0, right = 0;
+    for (const VariantsLine& line : file_.lines) {
+      if (line.kind == VariantsLine::Bad) {
+        ++bad;
+        if (!Tell(Text(line.problem))) return 1;
+        continue;
+      }
+      const Variant& variant = line.variant;
+      const RunRecord run = RunCommand(variant.entries, setup_);
+      if (const std::u16string hint = SeparatorHint(run, variant.line); !hint.empty() && !Tell("rgr: " + Text(hint)))
+        return 1;
+      std::optional<Verdict> verdict;
+      if (settings_.check) {
+        verdict = Judge(variant, run, settings_.tolerance);
+        right += verdict->kind == Verdict::Right;
+      }
+      if (!Write(Result(variant, run, verdict))) return 1;
+      if (!settings_.reports.folder.isEmpty() && !WriteReport(variant, names_[std::size_t(done)], run)) return 1;
+      summary_.Add(variant, run, verdict ? &*verdict : nullptr);
+      progress_.Done(++done);
+    }
+    progress_.Finish();
+    if (settings_.check && !Write(QStringLiteral("верно %1 из %2\n").arg(right).arg(done).toUtf8())) return 1;
+    if (!settings_.summary.isEmpty() && !WriteSummary()) return 1;
+    return bad > 0 || (settings_.check && right < done) ? 1 : 0;
+  }
 
-QByteArray Csv(int line, const RunRecord& run) {
-  const QChar separator = CsvFieldSeparator(run.separator);
-  return (CsvTable({{QString::number(line), Outcome(run), Text(run.integral)}}, separator) +
-          CsvTable(GridRows(run, kGridSize, true), separator) + "\r\n")
-      .toUtf8();
-}
+ private:
+  char16_t Separator() const { return settings_.separator != 0 ? settings_.separator : DecimalSeparator(); }
+
+  static int Variants(const VariantsFile& file) {
+    int n = 0;
+    for (const VariantsLine& line : file.lines) n += line.kind == VariantsLine::Good;
+    return n;
+  }
+
+  QByteArray Result(const Variant& variant, const RunRecord& run, const std::optional<Verdict>& verdict) const {
+    if (verdict)
+      return (Text(VariantLabel(variant)) + ": " + Text(VerdictText(*verdict, run.separator)) + "\n").toUtf8();
+    return settings_.format == BatchFormat::Jsonl ? JsonResult(variant, file_, run) : CsvResult(variant, run);
+  }
+
+  // A message on standard error; false if it could not be written.
+  bool Tell(const QString& message) {
+    progress_.Clear();
+    return WriteOut(err_, (message + "\n").toStdString()) == 0;
+  }
+
+  bool Write(const QByteArray& text) {
+    progress_.Clear();
+    if (const int error = WriteOut(out_, text.toStdString())) {
+      Tell("rgr: не удалось записать в стандартный вывод: " + QString::fromStdString(SystemReason(error)));
+      return false;
+    }
+    return true;
+  }
+
+  // The report of a variant into the folder; false, with the reason told, if it failed.
+  bool WriteReport(const Variant& variant, const std::u16string& name, const RunRecord& run) {
+    const BatchReports& reports = settings_.reports;
+    const QString path = QDir(reports.folder).filePath(Text(name) + (reports.odt ? ".odt" : ".pdf"));
+    TitleBlock student;
+    student.author = Text(variant.name);
+    student.variant = Text(variant.id);
+    try {
+      SaveReport(path, {student, PrintedFormulas(), run}, reports.odt);
+    } catch (const Error& e) {
+      Tell("rgr: " + Text(e.Message()));
+      return false;
+    }
+    return true;
+  }
+
+  bool WriteSummary() {
+    try {
+      SaveFile(settings_.summary, summary_.Csv());
+    } catch (const Error& e) {
+      Tell("rgr: " + Text(e.Message()));
+      return false;
+    }
+    return true;
+  }
+
+  std::FILE* out_;
+  std::FILE* err_;
+  const BatchSettings& settings_;
+  const VariantsFile& file_;
+  std::vector<std::u16string> names_;
+  RunSetup setup_;
+  Summary summary_;
+  BatchProgress progress_;
+};
 
 }  // namespace
 
-int RunBatch(QIODevice& in, std::FILE* out, std::FILE* err, BatchFormat format, const BatchReports& reports,
-             double maxSeconds) {
-  int bad = 0;
-  RunSetup setup;
-  setup.caption = Application::Title().toStdU16String();
-  setup.separator = DecimalSeparator();
-  if (maxSeconds > 0) setup.compute = GivingUpAfter(maxSeconds);
-  for (int number = 1; !in.atEnd(); ++number) {
-    QByteArray bytes = in.readLine();
-    if (bytes.endsWith('\n')) bytes.chop(1);
-    const BatchLine line = ReadBatchLine(QString::fromUtf8(bytes).toStdU16String(), number);
-    if (line.kind == BatchLine::Bad) {
-      ++bad;
-      if (WriteOut(err, Text(line.problem).toStdString() + "\n") != 0) return 1;
-      continue;
-    }
-    if (line.kind == BatchLine::Skip) continue;
-    EntryTexts texts;
-    std::copy_n(line.fields.begin(), texts.size(), texts.begin());
-    const RunRecord run = RunCommand(texts, setup);
-    const QByteArray text = format == BatchFormat::Jsonl ? Json(number, run) : Csv(number, run);
-    if (const int error = WriteOut(out, text.toStdString())) {
-      WriteOut(err, "rgr: не удалось записать в стандартный вывод: " + SystemReason(error) + "\n");
-      return 1;
-    }
-    if (!reports.folder.isEmpty() && !WriteReport(reports, number, run, err)) return 1;
+int RunBatch(std::string_view bytes, std::FILE* out, std::FILE* err, const BatchSettings& settings) {
+  const VariantsFile file = ReadVariantsFile(bytes);
+  if (!file.refusal.empty()) {
+    WriteOut(err, "rgr: " + Text(file.refusal).toStdString() + "\n");
+    return 1;
   }
-  return bad > 0 ? 1 : 0;
+  if (settings.check && !file.hasAnswer && !file.hasMessage) {
+    WriteOut(err, "rgr: в файле нет столбца «Ответ»: проверять нечего\n");
+    return 1;
+  }
+  return Batch(out, err, settings, file).Run();
 }
 
 }  // namespace rgr

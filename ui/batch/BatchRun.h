@@ -1,34 +1,44 @@
 // The batch mode: every variant of a file run as the Run button runs it in a freshly
 // started window (RunCommand.h), with no window at all, and what the window would show
-// written out from the run's record, one variant as soon as it is done. JSON lines:
-// {"line", "entries", "ending" (found, not-found, refused, failed or cancelled), "box":
-// {"kind" (message, error or none), "caption", "text"}, "integral", "grid" (20 rows of
-// 20 cell texts), "passes": [{"pass", "subintervals", "estimate", "difference"}]}. CSV: a line with the line
-// number, the box text (for a run given up, how it ended) and the integral, the grid as
-// "Сохранить как…" writes it, and an empty line. With a report folder, each variant's report goes there as well.
+// written out from the run's record (VariantResult.h), one variant as soon as it is
+// done. A check writes instead whether each student's answer is the window's, one line
+// a variant and "верно K из N" last. The file is read as VariantsFile.h reads it.
 #pragma once
 
-#include <QIODevice>
 #include <QString>
 #include <cstdio>
+#include <string_view>
 
 namespace rgr {
 
 enum class BatchFormat { Jsonl, Csv };
 
-// Where each variant's report goes, if anywhere: DIR/variant-LINE.pdf or .odt.
+// Where each variant's report goes, if anywhere: DIR/NAME.pdf or .odt, named after the
+// variant's id and student (ReportNames.h), the title page filled in from them.
 struct BatchReports {
   QString folder;  // empty: no reports
   bool odt = false;
 };
 
+struct BatchSettings {
+  BatchFormat format = BatchFormat::Jsonl;
+  BatchReports reports;
+  double maxSeconds = 0;  // 0: no limit
+  char16_t separator = 0;  // how the file's numbers are written and the output writes them; 0: the locale's
+  QString summary;        // the summary's file; empty: none
+  bool check = false;     // judge the answers instead of writing results
+  double tolerance = 0;   // for the check: the relative difference an answer may have
+  bool progress = false;  // show how far it has come on `err`, a terminal
+};
+
 // Every write is checked: one that fails (a full disk, a closed pipe with SIGPIPE
 // ignored), of a result, a message or a report, ends the batch at once with its reason
-// on `err`. A variant whose integral runs longer than `maxSeconds` (0: no limit) is
-// given up and written as cancelled, and the batch goes on. Returns 1 when a line was
-// bad (its message went to `err`) or a write failed, 0 otherwise. Needs a QApplication
-// (the chart is drawn for the reports), on any platform: the offscreen one will do.
-int RunBatch(QIODevice& in, std::FILE* out, std::FILE* err, BatchFormat format, const BatchReports& reports = {},
-             double maxSeconds = 0);
+// on `err`; the summary is written whole when the batch ends, or not at all. A variant
+// whose integral runs longer than `maxSeconds` is given up and written as cancelled,
+// and the batch goes on. Returns 1 when the file could not be read, a line was bad (its
+// message went to `err`), a write failed or, for a check, an answer was not right; 0
+// otherwise. Needs a QApplication (the chart is drawn for the reports), on any
+// platform: the offscreen one will do.
+int RunBatch(std::string_view bytes, std::FILE* out, std::FILE* err, const BatchSettings& settings);
 
 }  // namespace rgr

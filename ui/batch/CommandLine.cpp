@@ -1,16 +1,20 @@
 #include "CommandLine.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <cerrno>
+#include <filesystem>
 #include <pwd.h>
+#include <random>
+#include <stdexcept>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "BatchRun.h"
+#include "handout/MakeVariants.h"
+#include "locale/DecimalSeparator.h"
 #include "options/Options.h"
 #include "options/Usage.h"
 #include "posix/InputBytes.h"
@@ -41,16 +45,19 @@ int Print(const std::string& text) {
   return 0;
 }
 
-// Why the reports cannot go into `folder`, or nothing.
+// Qt takes file names as UTF-8 text: other bytes would name another file.
+bool NamedInUtf8(const std::string& name) { return QFile::encodeName(QFile::decodeName(name.c_str())).toStdString() == name; }
+
+// Why the reports cannot go into `folder`, made if it is missing, or nothing.
 std::string ReportFolderProblem(const std::string& folder) {
+  if (!NamedInUtf8(folder))
+    return "имя папки для отчётов " + Quoted(folder) + " — не UTF-8, а отчёты пишутся только в папки с именами в UTF-8";
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
   struct stat found {};
   if (stat(folder.c_str(), &found) != 0)
-    return errno == ENOENT ? "папки для отчётов " + Quoted(folder) + " нет"
-                           : "папка для отчётов " + Quoted(folder) + " недоступна: " + SystemReason(errno);
+    return "папку для отчётов " + Quoted(folder) + " не удалось создать: " + SystemReason(error ? error.value() : errno);
   if (!S_ISDIR(found.st_mode)) return Quoted(folder) + " — не папка, а отчёты пишутся в папку";
-  // Qt takes file names as UTF-8 text: other bytes would name another folder.
-  if (QFile::encodeName(QFile::decodeName(folder.c_str())).toStdString() != folder)
-    return "имя папки для отчётов " + Quoted(folder) + " — не UTF-8, а отчёты пишутся только в папки с именами в UTF-8";
   return {};
 }
 
@@ -68,7 +75,13 @@ void SetUpRuntimeFolder() {
   qputenv("XDG_RUNTIME_DIR", folder);
 }
 
+char16_t Separator(const Options& options) {
+  return options.separator != 0 ? char16_t(options.separator) : DecimalSeparator();
+}
+
 int Batch(const Options& options, char* program) {
+  if (!options.summary.empty() && !NamedInUtf8(options.summary))
+    return Tell("имя файла сводки " + Quoted(options.summary) + " — не UTF-8, а сводка пишется только в файлы с именами в UTF-8", 1);
   if (!options.reportDir.empty())
     if (const std::string problem = ReportFolderProblem(options.reportDir); !problem.empty()) return Tell(problem, 1);
   const InputBytes in = ReadInput(options.input);
@@ -85,11 +98,38 @@ int Batch(const Options& options, char* program) {
   int qtArgc = 1;
   char* qtArgv[] = {program, nullptr};
   QApplication application(qtArgc, qtArgv);
-  QByteArray bytes = QByteArray::fromStdString(in.bytes);
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::ReadOnly);
-  return RunBatch(buffer, stdout, stderr, options.csv ? BatchFormat::Csv : BatchFormat::Jsonl,
-                  {QFile::decodeName(options.reportDir.c_str()), options.odt}, options.maxSeconds);
+  BatchSettings settings;
+  settings.format = options.csv ? BatchFormat::Csv : BatchFormat::Jsonl;
+  settings.reports = {QFile::decodeName(options.reportDir.c_str()), options.odt};
+  settings.maxSeconds = options.maxSeconds;
+  settings.separator = Separator(options);
+  settings.summary = QFile::decodeName(options.summary.c_str());
+  settings.check = options.action == Options::Action::Check;
+  settings.tolerance = options.tolerance;
+  settings.progress = isatty(STDERR_FILENO) == 1;
+  return RunBatch(in.bytes, stdout, stderr, settings);
+}
+
+// Without a seed of the teacher's, one from the system, told so that the file can be
+// made again.
+int WriteVariants(const Options& options) {
+  std::uint64_t seed = 0;
+  if (options.seed) {
+    seed = *options.seed;
+  } else {
+    std::random_device device;
+    seed = (std::uint64_t(device()) << 32) ^ device();
+    if (WriteOut(stderr, "rgr: зерно " + std::to_string(seed) + "; те же варианты даст --seed=" + std::to_string(seed) + "\n") != 0)
+      return 1;
+  }
+  std::string text;
+  try {
+    text = VariantsFileText(MakeVariants(options.variants, seed, Separator(options)));
+  } catch (const std::invalid_argument&) {
+    return UsageError("вариантов можно сделать не больше " + std::to_string(kMostVariants) + ", а просили " +
+                      std::to_string(options.variants));
+  }
+  return Print(text);
 }
 
 }  // namespace
@@ -105,7 +145,10 @@ int RunCommandLine(int argc, char* argv[]) {
       return Print(HelpText());
     case Options::Action::Version:
       return Print("rgr " RGR_VERSION "\n");
+    case Options::Action::MakeVariants:
+      return WriteVariants(parsed.options);
     case Options::Action::Batch:
+    case Options::Action::Check:
       break;
   }
   return Batch(parsed.options, argv[0]);

@@ -65,7 +65,8 @@ class BatchReportsTest : public QObject {
     return results;
   }
   QString Report(const QString& name, int line) const {
-    return folder_.filePath(QStringLiteral("%1/variant-%2.pdf").arg(name).arg(line));
+    // Without ids or names, a report is named after its line.
+    return folder_.filePath(QStringLiteral("%1/%2.pdf").arg(name).arg(line));
   }
 
  private slots:
