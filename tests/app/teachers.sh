@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# A teacher's round, as a teacher runs it: variants made and made again from the seed,
+# run as a class file, the students' answers checked, a summary for a spreadsheet, and
+# reports named after the students; files as spreadsheets export them, in either
+# decimal separator; the progress on a terminal.
+set -uo pipefail
+rgr=${1:?usage: teachers.sh RGR}
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+export TMPDIR=$tmp
+plain=(timeout 120 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR LC_ALL=ru_RU.UTF-8)
+run() { "${plain[@]}" "$rgr" "$@"; }
+failures=0
+fail() {
+  echo "FAIL $1: $2"
+  failures=$((failures + 1))
+}
+check() { [ "$2" = "$3" ] || fail "$1" "exit code $3, wanted $2"; }  # name, wanted, got
+expect_in() { grep -qF -- "$3" "$2" || fail "$1" "no «$3» in $(head -c 2000 "$2")"; }  # name, file, text
+expect_empty() { [ ! -s "$2" ] || fail "$1" "$(basename "$2"): $(head -c 2000 "$2")"; }  # name, file
+same() { cmp -s "$2" "$3" || fail "$1" "$(diff "$2" "$3" | head -5)"; }  # name, file, file
+field() { python3 -c 'import json, sys; [print(json.loads(l)[sys.argv[2]]) for l in open(sys.argv[1])]' "$@"; }
+
+# Made from a seed, again from the same seed, the same bytes; from the seed told when
+# none was given, the same file again.
+run --make-variants 30 --seed 7 >"$tmp/class" 2>"$tmp/err"; check make 0 $?
+expect_empty make "$tmp/err"
+run --make-variants=30 --seed=7 >"$tmp/again" 2>&1; same same-seed "$tmp/class" "$tmp/again"
+run --make-variants 30 --seed 8 >"$tmp/other"; cmp -s "$tmp/class" "$tmp/other" && fail other-seed "the same file"
+[ "$(head -1 "$tmp/class")" = "Вариант;C;D;Eps;Km;Xn;Dx;N;An;Ak;Da" ] || fail header "$(head -1 "$tmp/class")"
+[ "$(wc -l <"$tmp/class")" = 31 ] || fail count "$(wc -l <"$tmp/class") lines"
+[ "$(tail -n +2 "$tmp/class" | cut -d';' -f2- | sort -u | wc -l)" = 30 ] || fail distinct "$(cat "$tmp/class")"
+run --make-variants 3 >"$tmp/unseeded" 2>"$tmp/err"; check unseeded 0 $?
+seed=$(sed -n 's/.*--seed=\([0-9]*\)$/\1/p' "$tmp/err")
+[ -n "$seed" ] || fail unseeded "no seed told: $(cat "$tmp/err")"
+run --make-variants 3 --seed "$seed" >"$tmp/reseeded"; same unseeded "$tmp/unseeded" "$tmp/reseeded"
+run --make-variants 3 --seed 7 --decimal-separator=. >"$tmp/points"
+grep -q , "$tmp/points" && fail points "$(cat "$tmp/points")"
+run --make-variants 1001 >"$tmp/out" 2>"$tmp/err"; check too-many 2 $?
+expect_in too-many "$tmp/err" "rgr: вариантов можно сделать не больше 1000, а просили 1001"
+
+# The class runs clean: every integral found, no Err, the variants' numbers kept.
+run --batch "$tmp/class" >"$tmp/results" 2>"$tmp/err"; check class 0 $?
+expect_empty class "$tmp/err"
+[ "$(field "$tmp/results" ending | sort -u)" = found ] || fail class "$(field "$tmp/results" ending | sort | uniq -c)"
+grep -q '"Err"' "$tmp/results" && fail class "a cell reads Err"
+[ "$(field "$tmp/results" id | tr '\n' ' ')" = "$(seq -s ' ' 30) " ] || fail class-ids "$(field "$tmp/results" id)"
+
+# The answers, as a spreadsheet gives them back: the students' names, blanks around the
+# header's names, CRLF line ends. All right, then two wrong, one no number, one rounded.
+field "$tmp/results" integral >"$tmp/integrals"
+answers() {  # the class file with ФИО and Ответ columns, the answers from standard input
+  paste -d';' <(printf ' ФИО \n'; for i in $(seq 30); do echo "Студент $i"; done) "$tmp/class" \
+    <(printf ' Ответ\n'; cat) | sed 's/$/\r/'
+}
+answers <"$tmp/integrals" >"$tmp/all-right"
+run --check "$tmp/all-right" --summary "$tmp/summary.csv" >"$tmp/out" 2>"$tmp/err"; check all-right 0 $?
+expect_empty all-right "$tmp/err"
+[ "$(tail -1 "$tmp/out")" = "верно 30 из 30" ] || fail all-right "$(tail -3 "$tmp/out")"
+expect_in all-right "$tmp/out" "3 Студент 3: верно"
+sed -e '3s/.*/0,5/' -e '5s/.*/abc/' -e '7s/.*/-&/' "$tmp/integrals" | answers >"$tmp/some-wrong"
+run --check "$tmp/some-wrong" >"$tmp/out" 2>"$tmp/err"; check some-wrong 1 $?
+[ "$(tail -1 "$tmp/out")" = "верно 27 из 30" ] || fail some-wrong "$(tail -3 "$tmp/out")"
+expect_in some-wrong "$tmp/out" "3 Студент 3: неверно: ожидалось $(sed -n 3p "$tmp/integrals"), дано 0,5, относительная разница"
+expect_in some-wrong "$tmp/out" "5 Студент 5: неверно: ответ «abc» — не число"
+rounded=$(sed -n 2p "$tmp/integrals" | cut -c1-6)
+sed "2s/.*/$rounded/" "$tmp/integrals" | answers >"$tmp/rounded"
+run --check "$tmp/rounded" >"$tmp/out"; check rounded 1 $?
+run --check "$tmp/rounded" --tolerance 1e-3 >"$tmp/out"; check rounded-within-tolerance 0 $?
+expect_in rounded-within-tolerance "$tmp/out" "2 Студент 2: верно: относительная разница"
+run --check "$tmp/class" >"$tmp/out" 2>"$tmp/err"; check no-answers 1 $?
+expect_in no-answers "$tmp/err" "rgr: в файле нет столбца «Ответ»: проверять нечего"
+
+# The summary: a header row and a row a variant, with the check's columns.
+python3 - "$tmp/summary.csv" <<'PY' || fail summary "$(head -3 "$tmp/summary.csv")"
+import csv, sys
+rows = list(csv.reader(open(sys.argv[1], encoding="utf-8", newline=""), delimiter=";"))
+assert rows[0][:3] == ["Строка", "Вариант", "ФИО"] and "Проверка" in rows[0], rows[0]
+assert len(rows) == 31, len(rows)
+assert all(r[rows[0].index("Проверка")] == "верно" for r in rows[1:])
+assert [r[1] for r in rows[1:]] == [str(i) for i in range(1, 31)]
+PY
+run --batch "$tmp/class" --summary "$tmp/none/summary.csv" >"$tmp/out" 2>"$tmp/err"; check summary-nowhere 1 $?
+expect_in summary-nowhere "$tmp/err" "rgr: Не удалось сохранить файл «$tmp/none/summary.csv»"
+[ -e "$tmp/none" ] && fail summary-nowhere "$(ls -R "$tmp/none")"
+
+# Reports named after the students, safe whatever the file says, in a folder made for them.
+printf '# the class\n\nвариант;фио;c;d;eps;km;xn;dx;n;an;ak;da;Группа\n' >"$tmp/named"
+for row in '1;Иванова' '2;../Петров' '3;a/b' '4;Иванова' '4;Иванова' ';Сидоров' '..;'; do
+  echo "$row;0;1;0,001;20;0,5;0,5;4;1;2;0,5;ИВТ-1"
+done >>"$tmp/named"
+run --batch "$tmp/named" --report-dir "$tmp/deep/reports" >/dev/null 2>"$tmp/err"; check reports 0 $?
+expect_in reports "$tmp/err" "«Группа»"
+ls "$tmp/deep/reports" >"$tmp/listed"
+[ "$(wc -l <"$tmp/listed")" = 7 ] || fail reports "$(cat "$tmp/listed")"
+[ "$(find "$tmp" -name '*.pdf' | grep -vc "^$tmp/deep/reports/")" = 0 ] || fail reports "$(find "$tmp" -name '*.pdf')"
+expect_in reports "$tmp/listed" "1-Иванова.pdf"
+expect_in reports "$tmp/listed" "4-Иванова-2.pdf"
+pdftotext "$tmp/deep/reports/1-Иванова.pdf" "$tmp/text"
+expect_in reports "$tmp/text" "Иванова"
+
+# Either separator, said or not: the other one is refused with the option to use.
+sed 's/,/./g' "$tmp/named" >"$tmp/points"
+run --batch "$tmp/points" >"$tmp/out" 2>"$tmp/err"; check points-unsaid 0 $?
+expect_in points-unsaid "$tmp/err" "rgr: строка 4, поле Eps: «0.001» записано с точкой, а числа читаются с запятой"
+expect_in points-unsaid "$tmp/err" "--decimal-separator=."
+run --batch "$tmp/points" --decimal-separator=. >"$tmp/out" 2>"$tmp/err"; check points-said 0 $?
+[ "$(field "$tmp/out" ending | sort -u)" = found ] || fail points-said "$(field "$tmp/out" ending)"
+[ "$(field "$tmp/out" integral | head -1)" = 0.3249207039 ] || fail points-said "$(field "$tmp/out" integral)"
+"${plain[@]}" LC_ALL=C "$rgr" --batch "$tmp/named" >"$tmp/out" 2>"$tmp/err"
+expect_in commas-in-C "$tmp/err" "--decimal-separator=,"
+
+# A file saved as UTF-16 with its byte order mark reads as the UTF-8 one.
+iconv -f UTF-8 -t UTF-16 "$tmp/named" >"$tmp/utf16"
+run --batch "$tmp/utf16" >"$tmp/out16" 2>/dev/null; check utf16 0 $?
+run --batch "$tmp/named" >"$tmp/out8" 2>/dev/null
+same utf16 "$tmp/out8" "$tmp/out16"
+
+# On a terminal the progress shows the variants done; not on a file (above, every
+# standard error of a clean batch was empty).
+script -qec "$(printf '%q ' "${plain[@]}" "$rgr") --batch $tmp/class >/dev/null" "$tmp/typescript" >/dev/null
+expect_in progress "$tmp/typescript" "вариантов: 30 из 30, прошло 0:0"
+
+[ "$failures" = 0 ] && echo "teachers: all checks passed"
+exit "$failures"
