@@ -4,9 +4,6 @@
 
 namespace rgr {
 
-namespace {
-
-// Lone surrogates become U+FFFD: they have no UTF-8 form.
 std::string Utf8(const std::u16string& s) {
   std::string out;
   for (std::size_t i = 0; i < s.size(); ++i) {
@@ -33,8 +30,6 @@ std::string Utf8(const std::u16string& s) {
   }
   return out;
 }
-
-}  // namespace
 
 Error::Error(std::u16string message) : message_(std::move(message)), utf8_(Utf8(message_)) {}
 

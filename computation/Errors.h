@@ -34,5 +34,7 @@ class CapacityError : public Error {
 };
 
 std::u16string Utf16(const std::string& ascii);
+// Lone surrogates become U+FFFD: they have no UTF-8 form.
+std::string Utf8(const std::u16string& s);
 
 }  // namespace rgr
