@@ -5,46 +5,44 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace rgr {
 namespace {
 
-struct NameCase {
+struct Spellings {
   const char* name;
-  std::u16string field;
   std::optional<VariantColumn> column;
+  std::vector<std::u16string> fields;
 };
 
-class ColumnNamedTest : public testing::TestWithParam<NameCase> {};
+class ColumnNamedTest : public testing::TestWithParam<Spellings> {};
 
-TEST_P(ColumnNamedTest, IsThisColumn) { EXPECT_EQ(ColumnNamed(GetParam().field), GetParam().column); }
+TEST_P(ColumnNamedTest, EachSpellingIsThisColumn) {
+  for (const std::u16string& field : GetParam().fields) {
+    SCOPED_TRACE(testing::PrintToString(field));
+    EXPECT_EQ(ColumnNamed(field), GetParam().column);
+  }
+}
 
+using enum VariantColumn;
+
+// Mixed alphabets: "Еps" and "Kм" start with a Cyrillic and a Latin letter, "Xн" with a
+// Latin one; "нa" ends with a Latin one.
 INSTANTIATE_TEST_SUITE_P(
     ColumnNames, ColumnNamedTest,
-    testing::Values(NameCase{"latin_c", u"c", VariantColumn::C}, NameCase{"cyrillic_es", u"С", VariantColumn::C},
-                    NameCase{"cyrillic_de", u"д", VariantColumn::D}, NameCase{"eps_upper", u"EPS", VariantColumn::Eps},
-                    NameCase{"eps_cyrillic_e", u"Епс", VariantColumn::Eps},
-                    NameCase{"eps_cyrillic_e_latin_rest", u"Еps", VariantColumn::Eps},
-                    NameCase{"epsilon_cyrillic", u"ЭПСИЛОН", VariantColumn::Eps},
-                    NameCase{"km_cyrillic", u"км", VariantColumn::Km},
-                    NameCase{"km_half_cyrillic", u"Kм", VariantColumn::Km},
-                    NameCase{"xn_cyrillic", u"ХН", VariantColumn::Xn},
-                    NameCase{"xn_latin_x_cyrillic_en", u"Xн", VariantColumn::Xn},
-                    NameCase{"dx_cyrillic", u"Дх", VariantColumn::Dx}, NameCase{"n_cyrillic", u"н", VariantColumn::N},
-                    NameCase{"an_cyrillic", u"АН", VariantColumn::An}, NameCase{"ak_cyrillic", u"ак", VariantColumn::Ak},
-                    NameCase{"da_cyrillic", u"ДА", VariantColumn::Da},
-                    NameCase{"id_number_sign", u" № ", VariantColumn::Id},
-                    NameCase{"id_upper", u"ID", VariantColumn::Id},
-                    NameCase{"variant_cyrillic", u"вариант", VariantColumn::Id},
-                    NameCase{"name_fio", u"фио", VariantColumn::Name},
-                    NameCase{"name_student", u"Student", VariantColumn::Name},
-                    NameCase{"answer", u"ОТВЕТ", VariantColumn::Answer},
-                    NameCase{"message", u"Message", VariantColumn::Message},
-                    NameCase{"latin_h_is_not_n", u"H", std::nullopt},
-                    NameCase{"cyrillic_en_latin_a_is_not_an", u"нa", std::nullopt},
-                    NameCase{"part_of_a_name", u"Ep", std::nullopt}, NameCase{"blank", u"  ", std::nullopt},
-                    NameCase{"group", u"Группа", std::nullopt}),
-    [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
+    testing::Values(Spellings{"C", C, {u"c", u"С", u"с"}}, Spellings{"D", D, {u"д", u"D"}},
+                    Spellings{"Eps", Eps, {u"EPS", u"Епс", u"Еps", u"эпс", u"ЭПСИЛОН", u"epsilon", u"ε"}},
+                    Spellings{"Km", Km, {u"км", u"Kм", u"KM"}}, Spellings{"Xn", Xn, {u"ХН", u"Xн", u"xn"}},
+                    Spellings{"Dx", Dx, {u"Дх", u"dX"}}, Spellings{"N", N, {u"н", u"n"}},
+                    Spellings{"An", An, {u"АН", u"Aн", u"an"}}, Spellings{"Ak", Ak, {u"ак", u"Аk", u"AK"}},
+                    Spellings{"Da", Da, {u"ДА", u"Да", u"da"}},
+                    Spellings{"Id", Id, {u" № ", u"ID", u"вариант", u"Variant", u"номер"}},
+                    Spellings{"Name", Name, {u"фио", u"Student", u"студент", u"ФАМИЛИЯ", u"name"}},
+                    Spellings{"Answer", Answer, {u"ОТВЕТ", u"Answer"}},
+                    Spellings{"Message", Message, {u"Message", u"сообщение"}},
+                    Spellings{"none", std::nullopt, {u"H", u"нa", u"Ep", u"  ", u"", u"Группа", u"C D"}}),
+    [](const testing::TestParamInfo<Spellings>& info) { return std::string(info.param.name); });
 
 TEST(ColumnNames, EachTitleNamesItsOwnColumn) {
   for (int column = 0; column <= int(VariantColumn::Message); ++column) {
