@@ -28,11 +28,12 @@ TEST_P(ColumnNamedTest, EachSpellingIsThisColumn) {
 using enum VariantColumn;
 
 // Mixed alphabets: "Еps" and "Kм" start with a Cyrillic and a Latin letter, "Xн" with a
-// Latin one; "нa" ends with a Latin one.
+// Latin one; "Eрs" and "Epsilоn" have a Cyrillic "р" and "о" inside; "нa" ends with a
+// Latin letter.
 INSTANTIATE_TEST_SUITE_P(
     ColumnNames, ColumnNamedTest,
     testing::Values(Spellings{"C", C, {u"c", u"С", u"с"}}, Spellings{"D", D, {u"д", u"D"}},
-                    Spellings{"Eps", Eps, {u"EPS", u"Епс", u"Еps", u"эпс", u"ЭПСИЛОН", u"epsilon", u"ε"}},
+                    Spellings{"Eps", Eps, {u"EPS", u"Епс", u"Еps", u"эпс", u"ЭПСИЛОН", u"epsilon", u"Eрs", u"Epsilоn", u"ε"}},
                     Spellings{"Km", Km, {u"км", u"Kм", u"KM"}}, Spellings{"Xn", Xn, {u"ХН", u"Xн", u"xn"}},
                     Spellings{"Dx", Dx, {u"Дх", u"dX"}}, Spellings{"N", N, {u"н", u"n"}},
                     Spellings{"An", An, {u"АН", u"Aн", u"an"}}, Spellings{"Ak", Ak, {u"ак", u"Аk", u"AK"}},
