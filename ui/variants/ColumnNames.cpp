@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "variants/Fields.h"
 
@@ -65,10 +66,14 @@ std::u16string Folded(std::u16string_view text) {
 }  // namespace
 
 std::optional<VariantColumn> ColumnNamed(std::u16string_view field) {
-  const std::u16string folded = Folded(TrimBlanks(field));
-  for (const ColumnName& name : kNames)
-    if (Folded(name.name) == folded) return name.column;
-  return std::nullopt;
+  static const std::vector<std::u16string> names = [] {
+    std::vector<std::u16string> folded;
+    for (const ColumnName& name : kNames) folded.push_back(Folded(name.name));
+    return folded;
+  }();
+  const auto found = std::find(names.begin(), names.end(), Folded(TrimBlanks(field)));
+  if (found == names.end()) return std::nullopt;
+  return kNames[found - names.begin()].column;
 }
 
 std::u16string_view ColumnTitle(VariantColumn column) {

@@ -1,6 +1,7 @@
 #include "variants/ReportNames.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "variants/DecimalText.h"
@@ -80,10 +81,12 @@ std::vector<std::u16string> ReportNames(const VariantsFile& file) {
   for (const Variant* variant : variants) names.push_back(NameOf(*variant, widths));
   // The first of equal names keeps it; a later one takes the first number that no
   // other name has, so that no report overwrites another.
-  std::set<std::u16string> taken(names.begin(), names.end()), kept;
+  std::set<std::u16string> taken(names.begin(), names.end());
+  std::map<std::u16string, long long> next;  // the number to try for a name seen before: no search from 2 each time
   for (std::u16string& name : names) {
-    if (kept.insert(name).second) continue;
-    for (long long n = 2;; ++n) {
+    const auto [seen, first] = next.try_emplace(name, 2);
+    if (first) continue;
+    for (long long& n = seen->second;; ++n) {
       const std::u16string suffix = u"-" + DecimalText(n);
       std::u16string numbered = CutToBytes(name, kMostBytes - suffix.size()) + suffix;
       if (taken.insert(numbered).second) {
