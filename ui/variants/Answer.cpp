@@ -1,9 +1,11 @@
 #include "variants/Answer.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+
+#include <locale.h>  // newlocale, for strtold_l
+#include <stdlib.h>  // strtold_l
 
 #include "variants/Fields.h"
 
@@ -12,25 +14,17 @@ namespace rgr {
 namespace {
 
 constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
-// Past these decimal exponents an extended value is infinite or zero whatever the digits.
-constexpr int kOverflowExponent = std::numeric_limits<long double>::max_exponent10 + 2;
-constexpr int kUnderflowExponent = std::numeric_limits<long double>::min_exponent10 -
-                                   std::numeric_limits<long double>::digits10 - 2;
 // Keeps the sum of a written exponent and the count of digits far from overflow.
 constexpr std::int64_t kExponentCap = std::int64_t(1) << 40;
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
-// Correctly rounded by the C library, whatever the locale's decimal separator.
+// Correctly rounded by the C library, to infinity or zero beyond the range, whatever the
+// locale's decimal separator; not by std::from_chars, which gives up on a subnormal.
 long double NearestValue(const std::string& digits, int exponent) {
-  if (digits.empty()) return 0;
-  if (exponent > kOverflowExponent) return kInfinity;
-  if (exponent < kUnderflowExponent) return 0;
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
   const std::string text = digits + "e" + std::to_string(std::int64_t(exponent) - std::int64_t(digits.size()));
-  long double value = 0;
-  if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc::result_out_of_range)
-    value = exponent > 0 ? kInfinity : 0;
-  return value;
+  return strtold_l(text.c_str(), nullptr, c);
 }
 
 }  // namespace

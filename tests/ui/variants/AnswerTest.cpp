@@ -59,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"zero_with_a_huge_exponent", u"0E999999999999", kZero},
         ReadCase{"beyond_extended_range", u"1E99999", Number(false, "1", 100000, kInfinity)},
         ReadCase{"negative_beyond_extended_range", u"-1E99999", Number(true, "1", 100000, -kInfinity)},
+        ReadCase{"subnormal", u"1E-4940", Number(false, "1", -4939, 1E-4940L)},
         ReadCase{"below_extended_range", u"1E-99999", Number(false, "1", -99998, 0)},
         ReadCase{"just_past_the_largest", u"1,2E4932", Number(false, "12", 4933, kInfinity)},
         ReadCase{"largest_exponent_an_int_holds", u"0,1E2147483647", Number(false, "1", 2147483647, kInfinity)},
