@@ -22,7 +22,8 @@ bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 
 std::size_t Utf8Bytes(char16_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : 3; }
 
-void TrimSpacesAtEnd(std::u16string& name) { name.erase(name.find_last_not_of(u' ') + 1); }
+// Nor a dot: the extension's follows ("Иванова А. А..pdf").
+void TrimSpacesAtEnd(std::u16string& name) { name.erase(name.find_last_not_of(u" .") + 1); }
 
 // On a character's boundary, and without the spaces the cut leaves at the end.
 std::u16string CutToBytes(std::u16string name, std::size_t most) {
@@ -42,10 +43,10 @@ std::u16string CutToBytes(std::u16string name, std::size_t most) {
 std::u16string Safe(std::u16string name) {
   std::replace_if(name.begin(), name.end(), IsForbidden, u'_');
   name.erase(0, name.find_first_not_of(u' '));
-  TrimSpacesAtEnd(name);
   // A dot may not lead, nor follow another: no hidden file, no way up.
   for (std::size_t i = 0; i < name.size(); ++i)
     if (name[i] == u'.' && (i == 0 || name[i - 1] == u'.')) name[i] = u'_';
+  TrimSpacesAtEnd(name);
   return CutToBytes(std::move(name), kMostBytes);
 }
 

@@ -126,6 +126,9 @@ VariantsFile ReadVariantsFile(std::string_view bytes) {
     if (line.ends_with(u'\r')) line.remove_suffix(1);
     if (IsSkipped(line)) continue;
     std::vector<std::u16string> fields = SplitFields(line);
+    // A spreadsheet's empty row comes out as its separators alone.
+    if (std::all_of(fields.begin(), fields.end(), [](const std::u16string& f) { return TrimBlanks(f).empty(); }))
+      continue;
     if (first && NamesAColumn(fields)) {
       header = ReadHeader(fields, number, file);
       if (!file.refusal.empty()) return file;

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         NamesCase{"way_up", {{2, u"../../etc/passwd", u""}}, {u"_._.__etc_passwd"}},
         NamesCase{"way_up_in_the_name", {{2, u"", u".."}, {3, u"", u"../x"}}, {u"2-._", u"3-.__x"}},
         NamesCase{"hidden_file", {{2, u".bashrc", u""}}, {u"_bashrc"}},
-        NamesCase{"dots_inside_kept", {{2, u"1.2", u"А. Б."}}, {u"1.2-А. Б."}},
+        NamesCase{"dots_inside_kept_the_last_left_to_the_extension", {{2, u"1.2", u"А. Б."}}, {u"1.2-А. Б"}},
         NamesCase{"backslash_nul_and_controls", {{2, u"a\\b", std::u16string(u"x\0y\x1F\x7F\u0085\u009Fz", 8)}},
                   {u"a_b-x_y____z"}},
         NamesCase{"leading_dot_after_spaces", {{2, u"", u""}, {3, u"  .x  ", u""}}, {u"2", u"_x"}},

@@ -113,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"overlong_and_surrogate_utf8", "\xC0\xAF;\xED\xA0\x80;3;4;5;6;7;8;9;10",
                  {u"01:|\uFFFD\uFFFD|\uFFFD\uFFFD\uFFFD|3|4|5|6|7|8|9|10 [] [] [] []"}},
         FileCase{"blank_only_lines_skipped", " \t \n" + kLine + "\n\t\t\n", {u"02:" + kEntries + u" [] [] [] []"}},
+        FileCase{"empty_spreadsheet_rows_skipped", ";;;;;;;;;\n" + kHeader + "\n; ;\t;\n" + kLine + "\n;;;;;;;;;;;;\n",
+                 {u"04:" + kEntries + u" [] [] [] []"}, u"header"},
         FileCase{"quoted_fields", kHeader + ";ФИО;Сообщение\n\"1\";2;3;4;5;6;7;8;9;\"1;0\";\"Иванова; А.\";\"Он сказал \"\"да\"\"\"",
                  {u"02:|1|2|3|4|5|6|7|8|9|1;0 [] [Иванова; А.] [] [Он сказал \"да\"]"}, u"header name message"},
         FileCase{"quote_inside_a_field_is_a_character", "1;2\"x\";3;4;5;6;7;8;9;10",
