@@ -55,12 +55,14 @@ usage_error version-with-more "параметр «--version» пишется б�
 usage_error operand-without-batch "лишний аргумент «v.csv»: файл читается только с «--batch»" v.csv
 usage_error option-after-the-end "лишний аргумент «--help»" -- --help
 usage_error batch-option-alone "параметр «--format» нужен только с «--batch»" --format=csv
-usage_error two-files "в пакетном режиме читается один файл, а указаны «a», «b»" --batch=a b
+usage_error two-files "читается один файл, а указаны «a», «b»" --batch=a b
 usage_error empty-file-name "пустое имя файла" --batch ""
 usage_error unknown-format "неизвестный вид вывода «xml»: нужен jsonl или csv" --batch --format xml
 usage_error empty-report-folder "пустое имя папки у параметра «--report-dir»" --batch --report-dir ""
 usage_error report-format-alone "параметр «--report-format» нужен только с «--report-dir»" --batch --report-format=odt
 usage_error unknown-report-format "неизвестный вид отчёта «doc»: нужен pdf или odt" --batch --report-dir=. --report-format=doc
+usage_error two-actions "параметры «--batch» и «--check» не пишутся вместе" --batch --check
+usage_error seed-of-a-batch "параметр «--seed» не пишется с «--batch», а нужен только с «--make-variants»" --batch --seed=1
 
 # Every way of giving the input gives its variants, each once: lines 2 and 4 of
 # `two`, with a header and a comment skipped.
@@ -146,10 +148,10 @@ if [ -n "${RGR_PRIVATE_MOUNTS:-}" ]; then
   small_tmpfs 'run --batch "$tmp/many" --report-dir "$tmp/small" >"$tmp/out" 2>"$tmp/err"; echo $? >"$tmp/code"
     ls -A "$tmp/small" >"$tmp/listed"; for f in "$tmp/small"/*; do pdftotext "$f" - >/dev/null 2>&1 || echo "$f"; done >"$tmp/broken"'
   check full-tmpfs-reports 1 "$(cat "$tmp/code")"
-  expect_in full-tmpfs-reports "$tmp/err" "rgr: Не удалось сохранить файл «$tmp/small/variant-"
+  expect_in full-tmpfs-reports "$tmp/err" "rgr: Не удалось сохранить файл «$tmp/small/"
   expect_in full-tmpfs-reports "$tmp/err" "»: на диске нет места"
   expect_empty full-tmpfs-reports "$tmp/broken"
-  grep -qv '^variant-[0-9]*\.pdf$' "$tmp/listed" && fail full-tmpfs-reports "$(cat "$tmp/listed")"
+  grep -qv '^[0-9]*\.pdf$' "$tmp/listed" && fail full-tmpfs-reports "$(cat "$tmp/listed")"
   # The last result is the one whose report did not fit.
   [ "$(wc -l <"$tmp/out")" = $(($(wc -l <"$tmp/listed") + 1)) ] ||
     fail full-tmpfs-reports "$(wc -l <"$tmp/out") results, $(cat "$tmp/listed")"
@@ -166,7 +168,7 @@ run --batch "$tmp/endless" --max-seconds=0,5 --report-dir "$tmp/given-up" >"$tmp
 expect_in given-up "$tmp/out" '"ending":"cancelled"'
 [ "$(lines "$tmp/out")" = "1 2 " ] || fail given-up "lines $(lines "$tmp/out")"
 expect_empty given-up "$tmp/err"
-pdftotext "$tmp/given-up/variant-1.pdf" "$tmp/text"
+pdftotext "$tmp/given-up/1.pdf" "$tmp/text"
 expect_in given-up "$tmp/text" "Вычисление отменено после прохода"
 run --batch "$tmp/endless" --max-seconds 0.5 --format csv >"$tmp/out" 2>"$tmp/err"; check given-up-csv 0 $?
 expect_in given-up-csv "$tmp/out" "1;Вычисление отменено после прохода"
@@ -176,7 +178,7 @@ timeout --preserve-status -s INT 5 "${plain[@]}" "$rgr" --batch "$tmp/endless-la
   >"$tmp/out" 2>"$tmp/err"
 check ctrl-c 130 $?
 [ "$(lines "$tmp/out")" = "1 " ] || fail ctrl-c "lines $(lines "$tmp/out")"
-[ "$(ls -A "$tmp/interrupted")" = variant-1.pdf ] || fail ctrl-c "$(ls -A "$tmp/interrupted")"
+[ "$(ls -A "$tmp/interrupted")" = 1.pdf ] || fail ctrl-c "$(ls -A "$tmp/interrupted")"
 
 # The window without a display: exit code 1 and what to do, never Qt's abort.
 run >"$tmp/out" 2>"$tmp/err"; check no-display 1 $?
@@ -194,17 +196,20 @@ printf '0;1;0,001;20;0,5;0,5;4;1;2;0,5\n0;1\n0;2;0,001;20;0,5;0,5;4;1;2;0,5\n700
 run --batch "$tmp/three" --report-dir "$tmp/reports" >"$tmp/out" 2>"$tmp/err"; check reports 1 $?
 expect_in reports "$tmp/err" "строка 2:"
 ls "$tmp/reports" >"$tmp/listed"
-[ "$(tr '\n' ' ' <"$tmp/listed")" = "variant-1.pdf variant-3.pdf variant-4.pdf " ] || fail reports "$(cat "$tmp/listed")"
-pdftotext "$tmp/reports/variant-1.pdf" "$tmp/text"
+[ "$(tr '\n' ' ' <"$tmp/listed")" = "1.pdf 3.pdf 4.pdf " ] || fail reports "$(cat "$tmp/listed")"
+pdftotext "$tmp/reports/1.pdf" "$tmp/text"
 expect_in reports "$tmp/text" "0,3249207039"
-pdftotext "$tmp/reports/variant-4.pdf" "$tmp/text"
+pdftotext "$tmp/reports/4.pdf" "$tmp/text"
 expect_in reports "$tmp/text" "прервано ошибкой на пределе интегрирования"
 run --batch "$tmp/three" --report-dir "$tmp/reports" --report-format odt >/dev/null 2>&1
-[ -s "$tmp/reports/variant-3.odt" ] || fail reports "no ODT"
+[ -s "$tmp/reports/3.odt" ] || fail reports "no ODT"
 run --batch "$tmp/two" --report-dir "$tmp/two" >"$tmp/out" 2>"$tmp/err"; check report-folder-a-file 1 $?
 expect_in report-folder-a-file "$tmp/err" "rgr: «$tmp/two» — не папка, а отчёты пишутся в папку"
-run --batch "$tmp/two" --report-dir "$tmp/none" >"$tmp/out" 2>"$tmp/err"; check report-folder-missing 1 $?
-expect_in report-folder-missing "$tmp/err" "rgr: папки для отчётов «$tmp/none» нет"
+run --batch "$tmp/two" --report-dir "$tmp/none/yet" >"$tmp/out" 2>"$tmp/err"; check report-folder-missing 0 $?
+[ "$(ls "$tmp/none/yet" | tr '\n' ' ')" = "2.pdf 4.pdf " ] || fail report-folder-missing "$(ls -R "$tmp/none")"
+run --batch "$tmp/two" --report-dir "$tmp/two/reports" >"$tmp/out" 2>"$tmp/err"; check report-folder-under-a-file 1 $?
+expect_in report-folder-under-a-file "$tmp/err" "rgr: папку для отчётов «$tmp/two/reports» не удалось создать: "
+expect_empty report-folder-under-a-file "$tmp/out"
 mkdir "$tmp/"$'\xff'
 run --batch "$tmp/two" --report-dir "$tmp/"$'\xff' >"$tmp/out" 2>"$tmp/err"; check report-folder-not-in-UTF-8 1 $?
 expect_in report-folder-not-in-UTF-8 "$tmp/err" "— не UTF-8, а отчёты пишутся только в папки с именами в UTF-8"
