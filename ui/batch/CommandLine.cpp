@@ -128,6 +128,8 @@ int WriteVariants(const Options& options) {
   } catch (const std::invalid_argument&) {
     return UsageError("вариантов можно сделать не больше " + std::to_string(kMostVariants) + ", а просили " +
                       std::to_string(options.variants));
+  } catch (const std::runtime_error& e) {
+    return Tell(e.what(), 1);
   }
   return Print(text);
 }
