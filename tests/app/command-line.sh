@@ -9,21 +9,7 @@ rgr=${1:?usage: command-line.sh RGR}
 if [ -z "${RGR_PRIVATE_MOUNTS:-}" ] && unshare --mount true 2>/dev/null; then
   exec unshare --mount env RGR_PRIVATE_MOUNTS=1 bash "$0" "$@"
 fi
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-# Without XDG_RUNTIME_DIR, Qt's runtime folder goes here.
-export TMPDIR=$tmp
-# A run that hangs (spinning on its input) fails with exit code 124.
-plain=(timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR LC_ALL=ru_RU.UTF-8)
-run() { "${plain[@]}" "$rgr" "$@"; }
-failures=0
-fail() {
-  echo "FAIL $1: $2"
-  failures=$((failures + 1))
-}
-check() { [ "$2" = "$3" ] || fail "$1" "exit code $3, wanted $2"; }  # name, wanted, got
-expect_in() { grep -qF -- "$3" "$2" || fail "$1" "no «$3» in $(head -c 2000 "$2")"; }  # name, file, text
-expect_empty() { [ ! -s "$2" ] || fail "$1" "$(basename "$2"): $(head -c 2000 "$2")"; }  # name, file
+source "$(dirname "$0")/checks.sh"
 lines() { grep -o '"line":[0-9]*' "$1" | cut -d: -f2 | tr '\n' ' '; }  # the variants' line numbers
 
 run --help >"$tmp/out" 2>"$tmp/err"; check help 0 $?

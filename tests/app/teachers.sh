@@ -5,19 +5,8 @@
 # decimal separator; the progress on a terminal.
 set -uo pipefail
 rgr=${1:?usage: teachers.sh RGR}
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-export TMPDIR=$tmp
-plain=(timeout 120 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR LC_ALL=ru_RU.UTF-8)
-run() { "${plain[@]}" "$rgr" "$@"; }
-failures=0
-fail() {
-  echo "FAIL $1: $2"
-  failures=$((failures + 1))
-}
-check() { [ "$2" = "$3" ] || fail "$1" "exit code $3, wanted $2"; }  # name, wanted, got
-expect_in() { grep -qF -- "$3" "$2" || fail "$1" "no «$3» in $(head -c 2000 "$2")"; }  # name, file, text
-expect_empty() { [ ! -s "$2" ] || fail "$1" "$(basename "$2"): $(head -c 2000 "$2")"; }  # name, file
+timeout_seconds=120
+source "$(dirname "$0")/checks.sh"
 same() { cmp -s "$2" "$3" || fail "$1" "$(diff "$2" "$3" | head -5)"; }  # name, file, file
 field() { python3 -c 'import json, sys; [print(json.loads(l)[sys.argv[2]]) for l in open(sys.argv[1])]' "$@"; }
 

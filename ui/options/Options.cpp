@@ -187,6 +187,12 @@ std::string ActionsTaking(Name option) {
   return named;
 }
 
+// "неверное время «0» у параметра «--max-s»: нужно ...": the value and the option as typed.
+ParsedOptions Invalid(const std::string& what, const Given& given, const std::string& needed) {
+  return Failed(what + " " + Quoted(given.value.value_or(std::string())) + " у параметра " + Quoted(given.typed) + ": " +
+                needed);
+}
+
 // An action's options, each value checked where it was given; the last one counts.
 ParsedOptions ForAction(const Reading& read, Name action) {
   Options o;
@@ -208,8 +214,7 @@ ParsedOptions ForAction(const Reading& read, Name action) {
       case Name::MakeVariants: {
         const std::optional<int> count = Whole<int>(value);
         if (!count || *count < 1)
-          return Failed("неверное число вариантов " + Quoted(value) + " у параметра " + Quoted(g.typed) +
-                        ": нужно целое число больше нуля");
+          return Invalid("неверное число вариантов", g, "нужно целое число больше нуля");
         o.variants = *count;
         break;
       }
@@ -231,8 +236,7 @@ ParsedOptions ForAction(const Reading& read, Name action) {
       case Name::MaxSeconds: {
         const std::optional<double> seconds = Decimal(value);
         if (!seconds || *seconds <= 0)
-          return Failed("неверное время " + Quoted(value) + " у параметра " + Quoted(g.typed) +
-                        ": нужно число секунд больше нуля");
+          return Invalid("неверное время", g, "нужно число секунд больше нуля");
         o.maxSeconds = *seconds;
         break;
       }
@@ -243,22 +247,19 @@ ParsedOptions ForAction(const Reading& read, Name action) {
       case Name::Tolerance: {
         const std::optional<double> tolerance = Decimal(value);
         if (!tolerance || *tolerance < 0)
-          return Failed("неверная допустимая разница " + Quoted(value) + " у параметра " + Quoted(g.typed) +
-                        ": нужно число не меньше нуля, например 1e-6");
+          return Invalid("неверная допустимая разница", g, "нужно число не меньше нуля, например 1e-6");
         o.tolerance = *tolerance;
         break;
       }
       case Name::DecimalSeparator:
         if (value != "," && value != ".")
-          return Failed("неверный десятичный разделитель " + Quoted(value) + " у параметра " + Quoted(g.typed) +
-                        ": нужна запятая или точка");
+          return Invalid("неверный десятичный разделитель", g, "нужна запятая или точка");
         o.separator = value.front();
         break;
       case Name::Seed: {
         const std::optional<std::uint64_t> seed = Whole<std::uint64_t>(value);
         if (!seed)
-          return Failed("неверное зерно " + Quoted(value) + " у параметра " + Quoted(g.typed) +
-                        ": нужно целое число от 0 до 18446744073709551615");
+          return Invalid("неверное зерно", g, "нужно целое число от 0 до 18446744073709551615");
         o.seed = *seed;
         break;
       }
