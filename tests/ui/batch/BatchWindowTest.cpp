@@ -45,7 +45,10 @@ class BatchWindowTest : public QObject {
 
     const BatchOutput batch = Batch(texts.join(';').toUtf8() + "\n", rgr::BatchFormat::Jsonl);
     QCOMPARE(batch.code, 0);
-    QVERIFY(batch.err.isEmpty());
+    // Only a number written with the other separator has a word on standard error: how to read it.
+    const bool point = texts.join(';').contains('.');
+    QCOMPARE(batch.err.contains("--decimal-separator=."), point);
+    if (!point) QVERIFY(batch.err.isEmpty());
     const QJsonObject result = QJsonDocument::fromJson(batch.out).object();
     QCOMPARE(result["line"].toInt(), 1);
     QCOMPARE(result["entries"].toVariant().toStringList(), texts);
@@ -85,7 +88,7 @@ class BatchWindowTest : public QObject {
         Batch("C;D;Eps;Km;Xn;Dx;N;An;Ak;Da\n# comment\n0;1;0,001\n\n0;1;0,001;20;0,5;0,5;4;1;2;0,5\n",
               rgr::BatchFormat::Csv);
     QCOMPARE(batch.code, 1);
-    QCOMPARE(QString::fromUtf8(batch.err), QString("строка 3: нужно 10 полей через «;» или табуляцию, а их 3\n"));
+    QCOMPARE(QString::fromUtf8(batch.err), QString("строка 3: столбцов в заголовке 10, а в строке 3\n"));
     QVERIFY(batch.out.startsWith("5;Интеграл найден за 6 итераций;0,3249207039\r\nX/A;A[1]=1;A[2]=1,5;A[3]=2\r\n"));
     QVERIFY(batch.out.endsWith("X[4]=2;5,51321;4,53962;3,94824\r\n\r\n"));
   }

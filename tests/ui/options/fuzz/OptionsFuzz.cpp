@@ -1,8 +1,9 @@
 // Feeds arbitrary argument vectors (the input split at NUL bytes) to the command-line
 // parser: besides crashes, undefined behaviour, hangs and leaks, it checks that what it
 // accepts makes sense (--help and --version alone, reports in a format only with a
-// folder, a file's name never empty, a time limit above zero) and that the accepted options, written out in
-// their plainest spelling, read back as the same options.
+// folder, a file's name never empty, a time limit above zero, a tolerance not below it,
+// variants to make at least one) and that the accepted options, written out in their
+// plainest spelling, read back as the same options.
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +15,14 @@
 
 namespace {
 
+std::string Shortest(double value) {
+  char text[32];
+  return {text, std::to_chars(text, text + sizeof text, value).ptr};
+}
+
 std::vector<std::string> Plainest(const rgr::Options& o) {
+  std::vector<std::string> arguments;
+  if (o.separator != 0) arguments.push_back("--decimal-separator=" + std::string(1, o.separator));
   switch (o.action) {
     case rgr::Options::Action::Window:
       return {};
@@ -22,14 +30,21 @@ std::vector<std::string> Plainest(const rgr::Options& o) {
       return {"--help"};
     case rgr::Options::Action::Version:
       return {"--version"};
+    case rgr::Options::Action::MakeVariants:
+      arguments.push_back("--make-variants=" + std::to_string(o.variants));
+      if (o.seed) arguments.push_back("--seed=" + std::to_string(*o.seed));
+      return arguments;
     case rgr::Options::Action::Batch:
+      arguments.push_back("--batch=" + o.input);
+      arguments.push_back(o.csv ? "--format=csv" : "--format=jsonl");
+      break;
+    case rgr::Options::Action::Check:
+      arguments.push_back("--check=" + o.input);
+      if (o.tolerance != 0) arguments.push_back("--tolerance=" + Shortest(o.tolerance));
       break;
   }
-  std::vector<std::string> arguments{"--batch=" + o.input, o.csv ? "--format=csv" : "--format=jsonl"};
-  if (o.maxSeconds != 0) {
-    char seconds[32];
-    arguments.push_back("--max-seconds=" + std::string(seconds, std::to_chars(seconds, seconds + 32, o.maxSeconds).ptr));
-  }
+  if (o.maxSeconds != 0) arguments.push_back("--max-seconds=" + Shortest(o.maxSeconds));
+  if (!o.summary.empty()) arguments.push_back("--summary=" + o.summary);
   if (!o.reportDir.empty()) {
     arguments.push_back("--report-dir=" + o.reportDir);
     arguments.push_back(o.odt ? "--report-format=odt" : "--report-format=pdf");
@@ -65,7 +80,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (arguments.size() != 1) std::abort();
       break;
     case rgr::Options::Action::Batch:
-      if (o.input.empty() || (o.odt && o.reportDir.empty()) || o.maxSeconds < 0) std::abort();
+    case rgr::Options::Action::Check:
+      if (o.input.empty() || (o.odt && o.reportDir.empty()) || o.maxSeconds < 0 || o.tolerance < 0) std::abort();
+      break;
+    case rgr::Options::Action::MakeVariants:
+      if (o.variants < 1 || o.input != "-" || !o.reportDir.empty() || !o.summary.empty()) std::abort();
       break;
   }
   const rgr::ParsedOptions again = rgr::ParseOptions(Plainest(o));
