@@ -257,8 +257,10 @@ class RandomSessionTest : public QObject {
   }
 
   // Ctrl+I and Ctrl+S show and save the last run; the window stays as it was. The user
-  // comes back to the window first, and to it after a look at the passes.
+  // comes back to the window first, closing a context menu left open (it would take the
+  // keys), and to it after a look at the passes.
   void PressShortcut(Qt::Key key) {
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     QApplication::setActiveWindow(form_.get());
     QTest::qWaitForWindowActive(form_.get(), 1000);
     const WindowState before = Snapshot();
