@@ -3,6 +3,7 @@
 // PDF, the odfpy library for the OpenDocument text, and LibreOffice, where it is
 // installed, to open the ODT and print it. The title page's block lives in settings of
 // the test's own, in a folder that goes with it.
+#include <cmath>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -274,7 +275,8 @@ class ReportTest : public QObject {
     run.separator = u',';
     run.ending = rgr::RunRecord::Ending::NotFound;
     for (int pass = 1; pass <= 90; ++pass)
-      run.passes.push_back({{pass, 1000 * pass, 1.0 / pass, 0.3245894896745 + 1.0 / pass, 0.5 / pass}, 4.0, 1e-3 / pass});
+      run.passes.push_back(
+          {{pass, 1000 * pass, 1.0 / pass, 0.3245894896745 + 1.0 / pass, 0.5 / pass}, 4.0, 1e-3 / pass, NAN, NAN, NAN});
     QFile file(folder_.filePath("long.pdf"));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(rgr::ReportPdf({{}, {}, run}));
