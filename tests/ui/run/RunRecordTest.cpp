@@ -182,8 +182,9 @@ TEST(RunRecord, ACancelledRunShowsNothing) {
 }
 
 // Runge's and Richardson's columns against the stored estimates, worked out again in
-// quadruple precision: each must be the double nearest that value or its neighbour on
-// the side the extended rounding can take (never further).
+// quadruple precision and rounded as the x87 unit rounds them: to its 64 bits, then to
+// the stored double. 4 I_k - I_(k-1) is exact in 64 bits, not in 53: formed in double,
+// one value in three or so comes out a unit off.
 TEST(RunRecord, RungeAndRichardsonFromTheEstimates) {
   for (const EntryTexts& texts : {With(Example(), {{3, u"0"}, {4, u"12"}}),
                                   With(Example(), {{1, u"-3"}, {2, u"5"}, {3, u"0"}, {4, u"12"}})}) {
@@ -193,9 +194,8 @@ TEST(RunRecord, RungeAndRichardsonFromTheEstimates) {
     for (std::size_t k = 1; k < r.passes.size(); ++k) {
       const RunRecord::Pass& p = r.passes[k];
       const __float128 d = p.report.d, I = p.report.I, before = r.passes[k - 1].report.I;
-      const double runge = double(d / 3), richardson = double((4 * I - before) / 3);
-      EXPECT_LE(std::fabs(p.runge - runge), std::fabs(std::nextafter(runge, 0.0) - runge)) << k;
-      EXPECT_LE(std::fabs(p.richardson - richardson), std::fabs(std::nextafter(richardson, 0.0) - richardson)) << k;
+      EXPECT_EQ(p.runge, double(static_cast<long double>(d / 3))) << k;
+      EXPECT_EQ(p.richardson, double(static_cast<long double>((4 * I - before) / 3))) << k;
       // Once the rule is in force (from pass 7 for [-3, 5], whose cos^2(6x) needs the
       // finer steps), Richardson's step takes its leading error away, and Runge's rule
       // tells the error of I_k.
