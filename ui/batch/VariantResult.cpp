@@ -28,8 +28,6 @@ const char* EndingName(RunRecord::Ending ending) {
   return "running";
 }
 
-}  // namespace
-
 const char* BoxKind(RunBox::Kind kind) {
   switch (kind) {
     case RunBox::Kind::Message: return "message";
@@ -38,6 +36,8 @@ const char* BoxKind(RunBox::Kind kind) {
   }
   return "none";
 }
+
+}  // namespace
 
 QString Outcome(const RunRecord& run) {
   return Text(run.box.kind == RunBox::Kind::None ? EndingText(run) : run.box.text);

@@ -23,7 +23,4 @@ QByteArray CsvResult(const Variant& variant, const RunRecord& run);
 // What the box said, or for a run that ended without one (given up), how it ended.
 QString Outcome(const RunRecord& run);
 
-// The box's kind as the results name it: "message", "error" or "none".
-const char* BoxKind(RunBox::Kind kind);
-
 }  // namespace rgr

@@ -15,21 +15,21 @@ enum class Name {
   Help, Version
 };
 
-struct Spec {
+struct OptionForm {
   std::string_view name;
   char letter;  // the short form, if any; none of them takes a value
   enum { None, Required, Optional } value;
   Name id;
 };
 
-constexpr Spec kSpecs[] = {
-    {"batch", 0, Spec::Optional, Name::Batch},         {"format", 0, Spec::Required, Name::Format},
-    {"report-dir", 0, Spec::Required, Name::ReportDir}, {"report-format", 0, Spec::Required, Name::ReportFormat},
-    {"max-seconds", 0, Spec::Required, Name::MaxSeconds}, {"check", 0, Spec::Optional, Name::Check},
-    {"make-variants", 0, Spec::Required, Name::MakeVariants}, {"summary", 0, Spec::Required, Name::Summary},
-    {"tolerance", 0, Spec::Required, Name::Tolerance},  {"decimal-separator", 0, Spec::Required, Name::DecimalSeparator},
-    {"seed", 0, Spec::Required, Name::Seed},
-    {"help", 'h', Spec::None, Name::Help},              {"version", 'v', Spec::None, Name::Version},
+constexpr OptionForm kOptionForms[] = {
+    {"batch", 0, OptionForm::Optional, Name::Batch},         {"format", 0, OptionForm::Required, Name::Format},
+    {"report-dir", 0, OptionForm::Required, Name::ReportDir}, {"report-format", 0, OptionForm::Required, Name::ReportFormat},
+    {"max-seconds", 0, OptionForm::Required, Name::MaxSeconds}, {"check", 0, OptionForm::Optional, Name::Check},
+    {"make-variants", 0, OptionForm::Required, Name::MakeVariants}, {"summary", 0, OptionForm::Required, Name::Summary},
+    {"tolerance", 0, OptionForm::Required, Name::Tolerance},  {"decimal-separator", 0, OptionForm::Required, Name::DecimalSeparator},
+    {"seed", 0, OptionForm::Required, Name::Seed},
+    {"help", 'h', OptionForm::None, Name::Help},              {"version", 'v', OptionForm::None, Name::Version},
 };
 
 // The options each action takes besides its own.
@@ -83,17 +83,17 @@ class Reading {
     const std::size_t equals = argument.find('=');
     const std::string_view name = std::string_view(argument).substr(2, equals - 2);
     const std::string typed = "--" + std::string(name);
-    const Spec* spec = nullptr;
+    const OptionForm* form = nullptr;
     std::string candidates;
     int count = 0;
-    for (const Spec& s : kSpecs) {
+    for (const OptionForm& s : kOptionForms) {
       if (s.name == name) {
-        spec = &s;
+        form = &s;
         count = 1;
         break;
       }
       if (!name.empty() && s.name.starts_with(name)) {
-        spec = &s;
+        form = &s;
         candidates += (count++ == 0 ? "" : ", ") + Quoted("--" + std::string(s.name));
       }
     }
@@ -107,32 +107,32 @@ class Reading {
     }
     std::optional<std::string> value;
     if (equals != std::string::npos) {
-      if (spec->value == Spec::None) {
-        error = "у параметра " + Quoted("--" + std::string(spec->name)) + " не бывает значения: " + Quoted(argument);
+      if (form->value == OptionForm::None) {
+        error = "у параметра " + Quoted("--" + std::string(form->name)) + " не бывает значения: " + Quoted(argument);
         return;
       }
       value = argument.substr(equals + 1);
-    } else if (spec->value == Spec::Required) {
+    } else if (form->value == OptionForm::Required) {
       if (next_ == arguments_.size()) {
         error = "у параметра " + Quoted(typed) + " нет значения";
         return;
       }
       value = arguments_[next_++];
     }
-    given.push_back({spec->id, typed, value});
+    given.push_back({form->id, typed, value});
   }
 
   void Letters(const std::string& argument) {
     for (std::size_t at = 1; at < argument.size(); at += CharacterAt(argument, at).size()) {
-      const Spec* spec = nullptr;
-      for (const Spec& s : kSpecs)
-        if (s.letter != 0 && s.letter == argument[at]) spec = &s;
+      const OptionForm* form = nullptr;
+      for (const OptionForm& s : kOptionForms)
+        if (s.letter != 0 && s.letter == argument[at]) form = &s;
       const std::string typed = "-" + std::string(CharacterAt(argument, at));
-      if (spec == nullptr) {
+      if (form == nullptr) {
         error = "неизвестный параметр " + Quoted(typed) + (argument.size() > typed.size() ? " в " + Quoted(argument) : "");
         return;
       }
-      given.push_back({spec->id, typed, {}});
+      given.push_back({form->id, typed, {}});
     }
   }
 
@@ -161,7 +161,7 @@ std::optional<Number> Whole(const std::string& text) {
 }
 
 std::string_view Spelling(Name id) {
-  for (const Spec& s : kSpecs)
+  for (const OptionForm& s : kOptionForms)
     if (s.id == id) return s.name;
   return {};
 }
