@@ -6,13 +6,14 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "Application.h"
-#include "batch/CommandLine.h"
-#include "locale/DecimalSeparator.h"
-#include "Pictures.h"
-#include "PlatformStart.h"
-#include "Unit1.h"
-#include "views/RunViews.h"
+#include "cli/batch/CommandLine.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/DecimalSeparator.h"
+#include "platform/Pictures.h"
+#include "ui/Application.h"
+#include "ui/PlatformStart.h"
+#include "ui/Unit1.h"
+#include "ui/views/RunViews.h"
 
 int main(int argc, char* argv[]) {
   rgr::ReadDecimalSeparator();
@@ -41,7 +42,7 @@ int main(int argc, char* argv[]) {
     Form1 = nullptr;
     return code;
   } catch (const rgr::PictureError& e) {
-    std::fprintf(stderr, "%s: %s\n", qPrintable(rgr::Application::Title()), e.what());
+    std::fprintf(stderr, "%s: %s\n", qPrintable(rgr::ApplicationTitle()), e.what());
     return 1;
   }
 }

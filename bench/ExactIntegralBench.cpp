@@ -8,7 +8,7 @@
 #include <numbers>
 #include <string>
 
-#include "ExactIntegral.h"
+#include "computation/ExactIntegral.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // class and for the most that can be asked for at once.
 #include <benchmark/benchmark.h>
 
-#include "handout/MakeVariants.h"
+#include "classwork/handout/MakeVariants.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <thread>
 
-#include "Integral.h"
-#include "PassValues.h"
+#include "computation/Integral.h"
+#include "computation/PassValues.h"
 
 namespace {
 

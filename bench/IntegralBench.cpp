@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "BareIntegrand.h"
-#include "Integral.h"
+#include "computation/bare/BareIntegrand.h"
+#include "computation/Integral.h"
 
 namespace {
 

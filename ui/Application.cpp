@@ -1,23 +1,19 @@
 #include "Application.h"
 
 #include <QAbstractButton>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <exception>
 
-#include "command/Command.h"
+#include "platform/ApplicationTitle.h"
 #include "run/RunCommand.h"
+#include "ui/command/Command.h"
 
 namespace rgr {
 
-namespace {
-constexpr int kTitleLength = 255;
-}
-
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
-  setApplicationName(Title());
+  setApplicationName(ApplicationTitle());
   if (qtTexts_.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     installTranslator(&qtTexts_);
@@ -33,19 +29,9 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   return true;
 }
 
-QString Application::Title() { return TitleOf(QFileInfo(applicationFilePath()).fileName()); }
-
-QString Application::TitleOf(const QString& fileName) {
-  const QString stem = fileName.section(u'.', 0, 0);
-  return (stem.left(1) + stem.mid(1).toLower()).left(kTitleLength);
-}
-
-QString Application::ErrorBoxText(const QString& message) {
-  return QString::fromStdU16String(rgr::ErrorBoxText(message.toStdU16String()));
-}
-
 void Application::ShowError(const QString& message) {
-  QMessageBox box(QMessageBox::Critical, Title(), ErrorBoxText(message), QMessageBox::Ok);
+  const QString text = QString::fromStdU16String(ErrorBoxText(message.toStdU16String()));
+  QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok);
   box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));  // as written, in any language
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();

@@ -16,14 +16,8 @@ class Application : public QApplication {
 
   bool notify(QObject* receiver, QEvent* event) override;
 
-  // The executable's file name, cut before its first dot, every character after the
-  // first in lower case, at most 255 characters. Captions of the message boxes.
-  static QString Title();
-  static QString TitleOf(const QString& fileName);
-  // The message with a full stop appended when its last character's code is above
-  // that of the full stop: "Floating point overflow." but "... (4)" unchanged.
-  static QString ErrorBoxText(const QString& message);
-  // The standard stop box: the title, the text, one "OK" button, modal.
+  // The standard stop box: the title, the message as the error box words it (a full
+  // stop appended where ErrorBoxText says), one "OK" button, modal.
   static void ShowError(const QString& message);
 
  private:

@@ -15,8 +15,9 @@
 #include <thread>
 
 #include "Application.h"
-#include "PassValues.h"
 #include "RunProgress.h"
+#include "computation/PassValues.h"
+#include "platform/ApplicationTitle.h"
 
 namespace rgr {
 
@@ -120,7 +121,7 @@ void RunInBackground(QWidget* window, const std::function<void(const Progress&)>
     if (finished || cancel || !owner || !owner->isVisible()) return loop.quit();
     if (!dialog && clock.elapsed() >= kDialogAfterMs) {
       dialog = std::make_unique<QProgressDialog>(QString(), QStringLiteral("Отмена"), 0, kBarSteps, owner);
-      dialog->setWindowTitle(Application::Title());
+      dialog->setWindowTitle(rgr::ApplicationTitle());
       dialog->setWindowModality(Qt::NonModal);
       dialog->setAutoClose(false);
       dialog->setAutoReset(false);

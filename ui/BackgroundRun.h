@@ -10,7 +10,7 @@
 
 #include <functional>
 
-#include "Trapezoid.h"
+#include "computation/Trapezoid.h"
 
 class QWidget;
 

@@ -8,11 +8,12 @@
 #include <QVBoxLayout>
 
 #include "Application.h"
+#include "platform/ApplicationTitle.h"
 
 namespace rgr {
 
 MessageBox::MessageBox(const QString& text) : text_(new QLabel(text)) {
-  setWindowTitle(Application::Title());
+  setWindowTitle(rgr::ApplicationTitle());
   setWindowModality(Qt::ApplicationModal);
   setObjectName(QStringLiteral("MessageBox"));
 

@@ -6,7 +6,7 @@
 #include <QtGlobal>
 #include <unistd.h>
 
-#include "posix/OutputBytes.h"
+#include "platform/posix/OutputBytes.h"
 
 namespace rgr {
 

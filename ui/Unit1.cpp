@@ -12,17 +12,18 @@
 #include <QTableView>
 #include <QTimer>
 
+#include "Application.h"
 #include "BackgroundRun.h"
 #include "FramePlacement.h"
 #include "MessageBox.h"
-#include "Pictures.h"
-#include "chart/Chart.h"
-#include "command/Command.h"
-#include "grid/StringGrid.h"
-#include "locale/DecimalSeparator.h"
+#include "PictureBox.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/DecimalSeparator.h"
 #include "run/Caption.h"
 #include "run/RunCommand.h"
-#include "Application.h"
+#include "ui/chart/Chart.h"
+#include "ui/command/Command.h"
+#include "ui/grid/StringGrid.h"
 
 TForm1* Form1 = nullptr;
 
@@ -257,7 +258,7 @@ void TForm1::Button2Click(QObject*) {
     ~Ended() { running = false; }
   } ended{running_};
   rgr::RunSetup setup;
-  setup.caption = rgr::Application::Title().toStdU16String();
+  setup.caption = rgr::ApplicationTitle().toStdU16String();
   setup.separator = rgr::DecimalSeparator();
   setup.compute = [this](const rgr::Work& work) { rgr::RunInBackground(this, work); };
   setup.progressed = [this, id](const rgr::RunRecord& sofar) {

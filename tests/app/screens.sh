@@ -10,7 +10,7 @@ set -uo pipefail
 rgr=${1:?usage: screens.sh PATH-TO-rgr [DOCS-DIR]}
 docs=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
-pictures=$here/../../ui/pictures
+pictures=$here/../../platform/pictures
 tmp=$(mktemp -d)
 server= wm= app=
 trap 'kill $app $wm $server 2>/dev/null; rm -rf "$tmp"' EXIT

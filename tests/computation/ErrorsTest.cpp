@@ -1,4 +1,4 @@
-#include "Errors.h"
+#include "computation/Errors.h"
 
 #include <gtest/gtest.h>
 

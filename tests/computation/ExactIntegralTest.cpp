@@ -2,7 +2,7 @@
 // quadrature where the value is a double or rounds to one, with the sign of the zero it
 // may round to; elementary bounds on the integrand where the value is far below the
 // smallest subnormal or beyond the largest double.
-#include "ExactIntegral.h"
+#include "computation/ExactIntegral.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "ExactSteps.h"
+#include "computation/ExactSteps.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
 
-#include "FpuControl.h"
+#include "computation/FpuControl.h"
 
 namespace rgr {
 namespace {

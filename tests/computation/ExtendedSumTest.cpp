@@ -1,4 +1,4 @@
-#include "ExtendedSum.h"
+#include "computation/ExtendedSum.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <random>
 
-#include "FpuControl.h"
+#include "computation/FpuControl.h"
 
 namespace rgr {
 namespace {

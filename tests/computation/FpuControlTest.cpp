@@ -1,11 +1,11 @@
-#include "FpuControl.h"
+#include "computation/FpuControl.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
-#include "FunctionTable.h"
-#include "Integral.h"
+#include "computation/FunctionTable.h"
+#include "computation/Integral.h"
 
 namespace rgr {
 namespace {

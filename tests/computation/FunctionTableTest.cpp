@@ -1,4 +1,4 @@
-#include "FunctionTable.h"
+#include "computation/FunctionTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Integral.h"
+#include "computation/Integral.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <random>
 #include <string>
 
-#include "BareIntegrand.h"
 #include "Outcome.h"
+#include "computation/bare/BareIntegrand.h"
 
 namespace rgr {
 namespace {

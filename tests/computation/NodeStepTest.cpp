@@ -3,16 +3,16 @@
 // goes to the even one, which a single rounding of the exact sum (SSE's) need not do.
 // The rows below are such sums, at one node and over whole passes whose steps all meet
 // one, held to the plain x87 loop.
-#include "NodeSteps.h"
+#include "computation/NodeSteps.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "BareIntegrand.h"
-#include "FpuControl.h"
 #include "Outcome.h"
+#include "computation/bare/BareIntegrand.h"
+#include "computation/FpuControl.h"
 
 namespace rgr {
 namespace {

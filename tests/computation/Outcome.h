@@ -6,11 +6,11 @@
 #include <ostream>
 #include <string>
 
-#include "Errors.h"
-#include "Integral.h"
-#include "ParallelNodes.h"
-#include "SequentialNodes.h"
-#include "Trapezoid.h"
+#include "computation/Errors.h"
+#include "computation/Integral.h"
+#include "computation/ParallelNodes.h"
+#include "computation/SequentialNodes.h"
+#include "computation/Trapezoid.h"
 
 namespace rgr {
 

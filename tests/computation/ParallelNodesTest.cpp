@@ -1,6 +1,6 @@
 // Sharing the evaluations out over threads changes how long a run takes, never what it
 // computes: the same bits, the same outcome, the same point of fault.
-#include "ParallelNodes.h"
+#include "computation/ParallelNodes.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <limits>
 #include <string>
 
-#include "Integral.h"
 #include "Outcome.h"
+#include "computation/Integral.h"
 
 namespace rgr {
 namespace {

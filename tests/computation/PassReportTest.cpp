@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "BareIntegrand.h"
-#include "Integral.h"
 #include "Outcome.h"
+#include "computation/bare/BareIntegrand.h"
+#include "computation/Integral.h"
 
 namespace rgr {
 namespace {

@@ -2,7 +2,7 @@
 // evaluated, never what is computed: the same estimate, outcome and point of fault as
 // evaluating every node afresh, on one thread and on several, on both sides of the
 // memory bound.
-#include "PassValues.h"
+#include "computation/PassValues.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "Integral.h"
 #include "Outcome.h"
-#include "ParallelNodes.h"
+#include "computation/Integral.h"
+#include "computation/ParallelNodes.h"
 
 namespace rgr {
 namespace {

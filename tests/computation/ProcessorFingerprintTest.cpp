@@ -14,8 +14,8 @@
 #include <map>
 #include <string>
 
-#include "Integral.h"
 #include "Outcome.h"
+#include "computation/Integral.h"
 
 namespace rgr {
 namespace {

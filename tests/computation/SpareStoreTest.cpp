@@ -1,6 +1,6 @@
 // The store a run leaves goes to the next run that comes soon enough, and back to the
 // kernel once the program has been idle for kIdle; the clock is the test's.
-#include "SpareStore.h"
+#include "computation/SpareStore.h"
 
 #include <gtest/gtest.h>
 

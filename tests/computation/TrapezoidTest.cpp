@@ -1,11 +1,11 @@
-#include "Trapezoid.h"
+#include "computation/Trapezoid.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstdint>
 
-#include "SequentialNodes.h"
+#include "computation/SequentialNodes.h"
 
 namespace rgr {
 namespace {

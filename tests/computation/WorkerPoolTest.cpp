@@ -1,7 +1,7 @@
 // The pool behind the parallel passes: jobs back to back, each run once on every
 // thread, the calling thread being thread 0, and
 // every worker computing at extended precision whatever the caller's thread has set.
-#include "WorkerPool.h"
+#include "computation/WorkerPool.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "FpuControl.h"
+#include "computation/FpuControl.h"
 
 namespace rgr {
 namespace {

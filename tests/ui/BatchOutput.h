@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <cstdio>
 
-#include "batch/BatchRun.h"
+#include "cli/batch/BatchRun.h"
 
 struct BatchOutput {
   QByteArray out, err;

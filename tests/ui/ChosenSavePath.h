@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-#include "saving/SaveDialog.h"
+#include "ui/saving/SaveDialog.h"
 
 class ChosenSavePath {
  public:

@@ -12,14 +12,16 @@
 #include <QTimer>
 #include <memory>
 
-#include "Application.h"
-#include "command/Command.h"
-#include "chart/Chart.h"
-#include "Errors.h"
-#include "Pictures.h"
-#include "grid/StringGrid.h"
 #include "ShownForm.h"
-#include "Unit1.h"
+#include "computation/Errors.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/Pictures.h"
+#include "run/RunCommand.h"
+#include "ui/Application.h"
+#include "ui/chart/Chart.h"
+#include "ui/command/Command.h"
+#include "ui/grid/StringGrid.h"
+#include "ui/Unit1.h"
 
 using rgr::Application;
 
@@ -324,7 +326,7 @@ class FormTest : public QObject {
   void errorBoxText() {
     QFETCH(QString, message);
     QFETCH(QString, shown);
-    QCOMPARE(Application::ErrorBoxText(message), shown);
+    QCOMPARE(QString::fromStdU16String(rgr::ErrorBoxText(message.toStdU16String())), shown);
   }
 
   void anExceptionInAHandlerEndsInTheErrorBox() {
@@ -344,7 +346,7 @@ class FormTest : public QObject {
       box->button(QMessageBox::Ok)->click();
     });
     QTest::mouseClick(&trigger, Qt::LeftButton);
-    QCOMPARE(title, Application::Title());
+    QCOMPARE(title, rgr::ApplicationTitle());
     QCOMPARE(text, QString("Floating point overflow."));
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(buttons, 1);
@@ -366,7 +368,7 @@ class FormTest : public QObject {
   void applicationTitle() {
     QFETCH(QString, file);
     QFETCH(QString, title);
-    QCOMPARE(Application::TitleOf(file), title);
+    QCOMPARE(rgr::TitleOf(file), title);
   }
 
   // Last: it runs the event loop to its end.

@@ -1,6 +1,6 @@
 // The window's frame on screens of every size: the designed place where it fits, moved
 // just enough where it does not, shrunk to the available area where that is smaller.
-#include "FramePlacement.h"
+#include "ui/FramePlacement.h"
 
 #include <gtest/gtest.h>
 

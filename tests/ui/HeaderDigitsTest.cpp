@@ -5,10 +5,10 @@
 #include <QProcess>
 #include <QTest>
 
-#include "Application.h"
 #include "RunDriver.h"
 #include "ShownForm.h"
-#include "grid/StringGrid.h"
+#include "ui/Application.h"
+#include "ui/grid/StringGrid.h"
 
 class HeaderDigitsTest : public QObject {
   Q_OBJECT

@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "Application.h"
+#include "ui/Application.h"
 
 class QtTextsTest : public QObject {
   Q_OBJECT

@@ -29,18 +29,18 @@
 #include <cstdlib>
 #include <random>
 
-#include "Application.h"
 #include "ChosenSavePath.h"
-#include "Errors.h"
-#include "MessageBox.h"
 #include "ShownForm.h"
 #include "WindowState.h"
-#include "chart/Chart.h"
-#include "views/TitleBlockDialog.h"
-#include "grid/StringGrid.h"
-#include "locale/DecimalSeparator.h"
-#include "locale/LocaleNumberTexts.h"
-#include "passes/PassesWindow.h"
+#include "computation/Errors.h"
+#include "platform/DecimalSeparator.h"
+#include "platform/LocaleNumberTexts.h"
+#include "ui/Application.h"
+#include "ui/chart/Chart.h"
+#include "ui/grid/StringGrid.h"
+#include "ui/MessageBox.h"
+#include "ui/passes/PassesWindow.h"
+#include "ui/views/TitleBlockDialog.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <QTest>
 #include <chrono>
 
-#include "Application.h"
-#include "Pictures.h"
+#include "platform/Pictures.h"
 #include "report/Report.h"
 #include "run/RunCommand.h"
+#include "ui/Application.h"
 
 class ReportRunTest : public QObject {
   Q_OBJECT

@@ -14,17 +14,18 @@
 #include <cstdlib>
 #include <memory>
 
-#include "Application.h"
-#include "chart/Chart.h"
-#include "locale/DecimalSeparator.h"
-#include "MessageBox.h"
-#include "PassValues.h"
-#include "grid/StringGrid.h"
 #include "RunDriver.h"
 #include "ShownForm.h"
 #include "WindowState.h"
-#include "RunProgress.h"
-#include "Unit1.h"
+#include "computation/PassValues.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/DecimalSeparator.h"
+#include "ui/Application.h"
+#include "ui/chart/Chart.h"
+#include "ui/grid/StringGrid.h"
+#include "ui/MessageBox.h"
+#include "ui/RunProgress.h"
+#include "ui/Unit1.h"
 
 using rgr::Application;
 
@@ -55,13 +56,13 @@ class RunCommandTest : public QObject {
   void ExpectMessage(const Box& box, const QString& text) {
     QCOMPARE(box.kind, Box::Message);
     QCOMPARE(box.count, 1);
-    QCOMPARE(box.title, Application::Title());
+    QCOMPARE(box.title, rgr::ApplicationTitle());
     QCOMPARE(box.text, text);
   }
   void ExpectError(const Box& box, const QString& text) {
     QCOMPARE(box.kind, Box::Error);
     QCOMPARE(box.count, 1);
-    QCOMPARE(box.title, Application::Title());
+    QCOMPARE(box.title, rgr::ApplicationTitle());
     QCOMPARE(box.text, text);
   }
   void UseSeparatorOf(const char* locale) {

@@ -11,8 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "MessageBox.h"
-#include "Unit1.h"
+#include "ui/MessageBox.h"
+#include "ui/Unit1.h"
 
 // What came up while a button was pressed: the Run command's message box or the error
 // box, with its caption and text.

@@ -1,7 +1,7 @@
 // The progress of a run as a share of its whole work, and the time left in words.
 #include <gtest/gtest.h>
 
-#include "RunProgress.h"
+#include "ui/RunProgress.h"
 
 namespace rgr {
 namespace {

@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "Application.h"
 #include "BatchOutput.h"
 #include "ChosenSavePath.h"
 #include "RunDriver.h"
@@ -20,7 +19,8 @@
 #include "TitleBlockAnswer.h"
 #include "ToolOutput.h"
 #include "WindowState.h"
-#include "locale/LocaleNumberTexts.h"
+#include "platform/LocaleNumberTexts.h"
+#include "ui/Application.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "Unit1.h"
-#include "locale/DecimalSeparator.h"
-#include "views/RunViews.h"
+#include "platform/DecimalSeparator.h"
+#include "ui/Unit1.h"
+#include "ui/views/RunViews.h"
 
 class ShownForm {
  public:

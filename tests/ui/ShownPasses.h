@@ -4,9 +4,9 @@
 
 #include <QStringList>
 
-#include "Trapezoid.h"
-#include "grid/StringGrid.h"
-#include "passes/PassesWindow.h"
+#include "computation/Trapezoid.h"
+#include "ui/grid/StringGrid.h"
+#include "ui/passes/PassesWindow.h"
 
 inline QStringList PassColumn(const rgr::PassesWindow* w, int column) {
   QStringList texts;

@@ -6,9 +6,9 @@
 #include <QLineEdit>
 #include <QStringList>
 
-#include "Unit1.h"
-#include "chart/Chart.h"
-#include "grid/StringGrid.h"
+#include "ui/chart/Chart.h"
+#include "ui/grid/StringGrid.h"
+#include "ui/Unit1.h"
 
 struct WindowState {
   QStringList entries;  // Edit1 ... Edit10

@@ -11,13 +11,14 @@
 #include <span>
 
 #include "DepthView.h"
-#include "ListIndexError.h"
-#include "command/Command.h"
-#include "locale/DecimalSeparator.h"
-#include "numbertexts/AxisLabelText.h"
 #include "qcustomplot.h"
-#include "saving/SaveDialog.h"
-#include "saving/SaveFile.h"
+#include "platform/DecimalSeparator.h"
+#include "platform/SaveFile.h"
+#include "report/DrawPlot.h"
+#include "run/ListIndexError.h"
+#include "texts/AxisLabelText.h"
+#include "ui/command/Command.h"
+#include "ui/saving/SaveDialog.h"
 
 namespace rgr {
 
@@ -177,13 +178,6 @@ bool Chart::event(QEvent* event) {
 QImage Chart::Picture(qreal ratio) const { return plot_->toPixmap(0, 0, ratio).toImage(); }
 
 void Chart::Draw(QPaintDevice& device, QSize size) const { DrawPlot(*plot_, device, size); }
-
-void DrawPlot(QCustomPlot& plot, QPaintDevice& device, QSize size) {
-  QCPPainter painter(&device);
-  painter.setMode(QCPPainter::pmVectorized);
-  painter.setMode(QCPPainter::pmNoCaching);
-  plot.toPainter(&painter, size.width(), size.height());
-}
 
 void Chart::Copy() { QGuiApplication::clipboard()->setImage(Picture(devicePixelRatioF())); }
 

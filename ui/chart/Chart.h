@@ -58,9 +58,6 @@ class Series {
   QVector<double> xs_, ys_;
 };
 
-// A QCustomPlot drawn onto any device, as vector paths where the device keeps them.
-void DrawPlot(QCustomPlot& plot, QPaintDevice& device, QSize size);
-
 class Chart : public QFrame {
  public:
   // At most four series; fewer for a drawing of fewer curves.

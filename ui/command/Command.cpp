@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-#include "Errors.h"
+#include "computation/Errors.h"
 
 namespace rgr {
 

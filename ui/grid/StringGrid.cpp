@@ -14,11 +14,11 @@
 #include <algorithm>
 
 #include "CellTexts.h"
-#include "CsvTable.h"
-#include "command/Command.h"
-#include "locale/DecimalSeparator.h"
-#include "saving/SaveDialog.h"
-#include "saving/SaveFile.h"
+#include "platform/DecimalSeparator.h"
+#include "platform/SaveFile.h"
+#include "report/CsvTable.h"
+#include "ui/command/Command.h"
+#include "ui/saving/SaveDialog.h"
 
 namespace rgr {
 

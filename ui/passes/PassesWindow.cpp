@@ -12,11 +12,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "grid/StringGrid.h"
-#include "passtable/PassTable.h"
 #include "qcustomplot.h"
+#include "report/PassPlot.h"
+#include "report/RecordTexts.h"
 #include "run/RunRecord.h"
-#include "settings/ProgramSettings.h"
+#include "ui/grid/StringGrid.h"
+#include "ui/settings/ProgramSettings.h"
 
 namespace rgr {
 

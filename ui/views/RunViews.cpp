@@ -6,16 +6,16 @@
 #include <QScreen>
 #include <QShortcut>
 
-#include "FramePlacement.h"
-#include "MessageBox.h"
-#include "Pictures.h"
-#include "Unit1.h"
-#include "command/Command.h"
-#include "passes/PassesWindow.h"
+#include "TitleBlockDialog.h"
+#include "platform/Pictures.h"
 #include "report/Report.h"
 #include "run/RunRecord.h"
-#include "saving/SaveDialog.h"
-#include "TitleBlockDialog.h"
+#include "ui/command/Command.h"
+#include "ui/FramePlacement.h"
+#include "ui/MessageBox.h"
+#include "ui/passes/PassesWindow.h"
+#include "ui/saving/SaveDialog.h"
+#include "ui/Unit1.h"
 
 namespace rgr {
 

@@ -14,9 +14,9 @@
 #include <memory>
 
 #include "ChosenSavePath.h"
-#include "chart/Chart.h"
-#include "locale/DecimalSeparator.h"
-#include "chart/ListIndexError.h"
+#include "platform/DecimalSeparator.h"
+#include "run/ListIndexError.h"
+#include "ui/chart/Chart.h"
 
 using rgr::Chart;
 using Points = QList<QPointF>;

@@ -1,13 +1,13 @@
 // A command's failure reaches the error reporter with the text the error box shows,
 // whatever kind of exception carried it, and a command that succeeds reports nothing.
-#include "command/Command.h"
+#include "ui/command/Command.h"
 
 #include <gtest/gtest.h>
 
 #include <QStringList>
 #include <stdexcept>
 
-#include "Errors.h"
+#include "computation/Errors.h"
 
 namespace rgr {
 namespace {

@@ -17,9 +17,9 @@
 #include <cstdlib>
 
 #include "ChosenSavePath.h"
-#include "grid/CsvTable.h"
-#include "grid/StringGrid.h"
-#include "locale/DecimalSeparator.h"
+#include "platform/DecimalSeparator.h"
+#include "report/CsvTable.h"
+#include "ui/grid/StringGrid.h"
 
 using rgr::StringGrid;
 

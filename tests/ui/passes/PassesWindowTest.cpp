@@ -14,18 +14,18 @@
 #include <QTest>
 #include <QTimer>
 
-#include "Application.h"
-#include "Trapezoid.h"
 #include "ChosenSavePath.h"
+#include "qcustomplot.h"
 #include "RunDriver.h"
 #include "ShownForm.h"
 #include "ShownPasses.h"
-#include "grid/StringGrid.h"
-#include "locale/LocaleNumberTexts.h"
-#include "passes/PassesWindow.h"
-#include "qcustomplot.h"
+#include "computation/Trapezoid.h"
+#include "platform/LocaleNumberTexts.h"
 #include "run/RunRecord.h"
-#include "settings/ProgramSettings.h"
+#include "ui/Application.h"
+#include "ui/grid/StringGrid.h"
+#include "ui/passes/PassesWindow.h"
+#include "ui/settings/ProgramSettings.h"
 
 using rgr::PassesWindow;
 

@@ -4,12 +4,13 @@
 // byte for byte, and leaves no new file behind, not even an empty one.
 #include <QTest>
 
-#include "Application.h"
 #include "ChosenSavePath.h"
-#include "PrivateTmpfs.h"
 #include "SaveCommands.h"
 #include "ShownForm.h"
-#include "saving/SaveFile.h"
+#include "platform/SaveFile.h"
+#include "run/RunCommand.h"
+#include "tests/platform/PrivateTmpfs.h"
+#include "ui/Application.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ class FullDiskTest : public QObject {
       try {
         rgr::SaveFile(path, QByteArray("new content;1;2\n"));
       } catch (const rgr::Error& e) {
-        return rgr::Application::ErrorBoxText(QString::fromStdU16String(e.Message()));
+        return QString::fromStdU16String(rgr::ErrorBoxText(e.Message()));
       }
       return {};
     }

@@ -11,9 +11,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "Unit1.h"
-#include "chart/Chart.h"
-#include "grid/StringGrid.h"
+#include "ui/chart/Chart.h"
+#include "ui/grid/StringGrid.h"
+#include "ui/Unit1.h"
 
 // A cell in the grid and a curve in the chart, so that both have something to save.
 inline void PutSomethingToSave(TForm1& form) {

@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <cstdlib>
 
-#include "saving/SaveDialog.h"
+#include "ui/saving/SaveDialog.h"
 
 namespace {
 

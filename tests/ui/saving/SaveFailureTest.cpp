@@ -12,13 +12,13 @@
 #include <QTimer>
 #include <unistd.h>
 
-#include "Application.h"
 #include "AsUnprivilegedUser.h"
 #include "ChosenSavePath.h"
 #include "SaveCommands.h"
 #include "ShownForm.h"
-#include "chart/Chart.h"
-#include "grid/StringGrid.h"
+#include "ui/Application.h"
+#include "ui/chart/Chart.h"
+#include "ui/grid/StringGrid.h"
 
 class SaveFailureTest : public QObject {
   Q_OBJECT

@@ -12,13 +12,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "Application.h"
 #include "AsUnprivilegedUser.h"
 #include "ChosenSavePath.h"
-#include "PrivateTmpfs.h"
 #include "SaveCommands.h"
 #include "ShownForm.h"
-#include "saving/SaveFile.h"
+#include "platform/SaveFile.h"
+#include "tests/platform/PrivateTmpfs.h"
+#include "ui/Application.h"
 
 namespace {
 

@@ -1,0 +1,166 @@
+#include "BatchRun.h"
+
+#include <QDir>
+#include <chrono>
+#include <optional>
+
+#include "BatchProgress.h"
+#include "Summary.h"
+#include "VariantResult.h"
+#include "classwork/variants/ReportNames.h"
+#include "classwork/variants/VariantsFile.h"
+#include "classwork/verdicts/SeparatorHint.h"
+#include "classwork/verdicts/Verdict.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/DecimalSeparator.h"
+#include "platform/Pictures.h"
+#include "platform/posix/OutputBytes.h"
+#include "platform/posix/SystemReason.h"
+#include "platform/QtText.h"
+#include "platform/SaveFile.h"
+#include "report/Report.h"
+#include "run/RunCommand.h"
+
+namespace rgr {
+
+namespace {
+
+
+// Runs a variant's integral on this thread, cancelled through its progress once it has
+// run `seconds`: the progress comes after every chunk of nodes, milliseconds apart.
+std::function<void(const Work&)> GivingUpAfter(double seconds) {
+  return [seconds](const Work& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work([&start, seconds](int, int, double) {
+      return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < seconds;
+    });
+  };
+}
+
+class Batch {
+ public:
+  Batch(std::FILE* out, std::FILE* err, const BatchSettings& settings, const VariantsFile& file)
+      : out_(out),
+        err_(err),
+        settings_(settings),
+        file_(file),
+        names_(settings.reports.folder.isEmpty() ? std::vector<std::u16string>() : ReportNames(file)),
+        summary_(Separator(), settings.check),
+        progress_(err, Variants(file), settings.progress) {
+    setup_.caption = rgr::ApplicationTitle().toStdU16String();
+    setup_.separator = Separator();
+    if (settings.maxSeconds > 0) setup_.compute = GivingUpAfter(settings.maxSeconds);
+  }
+
+  int Run() {
+    for (const std::u16string& warning : file_.warnings)
+      if (!Tell("rgr: " + Text(warning))) return 1;
+    int bad = 0, done = 0, right = 0;
+    for (const VariantsLine& line : file_.lines) {
+      if (line.kind == VariantsLine::Bad) {
+        ++bad;
+        if (!Tell(Text(line.problem))) return 1;
+        continue;
+      }
+      const Variant& variant = line.variant;
+      const RunRecord run = RunCommand(variant.entries, setup_);
+      if (const std::u16string hint = SeparatorHint(run, variant.line); !hint.empty() && !Tell("rgr: " + Text(hint)))
+        return 1;
+      std::optional<Verdict> verdict;
+      if (settings_.check) {
+        verdict = Judge(variant, run, settings_.tolerance);
+        right += verdict->kind == Verdict::Right;
+      }
+      if (!Write(Result(variant, run, verdict))) return 1;
+      if (!settings_.reports.folder.isEmpty() && !WriteReport(variant, names_[std::size_t(done)], run)) return 1;
+      summary_.Add(variant, run, verdict ? &*verdict : nullptr);
+      progress_.Done(++done);
+    }
+    progress_.Finish();
+    if (settings_.check && !Write(QStringLiteral("верно %1 из %2\n").arg(right).arg(done).toUtf8())) return 1;
+    if (!settings_.summary.isEmpty() && !WriteSummary()) return 1;
+    return bad > 0 || (settings_.check && right < done) ? 1 : 0;
+  }
+
+ private:
+  char16_t Separator() const { return settings_.separator != 0 ? settings_.separator : DecimalSeparator(); }
+
+  static int Variants(const VariantsFile& file) {
+    int n = 0;
+    for (const VariantsLine& line : file.lines) n += line.kind == VariantsLine::Good;
+    return n;
+  }
+
+  QByteArray Result(const Variant& variant, const RunRecord& run, const std::optional<Verdict>& verdict) const {
+    if (verdict)
+      return (Text(VariantLabel(variant)) + ": " + Text(VerdictText(*verdict, run.separator)) + "\n").toUtf8();
+    return settings_.format == BatchFormat::Jsonl ? JsonResult(variant, file_, run) : CsvResult(variant, run);
+  }
+
+  // A message on standard error; false if it could not be written.
+  bool Tell(const QString& message) {
+    progress_.Clear();
+    return WriteOut(err_, (message + "\n").toStdString()) == 0;
+  }
+
+  bool Write(const QByteArray& text) {
+    progress_.Clear();
+    if (const int error = WriteOut(out_, text.toStdString())) {
+      Tell("rgr: не удалось записать в стандартный вывод: " + QString::fromStdString(SystemReason(error)));
+      return false;
+    }
+    return true;
+  }
+
+  // The report of a variant into the folder; false, with the reason told, if it failed.
+  bool WriteReport(const Variant& variant, const std::u16string& name, const RunRecord& run) {
+    const BatchReports& reports = settings_.reports;
+    const QString path = QDir(reports.folder).filePath(Text(name) + (reports.odt ? ".odt" : ".pdf"));
+    TitleBlock student;
+    student.author = Text(variant.name);
+    student.variant = Text(variant.id);
+    try {
+      SaveReport(path, {student, PrintedFormulas(), run}, reports.odt);
+    } catch (const Error& e) {
+      Tell("rgr: " + Text(e.Message()));
+      return false;
+    }
+    return true;
+  }
+
+  bool WriteSummary() {
+    try {
+      SaveFile(settings_.summary, summary_.Csv());
+    } catch (const Error& e) {
+      Tell("rgr: " + Text(e.Message()));
+      return false;
+    }
+    return true;
+  }
+
+  std::FILE* out_;
+  std::FILE* err_;
+  const BatchSettings& settings_;
+  const VariantsFile& file_;
+  std::vector<std::u16string> names_;
+  RunSetup setup_;
+  Summary summary_;
+  BatchProgress progress_;
+};
+
+}  // namespace
+
+int RunBatch(std::string_view bytes, std::FILE* out, std::FILE* err, const BatchSettings& settings) {
+  const VariantsFile file = ReadVariantsFile(bytes);
+  if (!file.refusal.empty()) {
+    WriteOut(err, "rgr: " + Text(file.refusal).toStdString() + "\n");
+    return 1;
+  }
+  if (settings.check && !file.hasAnswer && !file.hasMessage) {
+    WriteOut(err, "rgr: в файле нет столбца «Ответ»: проверять нечего\n");
+    return 1;
+  }
+  return Batch(out, err, settings, file).Run();
+}
+
+}  // namespace rgr

@@ -1,0 +1,46 @@
+#include "Summary.h"
+
+#include "VariantResult.h"
+#include "platform/QtText.h"
+#include "report/CsvTable.h"
+#include "texts/NumberTexts.h"
+
+namespace rgr {
+
+namespace {
+
+
+QString BoxWord(RunBox::Kind kind) {
+  switch (kind) {
+    case RunBox::Kind::Message: return QStringLiteral("сообщение");
+    case RunBox::Kind::Error: return QStringLiteral("ошибка");
+    case RunBox::Kind::None: break;
+  }
+  return {};
+}
+
+}  // namespace
+
+Summary::Summary(char16_t separator, bool checked) : separator_(separator), checked_(checked) {
+  QStringList header{"Строка", "Вариант", "ФИО", "C",  "D",  "Eps", "Km", "Xn", "Dx", "N", "An", "Ak", "Da",
+                     "Окно",   "Текст окна", "Интеграл", "Проходов", "Точность на проходе"};
+  if (checked_) header << "Ответ" << "Сообщение" << "Проверка" << "Ожидалось" << "Относительная разница";
+  rows_ << header;
+}
+
+void Summary::Add(const Variant& variant, const RunRecord& run, const Verdict* verdict) {
+  QStringList row{QString::number(variant.line), Text(variant.id), Text(variant.name)};
+  for (const std::u16string& entry : variant.entries) row << Text(entry);
+  row << BoxWord(run.box.kind) << Outcome(run) << Text(run.integral) << QString::number(run.passes.size())
+      << (run.foundPass > 0 ? QString::number(run.foundPass) : QString());
+  if (checked_ && verdict != nullptr) {
+    const bool numbers = verdict->kind == Verdict::Right || verdict->kind == Verdict::Wrong;
+    row << Text(variant.answer) << Text(variant.message) << Text(VerdictWord(*verdict)) << Text(verdict->expected)
+        << (numbers ? Text(RealText(double(verdict->difference), 3, separator_)) : QString());
+  }
+  rows_ << row;
+}
+
+QByteArray Summary::Csv() const { return CsvTable(rows_, CsvFieldSeparator(separator_)).toUtf8(); }
+
+}  // namespace rgr

@@ -1,0 +1,14 @@
+#include "DrawPlot.h"
+
+#include "qcustomplot.h"
+
+namespace rgr {
+
+void DrawPlot(QCustomPlot& plot, QPaintDevice& device, QSize size) {
+  QCPPainter painter(&device);
+  painter.setMode(QCPPainter::pmVectorized);
+  painter.setMode(QCPPainter::pmNoCaching);
+  plot.toPainter(&painter, size.width(), size.height());
+}
+
+}  // namespace rgr

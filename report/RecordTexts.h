@@ -1,0 +1,33 @@
+// A run's texts as the views around it show them, the same in the window of the passes,
+// the report and the batch: its passes, one row a pass (its number, marked where Eps was
+// met, the subintervals, the step, the estimate, the difference with Runge's estimate of
+// the error beside it, the ratio of successive differences, the error against the exact
+// value, Richardson's extrapolated value and its error), the exact value above them, and
+// the grid's cells it wrote.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "run/RunRecord.h"
+
+namespace rgr {
+
+QStringList PassHeaders();
+// What each column is and why it is there, for its header's tooltip.
+QStringList PassHeaderTips();
+QList<QStringList> PassRows(const RunRecord& run);
+// The run's C, D, Eps and Km as typed: "C=0, D=1, Eps=0,001, Km=20".
+QString RunLabel(const RunRecord& run);
+// Where round-off takes over (RoundOffPass), in a sentence, and why, for its tooltip;
+// empty where it does not.
+QString RoundOffNote(const RunRecord& run);
+QString RoundOffWhy();
+// The function table's cells the run wrote (RunRecord::Grid).
+QList<QStringList> GridRows(const RunRecord& run, int size, bool trimmed);
+
+// The exact value, or that there has been no run (null) or no value.
+QString ExactText(const RunRecord* run);
+
+}  // namespace rgr

@@ -1,0 +1,131 @@
+#include "ReportContent.h"
+
+#include <QDateTime>
+
+#include "Report.h"
+#include "ReportPlots.h"
+#include "platform/QtText.h"
+#include "report/RecordTexts.h"
+#include "run/EntryLabels.h"
+#include "run/RunRecord.h"
+
+namespace rgr {
+
+namespace {
+
+constexpr int kGridSize = 21;  // the cells a run writes: one past the grid's last
+
+QString OrDash(const std::u16string& s) { return s.empty() ? QStringLiteral("—") : Text(s); }
+
+// Numbers the sections, tables and figures in the order they are added.
+class ContentBuilder {
+ public:
+  explicit ContentBuilder(std::vector<ReportBlock>& blocks) : blocks_(blocks) {}
+
+  void Section(const QString& title) {
+    blocks_.emplace_back(std::in_place_type<ReportHeading>, QString::number(++sections_) + ' ' + title);
+  }
+  void Paragraph(const QString& text) { blocks_.emplace_back(std::in_place_type<ReportParagraph>, text); }
+  void Picture(const QImage& image) { blocks_.emplace_back(std::in_place_type<ReportPicture>, image, image.size() / 3.0); }
+  int NextTable() const { return tables_ + 1; }
+  int NextFigure() const { return figures_ + 1; }
+  void Table(const QString& title, QStringList header, QList<QStringList> rows) {
+    blocks_.emplace_back(std::in_place_type<ReportTable>, ++tables_, title, std::move(header), std::move(rows));
+  }
+  void Figure(const QString& title, Drawing draw) {
+    blocks_.emplace_back(std::in_place_type<ReportFigure>, ++figures_, title, std::move(draw));
+  }
+
+ private:
+  std::vector<ReportBlock>& blocks_;
+  int sections_ = 0, tables_ = 0, figures_ = 0;
+};
+
+QString Entry(std::u16string_view label) {
+  QString text = Text(label);
+  if (text.endsWith('=')) text.chop(1);
+  return text;
+}
+
+}  // namespace
+
+QString ReportTable::Caption() const { return QStringLiteral("Таблица %1 — %2").arg(number).arg(title); }
+QString ReportTable::Continued() const { return QStringLiteral("Продолжение таблицы %1").arg(number); }
+QString ReportFigure::Caption() const { return QStringLiteral("Рисунок %1 — %2").arg(number).arg(title); }
+
+QString ReportContent::Colophon() const {
+  return QStringLiteral("Дата расчёта: %1. Программа %2").arg(when.toString(QStringLiteral("dd.MM.yyyy HH:mm")), program);
+}
+QString ReportContent::Year() const { return when.toString(QStringLiteral("yyyy")); }
+
+QList<std::pair<QString, QString>> ReportContent::StudentFields() const {
+  return {{QStringLiteral("Выполнил(а)"), student.author},
+          {QStringLiteral("Группа"), student.group},
+          {QStringLiteral("Вариант"), student.variant},
+          {QStringLiteral("Проверил(а)"), student.checker}};
+}
+
+ReportContent ContentOf(const ReportParts& parts) {
+  const RunRecord& run = parts.run;
+  ReportContent content;
+  content.kind = QStringLiteral("Отчёт о расчётно-графической работе");
+  content.title = QStringLiteral("Вычисление таблицы значений функции");
+  content.student = parts.student;
+  content.when = QDateTime::fromMSecsSinceEpoch(run.WhenMs());
+  content.program = QStringLiteral("rgr " RGR_VERSION);
+  ContentBuilder b(content.blocks);
+
+  b.Section(QStringLiteral("Постановка задачи"));
+  b.Paragraph(QStringLiteral(
+      "Интеграл от C до D вычисляется методом трапеций: число отрезков удваивается, пока две "
+      "последовательные оценки не станут отличаться меньше чем на Eps или не будет сделано Km проходов. "
+      "С найденным значением интеграла b табулируется функция y(x, a, b) при N значениях аргумента, "
+      "начиная с Xn с шагом Dx, и при значениях параметра A от An до Ak с шагом Da."));
+  for (const QImage& formula : parts.formulas) b.Picture(formula);
+
+  b.Section(QStringLiteral("Исходные данные"));
+  b.Paragraph(QStringLiteral("Значения полей окна, как их прочитал запуск, приведены в таблице %1.").arg(b.NextTable()));
+  QList<QStringList> entries;
+  for (std::size_t i = 0; i < run.texts.size(); ++i) entries << QStringList{Entry(EntryLabels[i]), Text(run.texts[i])};
+  b.Table(QStringLiteral("Исходные данные"), {QStringLiteral("Величина"), QStringLiteral("Значение")}, entries);
+
+  b.Section(QStringLiteral("Результаты"));
+  b.Paragraph(Text(EndingText(run)));
+  b.Paragraph(QStringLiteral("Сообщение программы: ") + OrDash(run.box.text));
+  b.Paragraph(QStringLiteral("Интеграл: ") + OrDash(run.integral));
+
+  b.Section(QStringLiteral("Проходы интеграла"));
+  b.Paragraph(ExactText(&run));
+  if (run.passes.empty()) {
+    b.Paragraph(QStringLiteral("Проходов не было."));
+  } else {
+    QString lead = QStringLiteral("Оценки интеграла по проходам приведены в таблице %1, разности и погрешности — на рисунке %2.")
+                       .arg(b.NextTable())
+                       .arg(b.NextFigure());
+    if (run.foundPass > 0) lead += QStringLiteral(" Знаком ✓ отмечен проход, на котором достигнута точность Eps.");
+    b.Paragraph(lead);
+    b.Table(QStringLiteral("Проходы интеграла"), PassHeaders(), PassRows(run));
+    b.Figure(QStringLiteral("Разности оценок и погрешности по проходам"), PassesPlot(run));
+  }
+
+  b.Section(QStringLiteral("Таблица значений функции"));
+  QList<QStringList> grid = GridRows(run, kGridSize, true);
+  if (grid.isEmpty()) {
+    b.Paragraph(QStringLiteral("Запуск не дошёл до таблицы."));
+  } else {
+    b.Paragraph(QStringLiteral("Значения функции, как их показала таблица окна, приведены в таблице %1.").arg(b.NextTable()));
+    const QStringList header = grid.takeFirst();
+    b.Table(QStringLiteral("Значения функции y(x, a, b)"), header, grid);
+  }
+
+  b.Section(QStringLiteral("График функции"));
+  if (run.curves.empty()) {
+    b.Paragraph(QStringLiteral("Запуск не построил ни одной кривой."));
+  } else {
+    b.Paragraph(QStringLiteral("Кривые, построенные запуском, показаны на рисунке %1.").arg(b.NextFigure()));
+    b.Figure(QStringLiteral("График функции y(x, a, b) при значениях параметра A"), FunctionPlot(run));
+  }
+  return content;
+}
+
+}  // namespace rgr

@@ -1,0 +1,74 @@
+#include "RunRecord.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "EntryLabels.h"
+#include "texts/NumberTexts.h"
+
+namespace rgr {
+
+std::vector<std::vector<std::u16string>> RunRecord::Grid(int size, bool trimmed) const {
+  int cols = trimmed ? 0 : size, rows = cols;
+  for (const Cell& c : cells)
+    if (c.col < size && c.row < size) {
+      cols = std::max(cols, c.col + 1);
+      rows = std::max(rows, c.row + 1);
+    }
+  const std::vector<std::u16string> empty(static_cast<std::size_t>(cols));
+  std::vector<std::vector<std::u16string>> grid(static_cast<std::size_t>(rows), empty);
+  for (const Cell& c : cells)
+    if (c.col < cols && c.row < rows) grid[std::size_t(c.row)][std::size_t(c.col)] = c.text;
+  return grid;
+}
+
+int RoundOffPass(const RunRecord& run) {
+  const auto within = [](double ratio) { return ratio >= 3 && ratio <= 5; };
+  bool settled = false;
+  for (std::size_t k = 1; k < run.passes.size(); ++k) {
+    const RunRecord::Pass& p = run.passes[k];
+    if (within(p.ratio)) {
+      settled = true;
+      continue;
+    }
+    const double before = std::fabs(run.passes[k - 1].error), now = std::fabs(p.error);
+    const bool errorKnown = std::isfinite(before) && std::isfinite(now);
+    if (settled && (!errorKnown || now > before / 2)) return p.report.pass;
+  }
+  return 0;
+}
+
+std::u16string EndingText(const RunRecord& run) {
+  const std::u16string made = IntegerText(int(run.passes.size()));
+  switch (run.ending) {
+    case RunRecord::Ending::Running:
+      return u"Идёт вычисление…";
+    case RunRecord::Ending::Found:
+      return u"Точность Eps достигнута на проходе " + IntegerText(run.foundPass) + u".";
+    case RunRecord::Ending::NotFound:
+      return u"Точность Eps не достигнута за " + made + u" проходов.";
+    case RunRecord::Ending::Refused:
+      return u"Погрешность Eps не меньше 1: после " + made + u" проходов запуск остановлен без результата.";
+    case RunRecord::Ending::Cancelled:
+      return run.passes.empty() ? std::u16string(u"Вычисление отменено до конца первого прохода.")
+                                : u"Вычисление отменено после прохода " + made + u".";
+    case RunRecord::Ending::Failed:
+      break;
+  }
+  const std::u16string why = u": " + run.failure;
+  switch (run.stage) {
+    case RunRecord::Stage::Reading:
+      return u"Поле «" + std::u16string(EntryLabels[std::size_t(run.read)]) + u"» не прочитано" + why;
+    case RunRecord::Stage::Limit:
+      return u"Вычисление прервано ошибкой на пределе интегрирования" + why;
+    case RunRecord::Stage::Pass:
+      return u"Вычисление прервано ошибкой на проходе " + IntegerText(int(run.passes.size()) + 1) + why;
+    case RunRecord::Stage::Table:
+      return u"Интеграл найден на проходе " + IntegerText(run.foundPass) + u"; таблица прервана ошибкой" + why;
+    case RunRecord::Stage::Chart:
+      return u"Интеграл найден на проходе " + IntegerText(run.foundPass) + u"; график прерван ошибкой" + why;
+  }
+  return {};
+}
+
+}  // namespace rgr

@@ -1,0 +1,178 @@
+// Reading a variants file as a teacher's spreadsheet or editor saves it: which lines are
+// variants, which columns hold what, and what refuses the whole file.
+#include "classwork/variants/VariantsFile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "classwork/variants/DecimalText.h"
+
+namespace rgr {
+namespace {
+
+// A line as one text: a variant's entries in the window's order, then its number, name,
+// answer and message in brackets; a bad line's message.
+std::u16string Summary(const VariantsLine& line) {
+  if (line.kind == VariantsLine::Bad) return line.problem;
+  const Variant& v = line.variant;
+  std::u16string text = DecimalText(v.line, 2) + u":";
+  for (const std::u16string& entry : v.entries) text += u"|" + entry;
+  return text + u" [" + v.id + u"] [" + v.name + u"] [" + v.answer + u"] [" + v.message + u"]";
+}
+
+std::string Utf16(std::u16string_view text, bool bigEndian) {
+  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char16_t unit : text) {
+    const char high = char(unit >> 8), low = char(unit & 0xFF);
+    bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+  }
+  return bytes;
+}
+
+const std::string kHeader = "C;D;Eps;Km;Xn;Dx;N;An;Ak;Da";
+const std::string kLine = "1;2;3;4;5;6;7;8;9;10";  // never a column's name
+const std::u16string kEntries = u"|1|2|3|4|5|6|7|8|9|10";
+
+struct FileCase {
+  const char* name;
+  std::string bytes;
+  std::vector<std::u16string> lines;  // summaries
+  std::u16string columns = u"";       // the columns the file has besides the entries, as "header id name answer message"
+  std::vector<std::u16string> warnings = {};
+};
+
+std::u16string Columns(const VariantsFile& file) {
+  std::u16string columns;
+  for (const auto& [has, name] : {std::pair{file.hasHeader, u"header"}, {file.hasId, u"id"}, {file.hasName, u"name"},
+                                  {file.hasAnswer, u"answer"}, {file.hasMessage, u"message"}})
+    if (has) columns += (columns.empty() ? u"" : u" ") + std::u16string(name);
+  return columns;
+}
+
+class ReadFileTest : public testing::TestWithParam<FileCase> {};
+
+TEST_P(ReadFileTest, GivesTheseLines) {
+  const VariantsFile file = ReadVariantsFile(GetParam().bytes);
+  EXPECT_EQ(file.refusal, u"");
+  std::vector<std::u16string> lines;
+  for (const VariantsLine& line : file.lines) lines.push_back(Summary(line));
+  EXPECT_EQ(lines, GetParam().lines);
+  EXPECT_EQ(Columns(file), GetParam().columns);
+  EXPECT_EQ(file.warnings, GetParam().warnings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    VariantsFile, ReadFileTest,
+    testing::Values(
+        FileCase{"ten_fields_without_header", "0;1;0,001;20;0,5;0,5;4;1;2;0,5\n",
+                 {u"01:|0|1|0,001|20|0,5|0,5|4|1|2|0,5 [] [] [] []"}},
+        FileCase{"tabs_and_semicolons", "1\t2;3\t4;5;6;7;8;9;10", {u"01:" + kEntries + u" [] [] [] []"}},
+        FileCase{"latin_header", kHeader + "\n" + kLine + "\n", {u"02:" + kEntries + u" [] [] [] []"}, u"header"},
+        FileCase{"cyrillic_header", "С;Д;Эпс;Км;Хн;Дх;Н;Ан;Ак;Да;Вариант;ФИО\n" + kLine + ";3;Иванова",
+                 {u"02:" + kEntries + u" [3] [Иванова] [] []"}, u"header id name"},
+        FileCase{"mixed_case_and_blanks_around_names",
+                 " c ; d ;EPS;kM ;XN;dX;n;aN;AK;dA; вариант ;фИо\n" + kLine + ";3;Иванова",
+                 {u"02:" + kEntries + u" [3] [Иванова] [] []"}, u"header id name"},
+        FileCase{"cyrillic_letters_for_latin_ones",
+                 "\u0421;D;E\u043F\u0441;\u041Am;X\u043D;Dx;N;\u0410n;\u0410\u043A;Da\n" +  // С, Eпс, Кm, Xн, Аn, Ак
+                     kLine,
+                 {u"02:" + kEntries + u" [] [] [] []"}, u"header"},
+        FileCase{"other_names", "c;d;epsilon;km;xn;dx;n;an;ak;da;№;Студент;answer;message\n" + kLine + ";7;Петров;1;Ок",
+                 {u"02:" + kEntries + u" [7] [Петров] [1] [Ок]"}, u"header id name answer message"},
+        FileCase{"greek_epsilon", "C;D;ε;Km;Xn;Dx;N;An;Ak;Da\n" + kLine, {u"02:" + kEntries + u" [] [] [] []"}, u"header"},
+        FileCase{"any_column_order", "ФИО;Da;Ak;An;N;Dx;Xn;Km;Eps;D;C;Вариант\nИванова А.;10;9;8;7;6;5;4;3;2;1;3",
+                 {u"02:" + kEntries + u" [3] [Иванова А.] [] []"}, u"header id name"},
+        FileCase{"header_after_comments_and_blank_lines",
+                 "# группа 101\n\n   \n\t# после пробелов\n" + kHeader + "\n# вариант 1\n" + kLine,
+                 {u"07:" + kEntries + u" [] [] [] []"}, u"header"},
+        FileCase{"unknown_columns_in_one_warning", "Группа;" + kHeader + ";Балл\n101;" + kLine + ";5",
+                 {u"02:" + kEntries + u" [] [] [] []"}, u"header",
+                 {u"неизвестные столбцы пропущены: «Группа», «Балл»"}},
+        FileCase{"answer_and_message_trimmed", kHeader + ";Ответ;Сообщение\n" + kLine + "; 0,5 ;\"\t Хорошо \t\"",
+                 {u"02:" + kEntries + u" [] [] [0,5] [Хорошо]"}, u"header answer message"},
+        FileCase{"entries_as_they_stand_id_trimmed", kHeader + ";Вариант\n 1 ;2;3;4;5;6;7;8;9; 10 ;  7  ",
+                 {u"02:| 1 |2|3|4|5|6|7|8|9| 10  [7] [] [] []"}, u"header id"},
+        FileCase{"utf8_byte_order_mark", "\xEF\xBB\xBF" + kHeader + "\n" + kLine, {u"02:" + kEntries + u" [] [] [] []"},
+                 u"header"},
+        FileCase{"byte_order_mark_before_a_variant", "\xEF\xBB\xBF" + kLine, {u"01:" + kEntries + u" [] [] [] []"}},
+        FileCase{"crlf", kHeader + "\r\n" + kLine + "\r\n\r\n" + kLine + "\r\n",
+                 {u"02:" + kEntries + u" [] [] [] []", u"04:" + kEntries + u" [] [] [] []"}, u"header"},
+        FileCase{"utf16_little_endian", Utf16(u"С;Д;Эпс;Км;Хн;Дх;Н;Ан;Ак;Да;ФИО\r\n1;2;3;4;5;6;7;8;9;10;Ёлкин", false),
+                 {u"02:" + kEntries + u" [] [Ёлкин] [] []"}, u"header name"},
+        FileCase{"utf16_big_endian", Utf16(u"С;Д;Эпс;Км;Хн;Дх;Н;Ан;Ак;Да;ФИО\n1;2;3;4;5;6;7;8;9;10;Ёлкин", true),
+                 {u"02:" + kEntries + u" [] [Ёлкин] [] []"}, u"header name"},
+        FileCase{"utf16_lone_surrogate_and_odd_byte",
+                 Utf16(u"1;2;3;4;5;6;7;8;9;1\xD800", false) + "x",
+                 {u"01:|1|2|3|4|5|6|7|8|9|1\uFFFD\uFFFD [] [] [] []"}},
+        FileCase{"utf16_pair_kept", Utf16(u"1;2;3;4;5;6;7;8;9;😀", true),
+                 {u"01:|1|2|3|4|5|6|7|8|9|😀 [] [] [] []"}},
+        FileCase{"invalid_utf8_replaced", "1\xFF;2;3;4;5;6;7;8;9;\xE2\x82",
+                 {u"01:|1\uFFFD|2|3|4|5|6|7|8|9|\uFFFD [] [] [] []"}},
+        FileCase{"overlong_and_surrogate_utf8", "\xC0\xAF;\xED\xA0\x80;3;4;5;6;7;8;9;10",
+                 {u"01:|\uFFFD\uFFFD|\uFFFD\uFFFD\uFFFD|3|4|5|6|7|8|9|10 [] [] [] []"}},
+        FileCase{"blank_only_lines_skipped", " \t \n" + kLine + "\n\t\t\n", {u"02:" + kEntries + u" [] [] [] []"}},
+        FileCase{"empty_spreadsheet_rows_skipped", ";;;;;;;;;\n" + kHeader + "\n; ;\t;\n" + kLine + "\n;;;;;;;;;;;;\n",
+                 {u"04:" + kEntries + u" [] [] [] []"}, u"header"},
+        FileCase{"quoted_fields", kHeader + ";ФИО;Сообщение\n\"1\";2;3;4;5;6;7;8;9;\"1;0\";\"Иванова; А.\";\"Он сказал \"\"да\"\"\"",
+                 {u"02:|1|2|3|4|5|6|7|8|9|1;0 [] [Иванова; А.] [] [Он сказал \"да\"]"}, u"header name message"},
+        FileCase{"quote_inside_a_field_is_a_character", "1;2\"x\";3;4;5;6;7;8;9;10",
+                 {u"01:|1|2\"x\"|3|4|5|6|7|8|9|10 [] [] [] []"}},
+        FileCase{"unclosed_quote_runs_to_the_end_of_the_line", kLine + ";\"x;y\n" + kLine,
+                 {u"строка 1: нужно 10 полей через «;» или табуляцию, а их 11", u"02:" + kEntries + u" [] [] [] []"}},
+        FileCase{"trailing_empty_fields", kHeader + ";;;\n" + kLine + ";;;;;;\n" + kLine + "; ;",
+                 {u"02:" + kEntries + u" [] [] [] []", u"03:" + kEntries + u" [] [] [] []"}, u"header"},
+        FileCase{"a_field_past_the_header", kHeader + ";;\n" + kLine + ";;;x;",
+                 {u"строка 2: столбцов в заголовке 12, а в строке 13"}, u"header"},
+        FileCase{"too_few_fields", kHeader + ";Вариант;ФИО;Ответ\n" + kLine + "\n" + kLine + ";1",
+                 {u"строка 2: столбцов в заголовке 13, а в строке 10", u"строка 3: столбцов в заголовке 13, а в строке 11"},
+                 u"header id name answer"},
+        FileCase{"unknown_last_column_may_be_left_out", kHeader + ";Группа\n" + kLine,
+                 {u"02:" + kEntries + u" [] [] [] []"}, u"header", {u"неизвестные столбцы пропущены: «Группа»"}},
+        FileCase{"wrong_count_without_header", "1;2;3\n" + kLine + ";\n",
+                 {u"строка 1: нужно 10 полей через «;» или табуляцию, а их 3",
+                  u"строка 2: нужно 10 полей через «;» или табуляцию, а их 11"}},
+        FileCase{"commas_never_separate", "0,1,0.001,20,0.5,0.5,4,1,2,0.5",
+                 {u"строка 1: нужно 10 полей через «;» или табуляцию, а их 1"}},
+        FileCase{"only_the_first_line_is_a_header", kLine + "\n" + kHeader,
+                 {u"01:" + kEntries + u" [] [] [] []", u"02:|C|D|Eps|Km|Xn|Dx|N|An|Ak|Da [] [] [] []"}},
+        FileCase{"lone_carriage_return_stays", "1\r2;2;3;4;5;6;7;8;9;10\r",
+                 {u"01:|1\r2|2|3|4|5|6|7|8|9|10 [] [] [] []"}},
+        FileCase{"empty_file", "", {}},
+        FileCase{"header_alone", kHeader + "\n", {}, u"header"}),
+    [](const testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
+
+struct RefusedCase {
+  const char* name;
+  std::string bytes;
+  std::u16string refusal;
+};
+
+class RefusedFileTest : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedFileTest, SaysWhyAndReadsNoLine) {
+  const VariantsFile file = ReadVariantsFile(GetParam().bytes);
+  EXPECT_EQ(file.refusal, GetParam().refusal);
+  EXPECT_TRUE(file.lines.empty());
+}
+
+const std::u16string kSaveAsUtf8 =
+    u"в файле есть нулевые байты — похоже, он в UTF-16 без метки порядка байтов; сохраните его в UTF-8";
+
+INSTANTIATE_TEST_SUITE_P(
+    VariantsFile, RefusedFileTest,
+    testing::Values(
+        RefusedCase{"missing_columns", "# вариант\nC;D;Km;Xn;Dx;N;An;Ak\n" + kLine,
+                    u"заголовок в строке 2: нет столбцов: «Eps», «Da»"},
+        RefusedCase{"column_named_twice", kHeader + ";С;Эпс\n" + kLine,  // Cyrillic С and Эпс
+                    u"заголовок в строке 1: дважды названы столбцы: «C», «Eps»"},
+        RefusedCase{"missing_and_twice", "C;D;Eps;Km;Xn;Dx;N;An;Ak;ФИО;Студент\n",
+                    u"заголовок в строке 1: нет столбцов: «Da»; дважды названы столбцы: «ФИО»"},
+        RefusedCase{"utf16_little_endian_without_mark", Utf16(u"C;D", false).substr(2), kSaveAsUtf8},
+        RefusedCase{"utf16_big_endian_without_mark", Utf16(kEntries, true).substr(2), kSaveAsUtf8},
+        RefusedCase{"nul_after_utf8_mark", "\xEF\xBB\xBF" + std::string("C\0", 2), kSaveAsUtf8}),
+    [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace rgr
