@@ -61,8 +61,9 @@ QList<QStringList> PassRows(const RunRecord& run) {
 }
 
 QString RunLabel(const RunRecord& run) {
-  return QStringLiteral("C=%1, D=%2, Eps=%3, Km=%4")
-      .arg(Text(run.texts[0]), Text(run.texts[1]), Text(run.texts[2]), Text(run.texts[3]));
+  QStringList integral;
+  for (const EntryIndex i : {kC, kD, kEps, kKm}) integral << Text(Entries[i].name) + '=' + Text(run.texts[i]);
+  return integral.join(QStringLiteral(", "));
 }
 
 QString RoundOffNote(const RunRecord& run) {

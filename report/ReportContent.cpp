@@ -6,14 +6,12 @@
 #include "ReportPlots.h"
 #include "platform/QtText.h"
 #include "report/RecordTexts.h"
-#include "run/EntryLabels.h"
 #include "run/RunRecord.h"
+#include "run/WindowShape.h"
 
 namespace rgr {
 
 namespace {
-
-constexpr int kGridSize = 21;  // the cells a run writes: one past the grid's last
 
 QString OrDash(const std::u16string& s) { return s.empty() ? QStringLiteral("—") : Text(s); }
 
@@ -41,8 +39,9 @@ class ContentBuilder {
   int sections_ = 0, tables_ = 0, figures_ = 0;
 };
 
-QString Entry(std::u16string_view label) {
-  QString text = Text(label);
+// "Погрешность Eps=" as a table's row names it.
+QString Quantity(const Entry& entry) {
+  QString text = Text(entry.label);
   if (text.endsWith('=')) text.chop(1);
   return text;
 }
@@ -86,7 +85,7 @@ ReportContent ContentOf(const ReportParts& parts) {
   b.Section(QStringLiteral("Исходные данные"));
   b.Paragraph(QStringLiteral("Значения полей окна, как их прочитал запуск, приведены в таблице %1.").arg(b.NextTable()));
   QList<QStringList> entries;
-  for (std::size_t i = 0; i < run.texts.size(); ++i) entries << QStringList{Entry(EntryLabels[i]), Text(run.texts[i])};
+  for (std::size_t i = 0; i < run.texts.size(); ++i) entries << QStringList{Quantity(Entries[i]), Text(run.texts[i])};
   b.Table(QStringLiteral("Исходные данные"), {QStringLiteral("Величина"), QStringLiteral("Значение")}, entries);
 
   b.Section(QStringLiteral("Результаты"));
@@ -109,7 +108,7 @@ ReportContent ContentOf(const ReportParts& parts) {
   }
 
   b.Section(QStringLiteral("Таблица значений функции"));
-  QList<QStringList> grid = GridRows(run, kGridSize, true);
+  QList<QStringList> grid = GridRows(run, GridSize, true);
   if (grid.isEmpty()) {
     b.Paragraph(QStringLiteral("Запуск не дошёл до таблицы."));
   } else {

@@ -1,12 +1,14 @@
 #include "RunCommand.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <limits>
 #include <memory>
 
 #include "computation/ExactIntegral.h"
-#include "run/ListIndexError.h"
+#include "ListIndexError.h"
+#include "WindowShape.h"
 #include "texts/NumberTexts.h"
 
 namespace rgr {
@@ -14,7 +16,6 @@ namespace rgr {
 namespace {
 
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
-constexpr int kSeriesCount = 4;  // the chart's series: a fifth parameter value fails
 
 using Ending = RunRecord::Ending;
 using Stage = RunRecord::Stage;
@@ -58,16 +59,16 @@ class Run {
  private:
   void Steps() {
     RunRecord::Numbers& n = r_.numbers;
-    n.C = Real(0);
-    n.D = Real(1);
-    n.Eps = Real(2);
-    n.Km = Integer(3);
-    n.Xn = Real(4);
-    n.Dx = Real(5);
-    n.N = Integer(6);
-    n.An = Real(7);
-    n.Ak = Real(8);
-    n.Da = Real(9);
+    n.C = Real(kC);
+    n.D = Real(kD);
+    n.Eps = Real(kEps);
+    n.Km = Integer(kKm);
+    n.Xn = Real(kXn);
+    n.Dx = Real(kDx);
+    n.N = Integer(kN);
+    n.An = Real(kAn);
+    n.Ak = Real(kAk);
+    n.Da = Real(kDa);
 
     double I = 0;
     int NotFound = 0, FoundPass = 0;
@@ -93,12 +94,15 @@ class Run {
     Box(BoxKind::Message, u"Интеграл найден за " + IntegerText(FoundPass) + u" итераций");
   }
 
-  double Real(int i) {
+  // In the entries' order, each as its kind is read.
+  double Real(EntryIndex i) {
+    assert(!Entries[i].integer && r_.read == i);
     const double v = ParseReal(r_.texts[i], r_.separator);
     ++r_.read;
     return v;
   }
-  int Integer(int i) {
+  int Integer(EntryIndex i) {
+    assert(Entries[i].integer && r_.read == i);
     const int v = ParseInteger(r_.texts[i]);
     ++r_.read;
     return v;
@@ -158,7 +162,7 @@ class Run {
     SetCell(0, 0, u"X/A");
     for (int k = 1; k <= CountA; ++k) {
       SetCell(k, 0, u"A[" + IntegerText(k) + u"]=" + RealText(t.ParamValues[k - 1], 15, r_.separator));
-      if (k - 1 >= kSeriesCount) throw ListIndexError(k - 1);
+      if (k - 1 >= SeriesCount) throw ListIndexError(k - 1);
       RunRecord::Curve& curve = r_.curves.emplace_back();
       curve.title = u"A[" + IntegerText(k) + u"]";
       for (int j = 1; j <= N; ++j) {

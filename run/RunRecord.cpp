@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "EntryLabels.h"
 #include "texts/NumberTexts.h"
 
 namespace rgr {
@@ -58,7 +57,7 @@ std::u16string EndingText(const RunRecord& run) {
   const std::u16string why = u": " + run.failure;
   switch (run.stage) {
     case RunRecord::Stage::Reading:
-      return u"Поле «" + std::u16string(EntryLabels[std::size_t(run.read)]) + u"» не прочитано" + why;
+      return u"Поле «" + std::u16string(Entries[std::size_t(run.read)].label) + u"» не прочитано" + why;
     case RunRecord::Stage::Limit:
       return u"Вычисление прервано ошибкой на пределе интегрирования" + why;
     case RunRecord::Stage::Pass:

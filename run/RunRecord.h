@@ -9,13 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "Entries.h"
 #include "computation/FunctionTable.h"
 #include "computation/Trapezoid.h"
 
 namespace rgr {
-
-inline constexpr int EntryCount = 10;
-using EntryTexts = std::array<std::u16string, EntryCount>;
 
 // The parts of a record with defaults of their own, outside it so that it can hold them
 // as members and in std::optional alike.

@@ -19,8 +19,10 @@
 #include "PictureBox.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/DecimalSeparator.h"
+#include "platform/QtText.h"
 #include "run/Caption.h"
 #include "run/RunCommand.h"
+#include "run/WindowShape.h"
 #include "ui/chart/Chart.h"
 #include "ui/command/Command.h"
 #include "ui/grid/StringGrid.h"
@@ -41,7 +43,6 @@ constexpr int kFormFont = 11;  // 8 pt
 const QSize kClient(689, 673);
 const QPoint kFramePosition(957, 269);
 const QSize kOuterSize(744, 722);
-constexpr int kGridSize = 20;
 
 QFont Font(int pixels, bool bold = false) {
   QFont f(QStringLiteral("DejaVu Sans Condensed"));
@@ -67,6 +68,8 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text, int left, 
   label->adjustSize();
   return label;
 }
+
+QString EntryLabel(rgr::EntryIndex i) { return rgr::Text(rgr::Entries[i].label); }
 
 QLineEdit* Edit(QWidget* parent, const char* name, int left, int top, int width,
                 QLabel* label) {
@@ -124,19 +127,19 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
   Label6 = Label(client, "Label6", "РЕЗУЛЬТАТЫ ВЫЧИСЛЕНИЯ:", 384, 152, kLarge);
   Label7 = Label(client, "Label7", "Для нахождения интеграла:", 32, 168, kLarge, true);
   Label8 = Label(client, "Label8", "Пределы интегрирования:", 24, 224, kMedium);
-  Label9 = Label(client, "Label9", "C=", 232, 208, kMedium);
-  Label10 = Label(client, "Label10", "D=", 232, 232, kMedium);
-  Label11 = Label(client, "Label11", "Погрешность Eps=", 24, 264, kMedium);
-  Label12 = Label(client, "Label12", "Число циклов Km=", 24, 304, kMedium);
+  Label9 = Label(client, "Label9", EntryLabel(rgr::kC), 232, 208, kMedium);
+  Label10 = Label(client, "Label10", EntryLabel(rgr::kD), 232, 232, kMedium);
+  Label11 = Label(client, "Label11", EntryLabel(rgr::kEps), 24, 264, kMedium);
+  Label12 = Label(client, "Label12", EntryLabel(rgr::kKm), 24, 304, kMedium);
   Label13 = Label(client, "Label13", "Для табулирования:", 64, 336, kLarge, true);
-  Label14 = Label(client, "Label14", "Начальное Xn=", 32, 400, kMedium);
+  Label14 = Label(client, "Label14", EntryLabel(rgr::kXn), 32, 400, kMedium);
   Label15 = Label(client, "Label15", "Значения аргумента:", 32, 368, kMedium);
-  Label16 = Label(client, "Label16", "Шаг Dx=", 32, 432, kMedium);
-  Label17 = Label(client, "Label17", "Кол-во зн. арг. N=", 32, 464, kMedium);
-  Label18 = Label(client, "Label18", "Начальное An=", 32, 536, kMedium);
+  Label16 = Label(client, "Label16", EntryLabel(rgr::kDx), 32, 432, kMedium);
+  Label17 = Label(client, "Label17", EntryLabel(rgr::kN), 32, 464, kMedium);
+  Label18 = Label(client, "Label18", EntryLabel(rgr::kAn), 32, 536, kMedium);
   Label19 = Label(client, "Label19", "Значения параметра A:", 32, 504, kMedium);
-  Label20 = Label(client, "Label20", "Шаг Da=", 32, 600, kMedium);
-  Label21 = Label(client, "Label21", "Конечное Ak=", 32, 568, kMedium);
+  Label20 = Label(client, "Label20", EntryLabel(rgr::kDa), 32, 600, kMedium);
+  Label21 = Label(client, "Label21", EntryLabel(rgr::kAk), 32, 568, kMedium);
   Label22 = Label(client, "Label22", "Таблица значений функции:", 376, 232, kLarge);
   Label23 = Label(client, "Label23", "Интеграл:", 392, 192, kMedium);
   Image1 = Picture(client, "Image1", 80, 40, QSize(176, 80));
@@ -157,7 +160,7 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
   Button2 = Button(client, "Button2", "Выполнить", 300);
   Button3 = Button(client, "Button3", "Закрыть", 432);
 
-  StringGrid1 = Place(new StringGrid(kGridSize, kGridSize), client, "StringGrid1", 336, 272);
+  StringGrid1 = Place(new StringGrid(rgr::GridSize, rgr::GridSize), client, "StringGrid1", 336, 272);
   StringGrid1->resize(353, 153);
   StringGrid1->setFont(Font(kMedium));
   StringGrid1->setAccessibleName(Label22->text());
@@ -240,9 +243,11 @@ void TForm1::Button3Click(QObject*) { close(); }
 void TForm1::Button1Click(QObject*) {
   for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11})
     edit->setText(QString());
-  for (int col = 0; col <= kGridSize; ++col)
-    for (int row = 0; row <= kGridSize; ++row) Form1->StringGrid1->SetCell(col, row, QString());
-  for (int i = 0; i < 4; ++i) Form1->Chart1->SeriesAt(i).Clear();
+  // The grid and the chart through Form1, as Clear has always reached them: with one
+  // window it is this one.
+  for (int col = 0; col < rgr::GridSize; ++col)
+    for (int row = 0; row < rgr::GridSize; ++row) Form1->StringGrid1->SetCell(col, row, QString());
+  for (int i = 0; i < rgr::SeriesCount; ++i) Form1->Chart1->SeriesAt(i).Clear();
 }
 
 void TForm1::Button2Click(QObject*) {
@@ -280,11 +285,11 @@ void TForm1::Button2Click(QObject*) {
 void TForm1::ShowRun(const rgr::RunRecord& run) {
   if (!run.integral.empty()) Edit11->setText(QString::fromStdU16String(run.integral));
   for (const rgr::RunRecord::Cell& cell : run.cells)
-    Form1->StringGrid1->SetCell(cell.col, cell.row, QString::fromStdU16String(cell.text));
+    StringGrid1->SetCell(cell.col, cell.row, rgr::Text(cell.text));
   for (std::size_t i = 0; i < run.curves.size(); ++i) {
     const rgr::RunRecord::Curve& curve = run.curves[i];
-    rgr::Series& series = Form1->Chart1->SeriesAt(int(i));
-    series.SetTitle(QString::fromStdU16String(curve.title));
+    rgr::Series& series = Chart1->SeriesAt(int(i));
+    series.SetTitle(rgr::Text(curve.title));
     series.Clear();
     for (std::size_t p = 0; p < curve.xs.size(); ++p) series.AddXY(curve.xs[p], curve.ys[p]);
   }

@@ -5,7 +5,9 @@
 namespace rgr {
 
 std::string VariantsFileText(const std::vector<EntryTexts>& variants) {
-  std::u16string text = u"Вариант;C;D;Eps;Km;Xn;Dx;N;An;Ak;Da\n";
+  std::u16string text = u"Вариант";
+  for (const Entry& entry : Entries) (text += u';') += entry.name;
+  text += u'\n';
   for (std::size_t i = 0; i < variants.size(); ++i) {
     text += IntegerText(int(i + 1));
     for (const std::u16string& field : variants[i]) {

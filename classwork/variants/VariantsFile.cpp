@@ -54,7 +54,7 @@ Header ReadHeader(const std::vector<std::u16string>& fields, int number, Variant
     field = i;
     header.needed = i + 1;
   }
-  for (int column = 0; column < kVariantEntries; ++column)
+  for (int column = 0; column < EntryCount; ++column)
     if (!header.field[column]) missing.emplace_back(ColumnTitle(VariantColumn(column)));
   std::u16string refusal;
   if (!missing.empty()) refusal = u"нет столбцов: " + Listed(missing);
@@ -74,7 +74,7 @@ VariantsLine BadLine(int number, const std::u16string& problem) {
 }
 
 VariantsLine ReadWithoutHeader(std::vector<std::u16string>& fields, int number) {
-  if (fields.size() != std::size_t(kVariantEntries))
+  if (fields.size() != std::size_t(EntryCount))
     return BadLine(number, u"нужно 10 полей через «;» или табуляцию, а их " + DecimalText(fields.size()));
   VariantsLine read;
   read.variant.line = number;
@@ -92,7 +92,7 @@ VariantsLine ReadUnderHeader(std::vector<std::u16string>& fields, int number, co
   VariantsLine read;
   Variant& variant = read.variant;
   variant.line = number;
-  for (int column = 0; column < kVariantEntries; ++column)
+  for (int column = 0; column < EntryCount; ++column)
     variant.entries[column] = std::move(fields[*header.field[column]]);
   auto trimmed = [&](VariantColumn column) {
     const std::optional<std::size_t>& field = header.field[std::size_t(column)];

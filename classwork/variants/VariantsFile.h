@@ -9,15 +9,18 @@
 #include <string_view>
 #include <vector>
 
+#include "run/Entries.h"
+
 namespace rgr {
 
+// The ten entries first, in their order.
 enum class VariantColumn { C, D, Eps, Km, Xn, Dx, N, An, Ak, Da, Id, Name, Answer, Message };
-inline constexpr int kVariantEntries = 10;  // C to Da: the window's entry fields
+static_assert(int(VariantColumn::Da) == kDa);
 inline constexpr int kVariantColumns = 14;
 
 struct Variant {
   int line = 0;                                          // the file's line number, from 1
-  std::array<std::u16string, kVariantEntries> entries;  // as they stand, blanks and all
+  EntryTexts entries;  // as they stand, blanks and all
   std::u16string id, name, answer, message;              // trimmed; empty where the file has none
 };
 

@@ -6,12 +6,6 @@ namespace rgr {
 
 namespace {
 
-// The entries read as integers, which no separator helps.
-bool IsInteger(int entry) { return entry == 3 || entry == 6; }
-
-constexpr std::u16string_view kNames[EntryCount] = {u"C",  u"D", u"Eps", u"Km", u"Xn",
-                                                    u"Dx", u"N", u"An",  u"Ak", u"Da"};
-
 std::u16string Mark(char16_t separator, bool instrumental) {
   if (separator == u',') return instrumental ? u"запятой" : u"запятая";
   return instrumental ? u"точкой" : u"точка";
@@ -23,7 +17,7 @@ std::u16string SeparatorHint(const RunRecord& run, int line) {
   const int entry = run.read;
   const bool commaOrPoint = run.separator == u',' || run.separator == u'.';
   if (!commaOrPoint || run.ending != RunRecord::Ending::Failed || run.stage != RunRecord::Stage::Reading ||
-      entry >= EntryCount || IsInteger(entry))
+      entry >= EntryCount || Entries[std::size_t(entry)].integer)
     return {};
   const char16_t other = run.separator == u',' ? u'.' : u',';
   try {
@@ -31,7 +25,7 @@ std::u16string SeparatorHint(const RunRecord& run, int line) {
   } catch (const Error&) {
     return {};
   }
-  return u"строка " + IntegerText(line) + u", поле " + std::u16string(kNames[entry]) + u": «" + run.texts[entry] +
+  return u"строка " + IntegerText(line) + u", поле " + std::u16string(Entries[std::size_t(entry)].name) + u": «" + run.texts[entry] +
          u"» записано с " + Mark(other, true) + u", а числа читаются с " + Mark(run.separator, true) +
          u"; если в файле десятичный разделитель — " + Mark(other, false) + u", запустите с --decimal-separator=" +
          other;

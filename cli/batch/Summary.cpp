@@ -22,8 +22,9 @@ QString BoxWord(RunBox::Kind kind) {
 }  // namespace
 
 Summary::Summary(char16_t separator, bool checked) : separator_(separator), checked_(checked) {
-  QStringList header{"Строка", "Вариант", "ФИО", "C",  "D",  "Eps", "Km", "Xn", "Dx", "N", "An", "Ak", "Da",
-                     "Окно",   "Текст окна", "Интеграл", "Проходов", "Точность на проходе"};
+  QStringList header{"Строка", "Вариант", "ФИО"};
+  for (const Entry& entry : Entries) header << Text(entry.name);
+  header << "Окно" << "Текст окна" << "Интеграл" << "Проходов" << "Точность на проходе";
   if (checked_) header << "Ответ" << "Сообщение" << "Проверка" << "Ожидалось" << "Относительная разница";
   rows_ << header;
 }

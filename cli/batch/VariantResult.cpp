@@ -7,12 +7,12 @@
 #include "platform/QtText.h"
 #include "report/CsvTable.h"
 #include "report/RecordTexts.h"
+#include "run/WindowShape.h"
 
 namespace rgr {
 
 namespace {
 
-constexpr int kGridSize = 20;
 
 
 // How the run ended, as the JSON names it.
@@ -46,7 +46,7 @@ QString Outcome(const RunRecord& run) {
 QByteArray JsonResult(const Variant& variant, const VariantsFile& file, const RunRecord& run) {
   QJsonArray entries, grid, passes;
   for (const std::u16string& e : run.texts) entries << Text(e);
-  for (const QStringList& row : GridRows(run, kGridSize, false)) grid << QJsonArray::fromStringList(row);
+  for (const QStringList& row : GridRows(run, GridSize, false)) grid << QJsonArray::fromStringList(row);
   for (const RunRecord::Pass& p : run.passes)
     passes << QJsonObject{{"pass", p.report.pass},
                           {"subintervals", p.report.subintervals},
@@ -65,7 +65,7 @@ QByteArray JsonResult(const Variant& variant, const VariantsFile& file, const Ru
 QByteArray CsvResult(const Variant& variant, const RunRecord& run) {
   const QChar separator = CsvFieldSeparator(run.separator);
   return (CsvTable({{QString::number(variant.line), Outcome(run), Text(run.integral)}}, separator) +
-          CsvTable(GridRows(run, kGridSize, true), separator) + "\r\n")
+          CsvTable(GridRows(run, GridSize, true), separator) + "\r\n")
       .toUtf8();
 }
 

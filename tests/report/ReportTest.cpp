@@ -24,6 +24,7 @@
 #include "qcustomplot.h"
 #include "RunDriver.h"
 #include "ShownForm.h"
+#include "run/WindowShape.h"
 #include "TitleBlockAnswer.h"
 #include "WindowState.h"
 #include "report/RecordTexts.h"
@@ -35,7 +36,7 @@
 #include "ui/MessageBox.h"
 #include "ui/passes/PassesWindow.h"
 #include "ui/views/TitleBlockDialog.h"
-#include "ui/views/TitleBlockSettings.h"
+#include "ui/settings/TitleBlockSettings.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ QStringList WholeTexts(const rgr::RunRecord& run) {
   QStringList texts;
   for (const QString& header : rgr::PassHeaders()) texts << header.split(' ');
   for (const QStringList& row : rgr::PassRows(run)) texts << row.value(2) << row.value(3);
-  for (const QStringList& row : rgr::GridRows(run, 21, true))
+  for (const QStringList& row : rgr::GridRows(run, rgr::GridSize, true))
     for (const QString& cell : row)
       if (!cell.isEmpty()) texts << cell;
   return texts;

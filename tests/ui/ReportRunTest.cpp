@@ -43,10 +43,12 @@ class ReportRunTest : public QObject {
     QVERIFY2(text.contains("Дата расчёта: 31.01.2026 13:45."), qPrintable(text.left(2000)));
   }
 
-  void everyRowTheRunWrote() {
+  // N = 20 writes a row X[20] past the window's grid: the report, which says its
+  // values are the window's, shows the rows the window shows and no more.
+  void theRowsTheWindowShows() {
     const QString text = PdfText(Run({u"0", u"1", u"0,001", u"20", u"0", u"0,1", u"20", u"1", u"2", u"0,5"}));
     QVERIFY2(text.contains("X[19]=1,8"), qPrintable(text));
-    QVERIFY2(text.contains("X[20]=1,9"), qPrintable(text));
+    QVERIFY2(!text.contains("X[20]"), qPrintable(text));
   }
 };
 

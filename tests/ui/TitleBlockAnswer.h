@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "ui/views/TitleBlockDialog.h"
-#include "ui/views/TitleBlockSettings.h"
+#include "ui/settings/TitleBlockSettings.h"
 
 // Answers the title page's dialog whenever it comes up: checks nothing, fills in
 // `typed` where given, and goes on, or cancels.

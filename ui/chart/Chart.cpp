@@ -121,7 +121,7 @@ Chart::Chart(const QString& title, QWidget* parent, int seriesCount) : QFrame(pa
   }
 
   std::vector<const Series*> drawn;
-  for (const SeriesLook& look : std::span(kSeries).first(std::size_t(std::clamp(seriesCount, 0, 4)))) {
+  for (const SeriesLook& look : std::span(kSeries).first(std::size_t(std::clamp(seriesCount, 0, int(std::size(kSeries)))))) {
     QCPGraph* graph = plot_->addGraph();
     graph->setPen(QPen(look.color, 2));
     graph->setVisible(false);  // DepthView draws the curves

@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+#include "run/WindowShape.h"
+
 class QCustomPlot;
 class QCPGraph;
 class QImage;
@@ -61,7 +63,7 @@ class Series {
 class Chart : public QFrame {
  public:
   // At most four series; fewer for a drawing of fewer curves.
-  explicit Chart(const QString& title, QWidget* parent = nullptr, int seriesCount = 4);
+  explicit Chart(const QString& title, QWidget* parent = nullptr, int seriesCount = rgr::SeriesCount);
   ~Chart() override;
 
   int SeriesCount() const { return int(series_.size()); }

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "TitleBlockSettings.h"
+#include "ui/settings/TitleBlockSettings.h"
 
 namespace rgr {
 

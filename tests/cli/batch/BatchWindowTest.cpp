@@ -10,7 +10,7 @@
 #include "RunDriver.h"
 #include "ShownForm.h"
 #include "WindowState.h"
-#include "run/EntryLabels.h"
+#include "run/Entries.h"
 #include "ui/Application.h"
 
 class BatchWindowTest : public QObject {
@@ -68,7 +68,7 @@ class BatchWindowTest : public QObject {
   void theEntriesAreLabelledAsInTheWindow() {
     QStringList shown, labels;
     for (QLineEdit* e : Entries(*form_.get())) shown << e->accessibleName();
-    for (std::u16string_view label : rgr::EntryLabels) labels << QString::fromStdU16String(std::u16string(label));
+    for (const rgr::Entry& entry : rgr::Entries) labels << QString::fromStdU16String(std::u16string(entry.label));
     QCOMPARE(labels, shown);
   }
 
