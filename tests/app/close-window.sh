@@ -5,29 +5,21 @@
 # Each time the process must end by itself, promptly, with exit code 0.
 set -uo pipefail
 rgr=${1:?usage: close-window.sh PATH-TO-rgr}
-display=:$((300 + $$ % 600))
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-wm=
-trap 'kill $wm $xvfb 2>/dev/null' EXIT
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 1
+source "$(dirname "$0")/checks.sh"
+start_x Xvfb -screen 0 1920x1080x24 -nolisten tcp || fail x-server "no X server"
+start_wm || fail openbox "openbox never took the screen"
 
-failed=0
 close_by() {
-  local how=$1 app id rc
+  local how=$1 rc
   LC_ALL=C "$rgr" 2>/dev/null &
   app=$!
-  id=$(timeout 20 xdotool search --sync --onlyvisible --class rgr | head -n 1)
+  id=$(timeout 30 xdotool search --sync --onlyvisible --class rgr | head -n 1)
   if [ -z "$id" ]; then
-    echo "FAIL $how: no window appeared"; kill "$app"; failed=1; return
+    fail "$how" "no window appeared"; kill "$app"; return
   fi
-  sleep 1
-  X=$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {print $4}')
-  Y=$(xwininfo -id "$id" | awk '/Absolute upper-left Y/ {print $4}')
+  if ! eventually 20 settled "$id"; then
+    fail "$how" "the window never settled in a frame"; kill "$app"; return
+  fi
   case $how in
     button)
       xdotool mousemove $((X + 432 + 56)) $((Y + 632 + 20)) click 1 ;;
@@ -42,18 +34,21 @@ close_by() {
         xdotool mousemove $((X + fx)) $((Y + fy)) click 1 type --delay 10 "${values[$i]}"
       done
       xdotool mousemove $((X + 356)) $((Y + 652)) click 1
-      sleep 2
+      # The progress dialog shows once the run has gone on for a while.
+      if [ -z "$(timeout 30 xdotool search --sync --onlyvisible --name '^rgr$' | head -n 1)" ]; then
+        fail "$how" "no progress dialog: the run never started"; kill "$app"; return
+      fi
       xdotool windowactivate --sync "$id" key alt+F4 ;;
   esac
-  for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$app" 2>/dev/null; then
-    echo "FAIL $how: still running"; kill "$app"; failed=1; return
+  if ! eventually 5 ended "$app"; then
+    fail "$how" "still running"; kill "$app"; return
   fi
   wait "$app"; rc=$?
-  if [ "$rc" -ne 0 ]; then echo "FAIL $how: exit code $rc"; failed=1; else echo "ok $how"; fi
+  app=
+  if [ "$rc" -ne 0 ]; then fail "$how" "exit code $rc"; else echo "ok $how"; fi
 }
 
 close_by button
 close_by close-request
 close_by close-request-during-run
-exit $failed
+exit "$failures"
