@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "computation/ExactIntegral.h"
+#include "computation/PassEstimates.h"
 #include "ListIndexError.h"
 #include "WindowShape.h"
 #include "texts/NumberTexts.h"
@@ -22,14 +23,9 @@ using Stage = RunRecord::Stage;
 using BoxKind = RunRecord::Box::Kind;
 
 RunRecord::Pass PassOf(const PassReport& pass, const PassReport* previous, const ExactIntegral& exact) {
-  using Ext = long double;
-  RunRecord::Pass p{pass, kNone, exact.ErrorOf(pass.I), kNone, kNone, kNone};
-  if (!previous) return p;
-  if (pass.d != 0) p.ratio = previous->d / pass.d;
-  p.runge = double(Ext(pass.d) / 3);
-  p.richardson = double((4 * Ext(pass.I) - previous->I) / 3);
-  p.richardsonError = exact.ErrorOf(p.richardson);
-  return p;
+  const PassEstimates e = EstimatesOf(pass, previous);
+  return {pass, e.ratio, exact.ErrorOf(pass.I), e.runge, e.richardson,
+          previous ? exact.ErrorOf(e.richardson) : kNone};
 }
 
 // One run's steps, each writing what it produced into the record.

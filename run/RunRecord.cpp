@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "computation/RoundOffPass.h"
 #include "texts/NumberTexts.h"
 
 namespace rgr {
@@ -22,19 +23,9 @@ std::vector<std::vector<std::u16string>> RunRecord::Grid(int size, bool trimmed)
 }
 
 int RoundOffPass(const RunRecord& run) {
-  const auto within = [](double ratio) { return ratio >= 3 && ratio <= 5; };
-  bool settled = false;
-  for (std::size_t k = 1; k < run.passes.size(); ++k) {
-    const RunRecord::Pass& p = run.passes[k];
-    if (within(p.ratio)) {
-      settled = true;
-      continue;
-    }
-    const double before = std::fabs(run.passes[k - 1].error), now = std::fabs(p.error);
-    const bool errorKnown = std::isfinite(before) && std::isfinite(now);
-    if (settled && (!errorKnown || now > before / 2)) return p.report.pass;
-  }
-  return 0;
+  std::vector<PassTrend> trend;
+  for (const RunRecord::Pass& p : run.passes) trend.push_back({p.report.pass, p.ratio, p.error});
+  return RoundOffPass(std::span<const PassTrend>(trend));
 }
 
 std::u16string EndingText(const RunRecord& run) {

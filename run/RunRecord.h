@@ -43,10 +43,9 @@ struct RunRecord {
   using Tabulated = RunTable;
 
   // A pass as stored, with what tells how near it is: the ratio of the previous
-  // difference to its own, its error against the exact value, Runge's estimate of that
-  // error (d / 3, the rule being of the second order), and Richardson's step
-  // (4 I_k - I_(k-1)) / 3 with its error; each formed in extended precision and rounded
-  // once, NaN where there is none (the first pass has no predecessor to compare with).
+  // difference to its own, Runge's estimate of the error and Richardson's step
+  // (computation/PassEstimates.h), and its error and Richardson's against the exact
+  // value; NaN where there is none (the first pass has no predecessor to compare with).
   struct Pass {
     PassReport report;
     double ratio, error;
@@ -97,9 +96,8 @@ struct RunRecord {
 // How the run ended, in a sentence: where it met Eps, or did not, or what stopped it.
 std::u16string EndingText(const RunRecord& run);
 
-// The pass from which round-off outweighs the rule's own error, or 0: the first pass
-// whose ratio of differences leaves [3, 5] after an earlier one was inside, and whose
-// error against the exact value, where known, no longer falls (not even by half).
+// The pass from which round-off outweighs the rule's own error, or 0
+// (computation/RoundOffPass.h).
 int RoundOffPass(const RunRecord& run);
 
 }  // namespace rgr

@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
-#include <QTimer>
 
 #include "Application.h"
 #include "BackgroundRun.h"
+#include "FrameFit.h"
 #include "FramePlacement.h"
 #include "MessageBox.h"
 #include "PictureBox.h"
@@ -210,8 +210,7 @@ void TForm1::ShowAtDesignedPlace() {
   move(frame.topLeft());
   resize(frame.size());
   show();
-  // The frame's size is known only once the window manager has framed the window.
-  QTimer::singleShot(200, this, [this, frame] { FitFrame(frame); });
+  rgr::FitWhenFramed(*this, [this, frame] { FitFrame(frame); });
 }
 
 void TForm1::FitFrame(const QRect& frame) {

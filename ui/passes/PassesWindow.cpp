@@ -8,7 +8,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -17,6 +16,7 @@
 #include "report/RecordTexts.h"
 #include "run/RunRecord.h"
 #include "ui/grid/StringGrid.h"
+#include "ui/FrameFit.h"
 #include "ui/settings/ProgramSettings.h"
 
 namespace rgr {
@@ -159,8 +159,7 @@ void PassesWindow::ShowAt(const QRect& frame) {
     const QByteArray kept = ProgramSettings()->value(kPlaceKey).toByteArray();
     if (kept.isEmpty() || !restoreGeometry(kept)) {
       FitFrame(frame);
-      // The frame's size is known only once the window manager has framed the window.
-      QTimer::singleShot(200, this, [this, frame] { FitFrame(frame); });
+      FitWhenFramed(*this, [this, frame] { FitFrame(frame); });
     }
   }
   raise();
