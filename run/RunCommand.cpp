@@ -6,10 +6,11 @@
 #include <limits>
 #include <memory>
 
-#include "computation/ExactIntegral.h"
-#include "computation/PassEstimates.h"
 #include "ListIndexError.h"
 #include "WindowShape.h"
+#include "computation/ExactIntegral.h"
+#include "computation/PassEstimates.h"
+#include "computation/PassValues.h"
 #include "texts/NumberTexts.h"
 
 namespace rgr {
@@ -184,6 +185,8 @@ class Run {
 }  // namespace
 
 RunRecord RunCommand(const EntryTexts& texts, const RunSetup& setup) { return Run(texts, setup).Record(); }
+
+std::chrono::steady_clock::duration ReleaseIdleRunMemory() { return PassValues::ReleaseIdleStore(); }
 
 std::u16string NotFoundMessage(int Km) {
   return u"Интеграл не найден за " + IntegerText(std::min(Km, MaxPasses)) + u" итераций";

@@ -6,6 +6,7 @@
 // nothing for the window to show. No widget is involved, so it runs anywhere.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -29,6 +30,12 @@ struct RunSetup {
 };
 
 RunRecord RunCommand(const EntryTexts& texts, const RunSetup& setup);
+
+// What runs keep between them to go faster (the last run's pass values), given back to
+// the system once that has been idle long enough; returns how long until then, or zero
+// when nothing is kept. A program that runs more than once calls it after a run, and
+// again after the time it returns.
+std::chrono::steady_clock::duration ReleaseIdleRunMemory();
 
 // The message of a run whose integral was not found within Km passes; Km beyond the
 // passes the program makes is told as the passes made.

@@ -30,7 +30,10 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 }
 
 void Application::ShowError(const QString& message) {
-  const QString text = QString::fromStdU16String(ErrorBoxText(message.toStdU16String()));
+  ShowErrorBox(QString::fromStdU16String(ErrorBoxText(message.toStdU16String())));
+}
+
+void Application::ShowErrorBox(const QString& text) {
   QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok);
   box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));  // as written, in any language
   box.setWindowModality(Qt::ApplicationModal);

@@ -16,8 +16,9 @@ class Application : public QApplication {
 
   bool notify(QObject* receiver, QEvent* event) override;
 
-  // The standard stop box: the title, the message as the error box words it (a full
-  // stop appended where ErrorBoxText says), one "OK" button, modal.
+  // The standard stop box: the title, the text, one "OK" button, modal.
+  static void ShowErrorBox(const QString& text);
+  // A failure's message in it, worded as the error box words it (ErrorBoxText).
   static void ShowError(const QString& message);
 
  private:

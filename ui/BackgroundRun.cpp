@@ -16,8 +16,8 @@
 
 #include "Application.h"
 #include "RunProgress.h"
-#include "computation/PassValues.h"
 #include "platform/ApplicationTitle.h"
+#include "run/RunCommand.h"
 
 namespace rgr {
 
@@ -70,8 +70,8 @@ class InputBlocker : public QObject {
 // Gives the store of pass values back to the kernel once the program has been idle,
 // looking again while runs in between keep it in use.
 void ReleaseStoreWhenIdle() {
-  const auto left = PassValues::ReleaseIdleStore();
-  if (left > SpareStore::Clock::duration::zero())
+  const auto left = ReleaseIdleRunMemory();
+  if (left > left.zero())
     QTimer::singleShot(std::chrono::ceil<std::chrono::milliseconds>(left), qApp, ReleaseStoreWhenIdle);
 }
 

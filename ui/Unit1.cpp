@@ -99,15 +99,6 @@ QLabel* Picture(QWidget* parent, const char* name, int left, int top, QSize size
   return picture;
 }
 
-// An action of the window, its shortcut working anywhere in it.
-QAction* WindowAction(QWidget* window, const QString& text, const QKeySequence& shortcut) {
-  auto* action = new QAction(text, window);
-  action->setShortcut(shortcut);
-  action->setShortcutContext(Qt::WindowShortcut);
-  window->addAction(action);
-  return action;
-}
-
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
@@ -177,20 +168,15 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
   Edit11 = Edit(client, "Edit11", 480, 192, 169, Label23);
   Edit11->setToolTip(QStringLiteral("Проходы интеграла: Ctrl+I или первый пункт контекстного меню"));
   Edit11->setContextMenuPolicy(Qt::CustomContextMenu);
-  // The window's own actions: their shortcuts work anywhere in it, and the menus that
-  // offer them show the same actions.
-  showPasses_ = WindowAction(this, QStringLiteral("Проходы интеграла…"), QKeySequence(Qt::CTRL | Qt::Key_I));
-  saveReport_ = WindowAction(this, QStringLiteral("Сохранить отчёт…"), QKeySequence::Save);
-  saveReport_->setEnabled(false);
   connect(Edit11, &QLineEdit::customContextMenuRequested, this, [this](const QPoint& at) {
     std::unique_ptr<QMenu> menu(Edit11->createStandardContextMenu());
     const QList<QAction*> standard = menu->actions();
-    menu->insertActions(standard.value(0), {showPasses_, saveReport_});
-    menu->insertSeparator(standard.value(0));
+    if (showPasses_) {
+      menu->insertActions(standard.value(0), {showPasses_, saveReport_});
+      menu->insertSeparator(standard.value(0));
+    }
     menu->exec(Edit11->mapToGlobal(at));
   });
-  StringGrid1->Body()->addAction(saveReport_);
-  Chart1->ContextMenu()->addAction(saveReport_);
 
   QWidget* order[] = {Edit1,   Edit2,   Edit3,   Edit4,   Edit5,       Edit6,  Edit7, Edit8,
                       Edit9,   Edit10,  Button1, Button2, Button3, StringGrid1, Edit11};
@@ -231,10 +217,15 @@ TForm1::~TForm1() = default;
 
 QString TForm1::Caption() { return QString::fromStdU16String(std::u16string(rgr::WindowCaption)); }
 
-void TForm1::SetRun(std::shared_ptr<const rgr::RunRecord> run) {
-  run_ = std::move(run);
-  saveReport_->setEnabled(run_->Ended());
-  if (runObserver_) runObserver_(run_);
+void TForm1::OfferRunActions(QAction* showPasses, QAction* saveReport) {
+  showPasses_ = showPasses;
+  saveReport_ = saveReport;
+  StringGrid1->Body()->addAction(saveReport);
+  Chart1->ContextMenu()->addAction(saveReport);
+}
+
+void TForm1::HandOver(std::shared_ptr<const rgr::RunRecord> run) {
+  if (runTaker_) runTaker_(run);
 }
 
 void TForm1::Button3Click(QObject*) { close(); }
@@ -268,15 +259,15 @@ void TForm1::Button2Click(QObject*) {
   setup.progressed = [this, id](const rgr::RunRecord& sofar) {
     auto snapshot = std::make_shared<const rgr::RunRecord>(sofar);
     QMetaObject::invokeMethod(
-        this, [this, id, snapshot] { if (running_ && id == runs_) SetRun(snapshot); }, Qt::QueuedConnection);
+        this, [this, id, snapshot] { if (running_ && id == runs_) HandOver(snapshot); }, Qt::QueuedConnection);
   };
   auto run = std::make_shared<const rgr::RunRecord>(rgr::RunCommand(texts, setup));
   running_ = false;  // what is still queued of its passes is older than this
   ShowRun(*run);
-  SetRun(run);
+  HandOver(run);
   switch (run->box.kind) {
     case rgr::RunRecord::Box::Kind::Message: rgr::MessageBox::Show(QString::fromStdU16String(run->box.text)); break;
-    case rgr::RunRecord::Box::Kind::Error: rgr::ReportError(QString::fromStdU16String(run->failure)); break;
+    case rgr::RunRecord::Box::Kind::Error: rgr::Application::ShowErrorBox(rgr::Text(run->box.text)); break;
     case rgr::RunRecord::Box::Kind::None: break;
   }
 }

@@ -60,17 +60,14 @@ class TForm1 : public QScrollArea {
   QLabel *Image1, *Image2;
   rgr::Series *Series2, *Series3, *Series4;
 
-  // The last run's record, or the running one's so far; null before the first run.
-  const std::shared_ptr<const rgr::RunRecord>& LastRun() const { return run_; }
-  // Told each record LastRun() becomes, a running run's as its passes come in.
-  void SetRunObserver(std::function<void(const std::shared_ptr<const rgr::RunRecord>&)> observer) {
-    runObserver_ = std::move(observer);
+  // Handed each run's record, a running run's as its passes come in and then the
+  // finished one; the window keeps none of them.
+  void SetRunTaker(std::function<void(const std::shared_ptr<const rgr::RunRecord>&)> taker) {
+    runTaker_ = std::move(taker);
   }
-  // "Проходы интеграла…" (the integral field's context menu, Ctrl+I) and "Сохранить
-  // отчёт…" (the menus of the integral field, the grid and the chart, Ctrl+S; disabled
-  // until a run has ended): what they do is up to whoever opens those views.
-  QAction* ShowPassesAction() const { return showPasses_; }
-  QAction* SaveReportAction() const { return saveReport_; }
+  // Offers the views' actions in the window's menus: both in the integral field's,
+  // the report's also in the grid's and the chart's.
+  void OfferRunActions(QAction* showPasses, QAction* saveReport);
 
   void Button3Click(QObject* Sender);
   void Button1Click(QObject* Sender);
@@ -83,13 +80,12 @@ class TForm1 : public QScrollArea {
   void FitFrame(const QRect& frame);
   // What the run wrote into this window: the integral field, grid cells and series.
   void ShowRun(const rgr::RunRecord& run);
-  void SetRun(std::shared_ptr<const rgr::RunRecord> run);
+  void HandOver(std::shared_ptr<const rgr::RunRecord> run);
 
-  std::shared_ptr<const rgr::RunRecord> run_;
-  std::function<void(const std::shared_ptr<const rgr::RunRecord>&)> runObserver_;
+  std::function<void(const std::shared_ptr<const rgr::RunRecord>&)> runTaker_;
   int runs_ = 0;  // runs started, so that a finished run's late passes are dropped
   bool running_ = false;
-  QAction *showPasses_, *saveReport_;
+  QAction *showPasses_ = nullptr, *saveReport_ = nullptr;  // offered in the integral field's menu
 };
 
 // The window, from its creation at start-up until the program ends.

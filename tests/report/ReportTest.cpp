@@ -24,19 +24,19 @@
 #include "qcustomplot.h"
 #include "RunDriver.h"
 #include "ShownForm.h"
-#include "run/WindowShape.h"
 #include "TitleBlockAnswer.h"
 #include "WindowState.h"
 #include "report/RecordTexts.h"
 #include "report/Report.h"
 #include "run/RunRecord.h"
+#include "run/WindowShape.h"
 #include "ui/Application.h"
 #include "ui/chart/Chart.h"
 #include "ui/grid/StringGrid.h"
 #include "ui/MessageBox.h"
 #include "ui/passes/PassesWindow.h"
-#include "ui/views/TitleBlockDialog.h"
 #include "ui/settings/TitleBlockSettings.h"
+#include "ui/views/TitleBlockDialog.h"
 
 namespace {
 
@@ -141,7 +141,7 @@ class ReportTest : public QObject {
   QString Save(const QString& name, int format) {
     TitleBlockAnswer answer;
     ChosenSavePath chosen(folder_.filePath(name), format);
-    form_->SaveReportAction()->trigger();
+    form_.Views().SaveReportAction()->trigger();
     return folder_.filePath(name);
   }
   // The texts a reader must find: the entries, the message, the integral and every cell
@@ -175,7 +175,7 @@ class ReportTest : public QObject {
   void cleanup() { form_.Close(); }
 
   void ctrlSBeforeARunSaysThereIsNoReportYet() {
-    QVERIFY(!form_->SaveReportAction()->isEnabled());
+    QVERIFY(!form_.Views().SaveReportAction()->isEnabled());
     ChosenSavePath chosen(folder_.filePath("none.pdf"), 0);
     QString told;
     QTimer poll;
@@ -194,9 +194,9 @@ class ReportTest : public QObject {
   }
 
   void theMenusOfferIt() {
-    QVERIFY(form_->StringGrid1->Body()->actions().contains(form_->SaveReportAction()));
-    QVERIFY(form_->Chart1->ContextMenu()->actions().contains(form_->SaveReportAction()));
-    QCOMPARE(form_->SaveReportAction()->text(), QString("Сохранить отчёт…"));
+    QVERIFY(form_->StringGrid1->Body()->actions().contains(form_.Views().SaveReportAction()));
+    QVERIFY(form_->Chart1->ContextMenu()->actions().contains(form_.Views().SaveReportAction()));
+    QCOMPARE(form_.Views().SaveReportAction()->text(), QString("Сохранить отчёт…"));
   }
 
   void pdf_data() {
@@ -217,7 +217,7 @@ class ReportTest : public QObject {
                      "Таблица 2 — Проходы интеграла", "Таблица 3 — Значения функции y(x, a, b)",
                      "Рисунок 1 — Разности оценок и погрешности по проходам", "Рисунок 2 — График функции",
                      "Точное значение интеграла: 0,324589489674556", "Погрешность Eps", "Кол-во зн. арг. N"});
-    ExpectWholeOnALine(text, WholeTexts(*form_->LastRun()));
+    ExpectWholeOnALine(text, WholeTexts(*form_.Views().LastRun()));
     ExpectPageNumbers(pdf);
 
     // The title page: the work, the four fields, the run's date and the program.
@@ -342,7 +342,7 @@ class ReportTest : public QObject {
     const QString pdf = folder_.filePath("printed.pdf");
     const QString text = Output("pdftotext", {"-layout", pdf, "-"});
     ExpectAll(text, Expected(Example20(), "Интеграл найден за 16 итераций"));
-    ExpectWholeOnALine(text, WholeTexts(*form_->LastRun()));
+    ExpectWholeOnALine(text, WholeTexts(*form_.Views().LastRun()));
     ExpectPageNumbers(pdf);
   }
 
@@ -355,7 +355,7 @@ class ReportTest : public QObject {
     {
       TitleBlockAnswer answer(first);
       ChosenSavePath chosen(folder_.filePath("first.pdf"), 0);
-      form_->SaveReportAction()->trigger();
+      form_.Views().SaveReportAction()->trigger();
       QCOMPARE(answer.shown, 1);
       QCOMPARE(chosen.asked, 1);
     }
@@ -374,7 +374,7 @@ class ReportTest : public QObject {
     {
       TitleBlockAnswer answer(second);
       ChosenSavePath chosen(folder_.filePath("second.odt"), 1);
-      form_->SaveReportAction()->trigger();
+      form_.Views().SaveReportAction()->trigger();
       QCOMPARE(answer.offered, first);
     }
     QCOMPARE(rgr::StoredTitleBlock(), second);
@@ -384,7 +384,7 @@ class ReportTest : public QObject {
     {
       TitleBlockAnswer answer(std::nullopt, false);
       ChosenSavePath chosen(folder_.filePath("third.pdf"), 0);
-      form_->SaveReportAction()->trigger();
+      form_.Views().SaveReportAction()->trigger();
       QCOMPARE(answer.shown, 1);
       QCOMPARE(chosen.asked, 0);
     }

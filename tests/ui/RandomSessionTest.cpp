@@ -269,7 +269,7 @@ class RandomSessionTest : public QObject {
       if (form_->isActiveWindow() && !(form_.Views().Passes() && form_.Views().Passes()->isVisible()))
         Fail("Ctrl+I showed no window of the passes");
       QApplication::setActiveWindow(form_.get());
-    } else if (!form_->SaveReportAction()->isEnabled()) {
+    } else if (!form_.Views().SaveReportAction()->isEnabled()) {
       // Before a run has ended Ctrl+S only says there is no report yet.
     } else if (Chance(0.3)) {
       QTest::keyClick(form_.get(), key, Qt::ControlModifier);  // the file dialog, which the watcher cancels

@@ -190,7 +190,7 @@ class RunViewsTest : public QObject {
     {
       TitleBlockAnswer title;
       ChosenSavePath chosen(pdf, 0);
-      form_->SaveReportAction()->trigger();
+      form_.Views().SaveReportAction()->trigger();
       QCOMPARE(chosen.asked, 1);
     }
     const QString text = PdfText(pdf);

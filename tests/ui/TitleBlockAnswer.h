@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <optional>
 
-#include "ui/views/TitleBlockDialog.h"
 #include "ui/settings/TitleBlockSettings.h"
+#include "ui/views/TitleBlockDialog.h"
 
 // Answers the title page's dialog whenever it comes up: checks nothing, fills in
 // `typed` where given, and goes on, or cancels.

@@ -15,8 +15,8 @@
 #include "report/PassPlot.h"
 #include "report/RecordTexts.h"
 #include "run/RunRecord.h"
-#include "ui/grid/StringGrid.h"
 #include "ui/FrameFit.h"
+#include "ui/grid/StringGrid.h"
 #include "ui/settings/ProgramSettings.h"
 
 namespace rgr {

@@ -19,19 +19,40 @@
 
 namespace rgr {
 
-RunViews::RunViews(TForm1& form) : QObject(&form), form_(form) {
-  connect(form.ShowPassesAction(), &QAction::triggered, this, Command([this] { ShowPasses(); }));
-  connect(form.SaveReportAction(), &QAction::triggered, this, Command([this] { SaveReport(); }));
+namespace {
+
+// An action of the window, its shortcut working anywhere in it.
+QAction* WindowAction(QWidget* window, const QString& text, const QKeySequence& shortcut) {
+  auto* action = new QAction(text, window);
+  action->setShortcut(shortcut);
+  action->setShortcutContext(Qt::WindowShortcut);
+  window->addAction(action);
+  return action;
+}
+
+}  // namespace
+
+RunViews::RunViews(TForm1& form)
+    : QObject(&form),
+      form_(form),
+      showPasses_(WindowAction(&form, QStringLiteral("Проходы интеграла…"), QKeySequence(Qt::CTRL | Qt::Key_I))),
+      saveReport_(WindowAction(&form, QStringLiteral("Сохранить отчёт…"), QKeySequence::Save)) {
+  saveReport_->setEnabled(false);
+  form.OfferRunActions(showPasses_, saveReport_);
+  connect(showPasses_, &QAction::triggered, this, Command([this] { ShowPasses(); }));
+  connect(saveReport_, &QAction::triggered, this, Command([this] { SaveReport(); }));
   // The action is disabled until a run has ended, and then its shortcut does nothing: this
   // one, live only meanwhile, says why.
-  QAction* save = form.SaveReportAction();
+  QAction* save = saveReport_;
   auto* early = new QShortcut(save->shortcut(), &form);
   early->setContext(Qt::WindowShortcut);
   const auto follow = [early, save] { early->setEnabled(!save->isEnabled()); };
   follow();
   connect(save, &QAction::changed, early, follow);
   connect(early, &QShortcut::activated, this, [this] { TellNoReportYet(); });
-  form.SetRunObserver([this](const std::shared_ptr<const RunRecord>& run) {
+  form.SetRunTaker([this](const std::shared_ptr<const RunRecord>& run) {
+    last_ = run;
+    saveReport_->setEnabled(run->Ended());
     if (passes_) passes_->ShowRun(run);
   });
   form.installEventFilter(this);
@@ -40,21 +61,20 @@ RunViews::RunViews(TForm1& form) : QObject(&form), form_(form) {
 void RunViews::ShowPasses() {
   if (!passes_) {
     passes_ = new PassesWindow(&form_);
-    passes_->ShowRun(form_.LastRun());
+    passes_->ShowRun(last_);
   }
   const QScreen& s = *form_.screen();
   passes_->ShowAt(BesidePlacement(form_.frameGeometry(), s.geometry(), s.availableGeometry(), QSize(1400, 600)));
 }
 
 void RunViews::TellNoReportYet() {
-  const std::shared_ptr<const RunRecord>& run = form_.LastRun();
-  MessageBox::Show(run && !run->Ended()
+  MessageBox::Show(last_ && !last_->Ended()
                        ? QStringLiteral("Отчёт можно будет сохранить, когда запуск закончится.")
                        : QStringLiteral("Отчёт появится после первого запуска: введите данные и нажмите «Выполнить»."));
 }
 
 void RunViews::SaveReport() {
-  const std::shared_ptr<const RunRecord> run = form_.LastRun();
+  const std::shared_ptr<const RunRecord> run = last_;
   if (!run || !run->Ended()) return TellNoReportYet();
   const std::optional<TitleBlock> student = AskTitleBlock(&form_);
   if (!student) return;

@@ -240,7 +240,7 @@ class PassesWindowTest : public QObject {
     QVERIFY(w);
     Run(Example());
     QVERIFY(w->RoundOffText().isEmpty());
-    auto run = std::make_shared<rgr::RunRecord>(*form_->LastRun());
+    auto run = std::make_shared<rgr::RunRecord>(*form_.Views().LastRun());
     // Passes 5 and 6 as round-off leaves them: the ratio jumps and the error stays.
     run->passes[5].ratio = 14.5;
     run->passes[5].error = run->passes[4].error;
