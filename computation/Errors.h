@@ -1,6 +1,6 @@
-// The failures a command can end with; each part adds its own kinds (ConversionError
-// with the number texts, ListIndexError with the chart). The window shows Message() in its error box,
-// so each message is the exact text the user reads. Messages are UTF-16 like the
+// The failures a command can end with; each layer adds its own kinds (ConversionError
+// with the number texts, ListIndexError with the Run command, for a curve beyond the
+// chart's series). The window shows Message() in its error box, so each message is the exact text the user reads. Messages are UTF-16 like the
 // window's texts, so an entry quoted in one comes back exactly as typed, even where it
 // holds something UTF-8 cannot carry (a lone surrogate); what() is its UTF-8 form.
 #pragma once

@@ -1,4 +1,5 @@
-// A request for a chart series that does not exist.
+// A curve for a chart series that does not exist: a run with more parameter values
+// than the chart has series (WindowShape.h) ends with it, as the chart itself would.
 #pragma once
 
 #include <string>

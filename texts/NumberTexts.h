@@ -1,6 +1,7 @@
-// The window's only conversions between numbers and texts. They know nothing of the
-// locale: the decimal separator is a parameter (DecimalSeparator.h supplies the
-// current one). Texts are UTF-16 code units, as a QString holds them; a character
+// The conversions between numbers and the texts the window and the batch read and
+// write (the entries, the integral, the grid's cells). They know nothing of the
+// locale: the decimal separator is a parameter (platform/DecimalSeparator.h supplies
+// the current one). Texts are UTF-16 code units, as a QString holds them; a character
 // outside the grammar (any non-ASCII one included) simply rejects a text.
 #pragma once
 
