@@ -52,12 +52,20 @@ answering() {  # the server writes its display's number once it takes connection
 
 # start_wm [CONFIG]: openbox, once it manages the screen. The work area, with CONFIG's
 # margins taken off, is the last thing it sets up before it takes windows.
+# On a loaded machine openbox has been seen to give up at once on a server that
+# already answers; it is started again then, within the same time.
 start_wm() {
-  openbox ${1:+--config-file "$1"} >"$tmp/openbox.log" 2>&1 &
-  wm=$!
+  wm_config=${1:-}
+  wm=
   eventually 30 managing || { cat "$tmp/openbox.log"; return 1; }
 }
-managing() { [[ $(xprop -root _NET_WORKAREA 2>/dev/null) == *=* ]]; }
+managing() {
+  if [ -z "$wm" ] || ended "$wm"; then
+    openbox ${wm_config:+--config-file "$wm_config"} >>"$tmp/openbox.log" 2>&1 &
+    wm=$!
+  fi
+  [[ $(xprop -root _NET_WORKAREA 2>/dev/null) == *=* ]]
+}
 
 # read_geometry WINDOW: the client area's and the frame's rectangles in screen pixels,
 # X Y W H and frame="X Y W H"; false while the window is not on screen or not framed.
