@@ -13,7 +13,7 @@
 #include "ui/Application.h"
 #include "ui/PlatformStart.h"
 #include "ui/Unit1.h"
-#include "ui/views/RunViews.h"
+#include "ui/views/PassesAndReport.h"
 
 int main(int argc, char* argv[]) {
   rgr::ReadDecimalSeparator();
@@ -28,7 +28,7 @@ int main(int argc, char* argv[]) {
   try {
     TForm1 form;
     Form1 = &form;
-    rgr::RunViews views(form);
+    rgr::PassesAndReport views(form);
     form.ShowAtDesignedPlace();
     // The icon reaches the window manager once the window is up: converting its sizes
     // for X would take as long as a good part of the rest of the start.

@@ -16,8 +16,6 @@
 #include "ReportPage.h"
 #include "TableShape.h"
 
-Q_GUI_EXPORT int qt_defaultDpiY();
-
 namespace rgr {
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QPicture>
 #include <QTextDocument>
 
-Q_GUI_EXPORT int qt_defaultDpiY();
+#include "ReportPage.h"
 
 namespace rgr {
 

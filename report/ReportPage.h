@@ -5,6 +5,11 @@
 #pragma once
 
 #include <QString>
+#include <QtGui/qtguiglobal.h>
+
+// Qt's own default resolution, the one its text documents lay out in when no device is
+// given: the pages are set at it so that their lengths come out as Qt measures them.
+Q_GUI_EXPORT int qt_defaultDpiY();
 
 namespace rgr::page {
 

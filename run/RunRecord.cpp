@@ -3,23 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "TrimmedGrid.h"
 #include "computation/RoundOffPass.h"
 #include "texts/NumberTexts.h"
 
 namespace rgr {
 
 std::vector<std::vector<std::u16string>> RunRecord::Grid(int size, bool trimmed) const {
-  int cols = trimmed ? 0 : size, rows = cols;
+  const std::vector<std::u16string> empty(static_cast<std::size_t>(size));
+  std::vector<std::vector<std::u16string>> grid(static_cast<std::size_t>(size), empty);
   for (const Cell& c : cells)
-    if (c.col < size && c.row < size) {
-      cols = std::max(cols, c.col + 1);
-      rows = std::max(rows, c.row + 1);
-    }
-  const std::vector<std::u16string> empty(static_cast<std::size_t>(cols));
-  std::vector<std::vector<std::u16string>> grid(static_cast<std::size_t>(rows), empty);
-  for (const Cell& c : cells)
-    if (c.col < cols && c.row < rows) grid[std::size_t(c.row)][std::size_t(c.col)] = c.text;
-  return grid;
+    if (c.col < size && c.row < size) grid[std::size_t(c.row)][std::size_t(c.col)] = c.text;
+  return trimmed ? TrimmedGrid(std::move(grid)) : grid;
 }
 
 int RoundOffPass(const RunRecord& run) {

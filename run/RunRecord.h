@@ -89,7 +89,7 @@ struct RunRecord {
   }
   // The grid's texts as a freshly opened window would show them after this run, row by
   // row, `size` cells each way, empty where the run wrote nothing; trimmed, only up to
-  // the last column and the last row it wrote.
+  // the last column and the last row it wrote text in (TrimmedGrid.h).
   std::vector<std::vector<std::u16string>> Grid(int size, bool trimmed) const;
 };
 

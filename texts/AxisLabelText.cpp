@@ -26,7 +26,7 @@ std::u16string Grouped(const std::u16string& integer, char16_t group) {
 std::u16string AxisLabelText(double value, char16_t decimalSeparator, char16_t groupSeparator) {
   if (!std::isfinite(value)) return RealText(value, 15, decimalSeparator);
   if (value == 0) return u"0";
-  DecimalForm form = Decimal(std::fabs(value));
+  DecimalForm form = DecimalFormOf(std::fabs(value));
   if (form.X > kFormDigits) return RealText(value, 15, decimalSeparator);
 
   // Digits down to the third decimal; P = 0 keeps only the rounding of the first digit.

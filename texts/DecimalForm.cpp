@@ -36,7 +36,7 @@ constexpr std::uint64_t PowerOfTen(int k) {
 
 }  // namespace
 
-DecimalForm Decimal(double magnitude) {
+DecimalForm DecimalFormOf(double magnitude) {
   x87::ExtendedPrecision guard;
   return DecimalBody(magnitude);
 }

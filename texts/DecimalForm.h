@@ -18,7 +18,7 @@ struct DecimalForm {
 // extended precision, E estimated from the binary exponent, and rounded to an integer
 // (ties to even), dividing by ten again when that reaches 10^18. The 18th digit may be
 // one unit off an exact rounding; these steps decide the rare ties that depend on it.
-DecimalForm Decimal(double magnitude);
+DecimalForm DecimalFormOf(double magnitude);
 
 // The first P digits (1 <= P <= 18), raised by one unit when digit P+1 is 5 or more; a
 // carry out of the first digit leaves "1" and raises X. Trailing zeros are dropped.

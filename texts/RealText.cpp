@@ -38,7 +38,7 @@ std::u16string RealText(double value, int P, char16_t separator) {
   if (std::isinf(value)) return value < 0 ? u"-INF" : u"INF";
   if (value == 0) return u"0";
   P = P < 1 ? 1 : P > kFormDigits ? kFormDigits : P;
-  DecimalForm form = Decimal(std::fabs(value));
+  DecimalForm form = DecimalFormOf(std::fabs(value));
   const std::u16string digits = RoundedDigits(form, P);
   return (value < 0 ? u"-" : u"") + Layout(digits, form.X, P, separator);
 }

@@ -8,7 +8,7 @@
 
 #include "platform/ApplicationTitle.h"
 #include "run/RunCommand.h"
-#include "ui/command/Command.h"
+#include "ui/handlers/Handler.h"
 
 namespace rgr {
 

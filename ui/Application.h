@@ -1,6 +1,6 @@
-// The application object: its title, and the error box in which every failure of a
-// command ends (commands report theirs, see command/Command.h; notify catches whatever
-// else escapes), so that none crosses the event loop and the program goes on waiting
+// The application object: Qt's own texts in Russian, and the error box in which every
+// failure of a handler ends (handlers report theirs, see handlers/Handler.h; notify
+// catches whatever else escapes), so that none crosses the event loop and the program goes on waiting
 // for input with the window as it was.
 #pragma once
 

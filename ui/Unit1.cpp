@@ -24,7 +24,7 @@
 #include "run/RunCommand.h"
 #include "run/WindowShape.h"
 #include "ui/chart/Chart.h"
-#include "ui/command/Command.h"
+#include "ui/handlers/Handler.h"
 #include "ui/grid/StringGrid.h"
 
 TForm1* Form1 = nullptr;
@@ -182,9 +182,9 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
                       Edit9,   Edit10,  Button1, Button2, Button3, StringGrid1, Edit11};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
-  connect(Button1, &QPushButton::clicked, this, rgr::Command([this] { Button1Click(Button1); }));
-  connect(Button2, &QPushButton::clicked, this, rgr::Command([this] { Button2Click(Button2); }));
-  connect(Button3, &QPushButton::clicked, this, rgr::Command([this] { Button3Click(Button3); }));
+  connect(Button1, &QPushButton::clicked, this, rgr::Handler([this] { Button1Click(Button1); }));
+  connect(Button2, &QPushButton::clicked, this, rgr::Handler([this] { Button2Click(Button2); }));
+  connect(Button3, &QPushButton::clicked, this, rgr::Handler([this] { Button3Click(Button3); }));
 
   setWidget(client);
   Edit1->setFocus();

@@ -26,7 +26,7 @@ int Pick(std::mt19937_64& generator, const int (&choices)[n]) {
 
 // `units` of 10^-places as a course writes it: "0,0001", "-0,5", "2" (RealText would
 // give "1E-4").
-std::u16string DecimalText(int units, int places, char16_t separator) {
+std::u16string FixedPointText(int units, int places, char16_t separator) {
   int scale = 1;
   for (int i = 0; i < places; ++i) scale *= 10;
   const int magnitude = std::abs(units);
@@ -58,10 +58,10 @@ DrawnVariant DrawVariant(std::mt19937_64& generator, char16_t separator) {
   const int Da = Pick(generator, {10, 20, 25, 50, 100});
   const int paramCount = Draw(generator, 2, 4);
   const int Ak = An + (paramCount - 1) * Da;
-  return {{DecimalText(C, kTenths, separator), DecimalText(D, kTenths, separator),
-           DecimalText(1, EpsPlaces, separator), IntegerText(Km), DecimalText(Xn, kTenths, separator),
-           DecimalText(Dx, kHundredths, separator), IntegerText(N), DecimalText(An, kHundredths, separator),
-           DecimalText(Ak, kHundredths, separator), DecimalText(Da, kHundredths, separator)},
+  return {{FixedPointText(C, kTenths, separator), FixedPointText(D, kTenths, separator),
+           FixedPointText(1, EpsPlaces, separator), IntegerText(Km), FixedPointText(Xn, kTenths, separator),
+           FixedPointText(Dx, kHundredths, separator), IntegerText(N), FixedPointText(An, kHundredths, separator),
+           FixedPointText(Ak, kHundredths, separator), FixedPointText(Da, kHundredths, separator)},
           paramCount};
 }
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "classwork/variants/DecimalText.h"
+#include "classwork/variants/PaddedNumber.h"
 
 namespace rgr {
 
@@ -56,7 +56,7 @@ struct Widths {
 };
 
 std::u16string NameOf(const Variant& variant, const Widths& widths) {
-  const std::u16string line = DecimalText(variant.line, widths.line);
+  const std::u16string line = PaddedNumber(variant.line, widths.line);
   const std::u16string id =
       IsNumeric(variant.id) ? std::u16string(widths.id - variant.id.size(), u'0') + variant.id : variant.id;
   std::u16string name;
@@ -76,7 +76,7 @@ std::vector<std::u16string> ReportNames(const VariantsFile& file) {
     if (line.kind != VariantsLine::Good) continue;
     variants.push_back(&line.variant);
     if (IsNumeric(line.variant.id)) widths.id = std::max(widths.id, line.variant.id.size());
-    widths.line = std::max(widths.line, DecimalText(line.variant.line).size());
+    widths.line = std::max(widths.line, PaddedNumber(line.variant.line).size());
   }
   std::vector<std::u16string> names;
   for (const Variant* variant : variants) names.push_back(NameOf(*variant, widths));
@@ -88,7 +88,7 @@ std::vector<std::u16string> ReportNames(const VariantsFile& file) {
     const auto [seen, first] = next.try_emplace(name, 2);
     if (first) continue;
     for (long long& n = seen->second;; ++n) {
-      const std::u16string suffix = u"-" + DecimalText(n);
+      const std::u16string suffix = u"-" + PaddedNumber(n);
       std::u16string numbered = CutToBytes(name, kMostBytes - suffix.size()) + suffix;
       if (taken.insert(numbered).second) {
         name = std::move(numbered);

@@ -4,9 +4,10 @@
 #include <optional>
 
 #include "classwork/variants/ColumnNames.h"
-#include "classwork/variants/DecimalText.h"
+#include "classwork/variants/PaddedNumber.h"
 #include "classwork/variants/Fields.h"
 #include "classwork/variants/TextDecoding.h"
+#include "texts/Quoted.h"
 
 namespace rgr {
 
@@ -28,7 +29,6 @@ bool NamesAColumn(const std::vector<std::u16string>& fields) {
                      [](const std::u16string& field) { return ColumnNamed(field).has_value(); });
 }
 
-std::u16string Quoted(std::u16string_view text) { return u"«" + std::u16string(text) + u"»"; }
 
 std::u16string Listed(const std::vector<std::u16string>& items) {
   std::u16string list;
@@ -59,7 +59,7 @@ Header ReadHeader(const std::vector<std::u16string>& fields, int number, Variant
   std::u16string refusal;
   if (!missing.empty()) refusal = u"нет столбцов: " + Listed(missing);
   if (!twice.empty()) refusal += (refusal.empty() ? u"" : u"; ") + (u"дважды названы столбцы: " + Listed(twice));
-  if (!refusal.empty()) file.refusal = u"заголовок в строке " + DecimalText(number) + u": " + refusal;
+  if (!refusal.empty()) file.refusal = u"заголовок в строке " + PaddedNumber(number) + u": " + refusal;
   if (!unknown.empty()) file.warnings.push_back(u"неизвестные столбцы пропущены: " + Listed(unknown));
   file.hasHeader = true;
   file.hasId = header.field[std::size_t(VariantColumn::Id)].has_value();
@@ -70,12 +70,12 @@ Header ReadHeader(const std::vector<std::u16string>& fields, int number, Variant
 }
 
 VariantsLine BadLine(int number, const std::u16string& problem) {
-  return {VariantsLine::Bad, {}, u"строка " + DecimalText(number) + u": " + problem};
+  return {VariantsLine::Bad, {}, u"строка " + PaddedNumber(number) + u": " + problem};
 }
 
 VariantsLine ReadWithoutHeader(std::vector<std::u16string>& fields, int number) {
   if (fields.size() != std::size_t(EntryCount))
-    return BadLine(number, u"нужно 10 полей через «;» или табуляцию, а их " + DecimalText(fields.size()));
+    return BadLine(number, u"нужно 10 полей через «;» или табуляцию, а их " + PaddedNumber(fields.size()));
   VariantsLine read;
   read.variant.line = number;
   std::move(fields.begin(), fields.end(), read.variant.entries.begin());
@@ -87,8 +87,8 @@ VariantsLine ReadUnderHeader(std::vector<std::u16string>& fields, int number, co
   std::size_t written = fields.size();
   while (written > header.fields && TrimBlanks(fields[written - 1]).empty()) --written;
   if (written < header.needed || written > header.fields)
-    return BadLine(number, u"столбцов в заголовке " + DecimalText(header.fields) + u", а в строке " +
-                               DecimalText(written));
+    return BadLine(number, u"столбцов в заголовке " + PaddedNumber(header.fields) + u", а в строке " +
+                               PaddedNumber(written));
   VariantsLine read;
   Variant& variant = read.variant;
   variant.line = number;

@@ -2,12 +2,12 @@
 
 #include "classwork/variants/Answer.h"
 #include "texts/NumberTexts.h"
+#include "texts/Quoted.h"
 
 namespace rgr {
 
 namespace {
 
-std::u16string Quoted(const std::u16string& text) { return u"«" + text + u"»"; }
 
 // A box's text as a student copies it: blanks around and a closing full stop do not count.
 std::u16string Plain(std::u16string text) {

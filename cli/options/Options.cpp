@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "texts/Quoted.h"
+
 namespace rgr {
 
 namespace {
@@ -46,7 +48,6 @@ struct Given {
   std::optional<std::string> value;
 };
 
-std::string Quoted(std::string_view text) { return "«" + std::string(text) + "»"; }
 
 // The bytes of the UTF-8 character at `at`, so that "-ж" is quoted whole.
 std::string_view CharacterAt(std::string_view text, std::size_t at) {
@@ -143,7 +144,7 @@ class Reading {
 ParsedOptions Failed(std::string error) { return {{}, std::move(error)}; }
 
 // A number with "." or "," before its fraction, or nothing.
-std::optional<double> Decimal(std::string text) {
+std::optional<double> OptionNumber(std::string text) {
   for (char& c : text)
     if (c == ',') c = '.';
   double value = 0;
@@ -234,7 +235,7 @@ ParsedOptions ForAction(const Reading& read, Name action) {
         reportFormat = &g;
         break;
       case Name::MaxSeconds: {
-        const std::optional<double> seconds = Decimal(value);
+        const std::optional<double> seconds = OptionNumber(value);
         if (!seconds || *seconds <= 0)
           return Invalid("неверное время", g, "нужно число секунд больше нуля");
         o.maxSeconds = *seconds;
@@ -245,7 +246,7 @@ ParsedOptions ForAction(const Reading& read, Name action) {
         o.summary = value;
         break;
       case Name::Tolerance: {
-        const std::optional<double> tolerance = Decimal(value);
+        const std::optional<double> tolerance = OptionNumber(value);
         if (!tolerance || *tolerance < 0)
           return Invalid("неверная допустимая разница", g, "нужно число не меньше нуля, например 1e-6");
         o.tolerance = *tolerance;

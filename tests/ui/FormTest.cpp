@@ -19,7 +19,7 @@
 #include "run/RunCommand.h"
 #include "ui/Application.h"
 #include "ui/chart/Chart.h"
-#include "ui/command/Command.h"
+#include "ui/handlers/Handler.h"
 #include "ui/grid/StringGrid.h"
 #include "ui/Unit1.h"
 
@@ -332,7 +332,7 @@ class FormTest : public QObject {
   void anExceptionInAHandlerEndsInTheErrorBox() {
     QPushButton trigger("boom", form_->widget());
     trigger.show();
-    connect(&trigger, &QPushButton::clicked, rgr::Command([] { throw rgr::FloatingPointOverflow(); }));
+    connect(&trigger, &QPushButton::clicked, rgr::Handler([] { throw rgr::FloatingPointOverflow(); }));
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;

@@ -9,7 +9,7 @@
 
 #include "platform/DecimalSeparator.h"
 #include "ui/Unit1.h"
-#include "ui/views/RunViews.h"
+#include "ui/views/PassesAndReport.h"
 
 class ShownForm {
  public:
@@ -17,7 +17,7 @@ class ShownForm {
   bool Open() {
     form_ = std::make_unique<TForm1>();
     Form1 = form_.get();
-    views_ = new rgr::RunViews(*form_);  // owned by the window
+    views_ = new rgr::PassesAndReport(*form_);  // owned by the window
     form_->resize(744, 722);
     form_->show();
     QApplication::setActiveWindow(form_.get());
@@ -35,9 +35,9 @@ class ShownForm {
   }
   TForm1* operator->() const { return form_.get(); }
   TForm1* get() const { return form_.get(); }
-  rgr::RunViews& Views() const { return *views_; }
+  rgr::PassesAndReport& Views() const { return *views_; }
 
  private:
   std::unique_ptr<TForm1> form_;
-  rgr::RunViews* views_ = nullptr;
+  rgr::PassesAndReport* views_ = nullptr;
 };

@@ -17,7 +17,7 @@
 #include "report/DrawPlot.h"
 #include "run/ListIndexError.h"
 #include "texts/AxisLabelText.h"
-#include "ui/command/Command.h"
+#include "ui/handlers/Handler.h"
 #include "ui/saving/SaveDialog.h"
 
 namespace rgr {
@@ -140,7 +140,7 @@ Chart::Chart(const QString& title, QWidget* parent, int seriesCount) : QFrame(pa
 
   menu_ = new QMenu(this);
   menu_->addAction(QStringLiteral("Копировать"), this, &Chart::Copy);
-  menu_->addAction(QStringLiteral("Сохранить как…"), this, Command([this] { SaveAs(); }));
+  menu_->addAction(QStringLiteral("Сохранить как…"), this, Handler([this] { SaveAs(); }));
 }
 
 Chart::~Chart() { delete depth_; }

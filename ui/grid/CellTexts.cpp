@@ -3,6 +3,8 @@
 #include <QColor>
 #include <algorithm>
 
+#include "run/TrimmedGrid.h"
+
 namespace rgr {
 
 CellTexts::CellTexts(int colCount, int rowCount, QObject* parent)
@@ -68,20 +70,9 @@ QString CellTexts::Get(int col, int row) const {
 }
 
 QList<QStringList> CellTexts::Texts() const {
-  int cols = 0, rows = 0;
-  for (int r = 0; r < rows_; ++r)
-    for (int c = 0; c < cols_; ++c)
-      if (!Get(c, r).isEmpty()) {
-        cols = std::max(cols, c + 1);
-        rows = std::max(rows, r + 1);
-      }
   QList<QStringList> texts;
-  for (int r = 0; r < rows; ++r) {
-    QStringList row;
-    for (int c = 0; c < cols; ++c) row << Get(c, r);
-    texts << row;
-  }
-  return texts;
+  for (int r = 0; r < rows_; ++r) texts << QStringList(texts_.mid(r * cols_, cols_));
+  return TrimmedGrid(std::move(texts));
 }
 
 }  // namespace rgr

@@ -17,7 +17,7 @@
 #include "platform/DecimalSeparator.h"
 #include "platform/SaveFile.h"
 #include "report/CsvTable.h"
-#include "ui/command/Command.h"
+#include "ui/handlers/Handler.h"
 #include "ui/saving/SaveDialog.h"
 
 namespace rgr {
@@ -117,7 +117,7 @@ StringGrid::StringGrid(int colCount, int rowCount, QWidget* parent, int colWidth
   connect(copy, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setText(SelectedText()); });
   body_->addAction(copy);
   auto* save = new QAction(QStringLiteral("Сохранить как…"), body_);
-  connect(save, &QAction::triggered, this, Command([this] { SaveAs(); }));
+  connect(save, &QAction::triggered, this, Handler([this] { SaveAs(); }));
   body_->addAction(save);
   body_->setContextMenuPolicy(Qt::ActionsContextMenu);
   body_->setFocusPolicy(Qt::StrongFocus);

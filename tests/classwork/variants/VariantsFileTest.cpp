@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "classwork/variants/DecimalText.h"
+#include "classwork/variants/PaddedNumber.h"
 
 namespace rgr {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 std::u16string Summary(const VariantsLine& line) {
   if (line.kind == VariantsLine::Bad) return line.problem;
   const Variant& v = line.variant;
-  std::u16string text = DecimalText(v.line, 2) + u":";
+  std::u16string text = PaddedNumber(v.line, 2) + u":";
   for (const std::u16string& entry : v.entries) text += u"|" + entry;
   return text + u" [" + v.id + u"] [" + v.name + u"] [" + v.answer + u"] [" + v.message + u"]";
 }

@@ -1,5 +1,5 @@
-// A user's command, run from a signal. Its failure is caught at the command's edge and
-// handed to the error reporter (the application's error box), so that it never unwinds
+// A handler of the window's, run from a signal (a button, a menu item). Its failure is
+// caught at the handler's edge and handed to the error reporter (the application's error box), so that it never unwinds
 // through Qt's own frames: built without exceptions, they would skip their clean-up,
 // leaking and leaving half-done state behind, at every error box.
 #pragma once
@@ -14,7 +14,7 @@ namespace rgr {
 using ErrorReporter = std::function<void(const QString& message)>;
 
 // What the error box says of a failure: an Error's own message, or else what() read
-// as UTF-8. Both the command's edge and the application's last net use it.
+// as UTF-8. Both the handler's edge and the application's last net use it.
 QString ErrorMessage(const std::exception& e);
 
 // The application sets its error box here; until then a failure is only logged.
@@ -23,7 +23,7 @@ void ReportError(const QString& message);
 
 // The signal's arguments, if any, are not passed on.
 template <class F>
-auto Command(F f) {
+auto Handler(F f) {
   return [f = std::move(f)](auto&&...) {
     try {
       f();

@@ -1,6 +1,6 @@
-// A command's failure reaches the error reporter with the text the error box shows,
-// whatever kind of exception carried it, and a command that succeeds reports nothing.
-#include "ui/command/Command.h"
+// A handler's failure reaches the error reporter with the text the error box shows,
+// whatever kind of exception carried it, and a handler that succeeds reports nothing.
+#include "ui/handlers/Handler.h"
 
 #include <gtest/gtest.h>
 
@@ -35,13 +35,13 @@ TEST(ErrorMessage, OwnMessagesExactlyOthersFromUtf8) {
   }
 }
 
-TEST(Command, ReportsAFailureInsteadOfThrowingIt) {
+TEST(Handler, ReportsAFailureInsteadOfThrowingIt) {
   QStringList reported;
   SetErrorReporter([&](const QString& message) { reported << message; });
   int ran = 0;
-  Command([&] { ++ran; })();
-  EXPECT_NO_THROW(Command([] { throw FloatingPointOverflow(); })(true, 3));
-  EXPECT_NO_THROW(Command([] { throw std::bad_alloc(); })());
+  Handler([&] { ++ran; })();
+  EXPECT_NO_THROW(Handler([] { throw FloatingPointOverflow(); })(true, 3));
+  EXPECT_NO_THROW(Handler([] { throw std::bad_alloc(); })());
   SetErrorReporter({});
   EXPECT_EQ(ran, 1);
   EXPECT_EQ(reported, (QStringList{"Floating point overflow", std::bad_alloc().what()}));

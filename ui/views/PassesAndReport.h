@@ -17,9 +17,9 @@ namespace rgr {
 class PassesWindow;
 struct RunRecord;
 
-class RunViews : public QObject {
+class PassesAndReport : public QObject {
  public:
-  explicit RunViews(TForm1& form);
+  explicit PassesAndReport(TForm1& form);
 
   // Made when first asked for; it shows the last run, a running one as its passes come
   // in, and closes with the main window.

@@ -1,4 +1,4 @@
-#include "RunViews.h"
+#include "PassesAndReport.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -10,7 +10,7 @@
 #include "platform/Pictures.h"
 #include "report/Report.h"
 #include "run/RunRecord.h"
-#include "ui/command/Command.h"
+#include "ui/handlers/Handler.h"
 #include "ui/FramePlacement.h"
 #include "ui/MessageBox.h"
 #include "ui/passes/PassesWindow.h"
@@ -32,15 +32,15 @@ QAction* WindowAction(QWidget* window, const QString& text, const QKeySequence& 
 
 }  // namespace
 
-RunViews::RunViews(TForm1& form)
+PassesAndReport::PassesAndReport(TForm1& form)
     : QObject(&form),
       form_(form),
       showPasses_(WindowAction(&form, QStringLiteral("Проходы интеграла…"), QKeySequence(Qt::CTRL | Qt::Key_I))),
       saveReport_(WindowAction(&form, QStringLiteral("Сохранить отчёт…"), QKeySequence::Save)) {
   saveReport_->setEnabled(false);
   form.OfferRunActions(showPasses_, saveReport_);
-  connect(showPasses_, &QAction::triggered, this, Command([this] { ShowPasses(); }));
-  connect(saveReport_, &QAction::triggered, this, Command([this] { SaveReport(); }));
+  connect(showPasses_, &QAction::triggered, this, Handler([this] { ShowPasses(); }));
+  connect(saveReport_, &QAction::triggered, this, Handler([this] { SaveReport(); }));
   // The action is disabled until a run has ended, and then its shortcut does nothing: this
   // one, live only meanwhile, says why.
   QAction* save = saveReport_;
@@ -58,7 +58,7 @@ RunViews::RunViews(TForm1& form)
   form.installEventFilter(this);
 }
 
-void RunViews::ShowPasses() {
+void PassesAndReport::ShowPasses() {
   if (!passes_) {
     passes_ = new PassesWindow(&form_);
     passes_->ShowRun(last_);
@@ -67,13 +67,13 @@ void RunViews::ShowPasses() {
   passes_->ShowAt(BesidePlacement(form_.frameGeometry(), s.geometry(), s.availableGeometry(), QSize(1400, 600)));
 }
 
-void RunViews::TellNoReportYet() {
+void PassesAndReport::TellNoReportYet() {
   MessageBox::Show(last_ && !last_->Ended()
                        ? QStringLiteral("Отчёт можно будет сохранить, когда запуск закончится.")
                        : QStringLiteral("Отчёт появится после первого запуска: введите данные и нажмите «Выполнить»."));
 }
 
-void RunViews::SaveReport() {
+void PassesAndReport::SaveReport() {
   const std::shared_ptr<const RunRecord> run = last_;
   if (!run || !run->Ended()) return TellNoReportYet();
   const std::optional<TitleBlock> student = AskTitleBlock(&form_);
@@ -86,7 +86,7 @@ void RunViews::SaveReport() {
   rgr::SaveReport(choice.path, {*student, PrintedFormulas(), *run}, choice.format == 1);
 }
 
-bool RunViews::eventFilter(QObject* watched, QEvent* event) {
+bool PassesAndReport::eventFilter(QObject* watched, QEvent* event) {
   // The window of the passes belongs to the main window and goes with it.
   if (watched == &form_ && event->type() == QEvent::Close && passes_) passes_->close();
   return false;

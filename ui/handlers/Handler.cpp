@@ -1,4 +1,4 @@
-#include "Command.h"
+#include "Handler.h"
 
 #include <QtGlobal>
 
