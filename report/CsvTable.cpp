@@ -26,6 +26,10 @@ QString CsvTable(const QList<QStringList>& rows, QChar separator) {
   return csv;
 }
 
+QByteArray CsvFile(const QList<QStringList>& rows, QChar separator) {
+  return "\xEF\xBB\xBF" + CsvTable(rows, separator).toUtf8();
+}
+
 QChar CsvFieldSeparator(QChar decimalSeparator) { return decimalSeparator == u',' ? u';' : u','; }
 
 }  // namespace rgr

@@ -3,6 +3,7 @@
 // by CR LF.
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,10 @@
 namespace rgr {
 
 QString CsvTable(const QList<QStringList>& rows, QChar separator);
+
+// The table as a .csv file's bytes: UTF-8 after a byte order mark, without which a
+// spreadsheet opened with its defaults reads the file in its own code page.
+QByteArray CsvFile(const QList<QStringList>& rows, QChar separator);
 
 // The field separator spreadsheets expect beside a decimal separator: ";" where the
 // decimal separator is ",", "," otherwise.

@@ -81,6 +81,7 @@ class Run {
 
     r_.foundPass = FoundPass;
     r_.integral = RealText(I, 10, r_.separator);
+    r_.integralValue = I;
     stage_ = Stage::Table;
     RunRecord::Tabulated& t = r_.table.emplace();
     t.N = n.N;

@@ -79,6 +79,7 @@ struct RunRecord {
   std::vector<Pass> passes;
   Box box;
   std::u16string integral;  // the integral field's text, where the run set it
+  double integralValue = 0;  // the double that text shows
   std::optional<Tabulated> table;
   std::vector<Cell> cells;  // the grid cells it wrote, in order
   std::vector<Curve> curves;

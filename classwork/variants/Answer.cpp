@@ -1,7 +1,9 @@
 #include "classwork/variants/Answer.h"
 
+#include <boost/multiprecision/cpp_int.hpp>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 
 #include <locale.h>  // newlocale, for strtold_l
@@ -27,33 +29,62 @@ long double NearestValue(const std::string& digits, int exponent) {
   return strtold_l(text.c_str(), nullptr, c);
 }
 
+// The spaces a word processor or a spreadsheet puts where a blank is typed.
+char16_t Blank(char16_t c) { return c == u'\u00A0' || c == u'\u202F' || c == u'\u2009' ? u' ' : c; }
+
+bool IsMinus(char16_t c) { return c == u'-' || c == u'\u2212' || c == u'\u2013'; }
+
+// "·10^", "×10^" or "*10^", blanks around the sign allowed: the length, or 0.
+std::size_t PowerOfTenMark(std::u16string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == u' ') ++i;
+  if (i == text.size() || (text[i] != u'\u00B7' && text[i] != u'\u00D7' && text[i] != u'*')) return 0;
+  ++i;
+  while (i < text.size() && text[i] == u' ') ++i;
+  return text.substr(i).starts_with(u"10^") ? i + 3 : 0;
+}
+
+std::size_t ExponentMark(std::u16string_view text) {
+  if (text.empty()) return 0;
+  const char16_t c = text[0];
+  if (c == u'E' || c == u'e' || c == u'\u0415' || c == u'\u0435') return 1;
+  return PowerOfTenMark(text);
+}
+
 }  // namespace
 
-WrittenNumber ReadWrittenNumber(std::u16string_view text) {
-  text = TrimBlanks(text);
+WrittenNumber ReadWrittenNumber(std::u16string_view typed) {
+  std::u16string blanked(typed);
+  for (char16_t& c : blanked) c = Blank(c);
+  const std::u16string_view text = TrimBlanks(blanked);
   WrittenNumber number;
   if (text.empty()) return number;
   number.kind = WrittenNumber::NotNumber;
   std::size_t i = 0;
-  const bool negative = text[i] == u'-';
-  if (text[i] == u'-' || text[i] == u'+') ++i;
+  const bool negative = IsMinus(text[i]);
+  if (negative || text[i] == u'+') ++i;
   std::string written;  // every digit before the exponent
   std::size_t integral = std::u16string_view::npos;  // how many of them stand before the mark
   for (; i < text.size(); ++i) {
-    if (IsDigit(text[i]))
+    if (IsDigit(text[i])) {
       written += char(text[i]);
-    else if ((text[i] == u',' || text[i] == u'.') && integral == std::u16string_view::npos)
+    } else if ((text[i] == u',' || text[i] == u'.') && integral == std::u16string_view::npos) {
       integral = written.size();
-    else
+    } else if (text[i] == u' ' && i > 0 && IsDigit(text[i - 1])) {
+      const std::size_t next = text.find_first_not_of(u' ', i);
+      if (next == std::u16string_view::npos || !IsDigit(text[next])) break;
+      i = next - 1;  // blanks grouping digits
+    } else {
       break;
+    }
   }
   if (written.empty()) return number;
   if (integral == std::u16string_view::npos) integral = written.size();
   std::int64_t exponent = 0;
-  if (i < text.size() && (text[i] == u'E' || text[i] == u'e')) {
-    ++i;
-    const bool below = i < text.size() && text[i] == u'-';
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) ++i;
+  if (const std::size_t mark = ExponentMark(text.substr(i)); mark > 0) {
+    i += mark;
+    const bool below = i < text.size() && IsMinus(text[i]);
+    if (i < text.size() && (below || text[i] == u'+')) ++i;
     if (i == text.size() || !IsDigit(text[i])) return number;
     for (; i < text.size() && IsDigit(text[i]); ++i) exponent = std::min(exponent * 10 + (text[i] - u'0'), kExponentCap);
     if (below) exponent = -exponent;
@@ -74,6 +105,36 @@ WrittenNumber ReadWrittenNumber(std::u16string_view text) {
   number.value = NearestValue(number.digits, number.exponent);
   if (negative) number.value = -number.value;
   return number;
+}
+
+WrittenNumber ExactNumber(double value) {
+  if (!std::isfinite(value)) {
+    WrittenNumber none;
+    none.kind = WrittenNumber::NotNumber;
+    return none;
+  }
+  // glibc prints a double's every digit exactly; 767 significant ones are the most any has.
+  char text[800];
+  std::snprintf(text, sizeof text, "%.767e", value);
+  return ReadWrittenNumber(std::u16string(text, text + std::char_traits<char>::length(text)));
+}
+
+bool DigitsRight(const WrittenNumber& given, const WrittenNumber& exact) {
+  using boost::multiprecision::cpp_int;
+  if (given.kind != WrittenNumber::Number || exact.kind != WrittenNumber::Number || given.digits.empty()) return false;
+  // Numbers a power of ten or more apart differ by more than any digit of the nearer.
+  // Nor is zero within half a unit of any digit but zeros.
+  if (exact.digits.empty() || std::abs(std::int64_t(given.exponent) - exact.exponent) > 1) return false;
+  const std::int64_t givenLast = std::int64_t(given.exponent) - std::int64_t(given.digits.size());
+  const std::int64_t exactLast = std::int64_t(exact.exponent) - std::int64_t(exact.digits.size());
+  const std::int64_t last = std::min(givenLast, exactLast);
+  const auto scaled = [last](const WrittenNumber& n, std::int64_t nLast) {
+    cpp_int v(n.digits);
+    v *= boost::multiprecision::pow(cpp_int(10), unsigned(nLast - last));
+    return n.negative ? cpp_int(-v) : v;
+  };
+  const cpp_int difference = abs(scaled(given, givenLast) - scaled(exact, exactLast));
+  return 2 * difference <= boost::multiprecision::pow(cpp_int(10), unsigned(givenLast - last));
 }
 
 bool SameValue(const WrittenNumber& a, const WrittenNumber& b) {

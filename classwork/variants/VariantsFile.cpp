@@ -62,6 +62,7 @@ Header ReadHeader(const std::vector<std::u16string>& fields, int number, Variant
   if (!refusal.empty()) file.refusal = u"заголовок в строке " + PaddedNumber(number) + u": " + refusal;
   if (!unknown.empty()) file.warnings.push_back(u"неизвестные столбцы пропущены: " + Listed(unknown));
   file.hasHeader = true;
+  file.skippedColumns = !unknown.empty();
   file.hasId = header.field[std::size_t(VariantColumn::Id)].has_value();
   file.hasName = header.field[std::size_t(VariantColumn::Name)].has_value();
   file.hasAnswer = header.field[std::size_t(VariantColumn::Answer)].has_value();

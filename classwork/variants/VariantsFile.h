@@ -35,6 +35,7 @@ struct VariantsFile {
   std::u16string refusal;                // non-empty: nothing of the file can be read, lines empty
   std::vector<std::u16string> warnings;  // read all the same
   bool hasHeader = false, hasId = false, hasName = false, hasAnswer = false, hasMessage = false;
+  bool skippedColumns = false;           // the header named columns it does not know
   std::vector<VariantsLine> lines;
 };
 

@@ -45,6 +45,7 @@ class Batch {
         settings_(settings),
         file_(file),
         names_(settings.reports.folder.isEmpty() ? std::vector<std::u16string>() : ReportNames(file)),
+        trouble_(settings.check ? 2 : 1),
         summary_(Separator(), settings.check),
         progress_(err, Variants(file), settings.progress) {
     setup_.caption = rgr::ApplicationTitle().toStdU16String();
@@ -54,35 +55,44 @@ class Batch {
 
   int Run() {
     for (const std::u16string& warning : file_.warnings)
-      if (!Tell("rgr: " + Text(warning))) return 1;
-    int bad = 0, done = 0, right = 0;
+      if (!Tell("rgr: " + Text(warning))) return trouble_;
+    int bad = 0, done = 0, right = 0, unchecked = 0;
     for (const VariantsLine& line : file_.lines) {
       if (line.kind == VariantsLine::Bad) {
         ++bad;
-        if (!Tell(Text(line.problem))) return 1;
+        if (!Tell(Text(line.problem))) return trouble_;
         continue;
       }
       const Variant& variant = line.variant;
       const RunRecord run = RunCommand(variant.entries, setup_);
       if (const std::u16string hint = SeparatorHint(run, variant.line); !hint.empty() && !Tell("rgr: " + Text(hint)))
-        return 1;
+        return trouble_;
       std::optional<Verdict> verdict;
       if (settings_.check) {
         verdict = Judge(variant, run, settings_.tolerance);
         right += verdict->kind == Verdict::Right;
+        unchecked += Unchecked(*verdict);
       }
-      if (!Write(Result(variant, run, verdict))) return 1;
-      if (!settings_.reports.folder.isEmpty() && !WriteReport(variant, names_[std::size_t(done)], run)) return 1;
+      if (!Write(Result(variant, run, verdict))) return trouble_;
+      if (!settings_.reports.folder.isEmpty() && !WriteReport(variant, names_[std::size_t(done)], run)) return trouble_;
       summary_.Add(variant, run, verdict ? &*verdict : nullptr);
       progress_.Done(++done);
     }
     progress_.Finish();
-    if (settings_.check && !Write(QStringLiteral("верно %1 из %2\n").arg(right).arg(done).toUtf8())) return 1;
-    if (!settings_.summary.isEmpty() && !WriteSummary()) return 1;
-    return bad > 0 || (settings_.check && right < done) ? 1 : 0;
+    if (settings_.check && !Write(Tally(right, done, unchecked).toUtf8())) return trouble_;
+    if (!settings_.summary.isEmpty() && !WriteSummary()) return trouble_;
+    // Columns skipped where the ids or the names were wanted may have held them.
+    const bool labelsLost = file_.skippedColumns && (!file_.hasId || !file_.hasName);
+    return bad > 0 || labelsLost || (settings_.check && right < done) ? 1 : 0;
   }
 
  private:
+  static QString Tally(int right, int done, int unchecked) {
+    QString tally = QStringLiteral("верно %1 из %2").arg(right).arg(done);
+    if (unchecked > 0) tally += QStringLiteral(", не проверено %1").arg(unchecked);
+    return tally + "\n";
+  }
+
   char16_t Separator() const { return settings_.separator != 0 ? settings_.separator : DecimalSeparator(); }
 
   static int Variants(const VariantsFile& file) {
@@ -144,6 +154,7 @@ class Batch {
   const VariantsFile& file_;
   std::vector<std::u16string> names_;
   RunSetup setup_;
+  int trouble_;  // the exit code of a batch cut short: a check's is cmp's
   Summary summary_;
   BatchProgress progress_;
 };
@@ -152,13 +163,18 @@ class Batch {
 
 int RunBatch(std::string_view bytes, std::FILE* out, std::FILE* err, const BatchSettings& settings) {
   const VariantsFile file = ReadVariantsFile(bytes);
+  const int trouble = settings.check ? 2 : 1;
   if (!file.refusal.empty()) {
     WriteOut(err, "rgr: " + Text(file.refusal).toStdString() + "\n");
-    return 1;
+    return trouble;
+  }
+  if (file.lines.empty()) {
+    WriteOut(err, "rgr: в файле нет ни одного варианта\n");
+    return trouble;
   }
   if (settings.check && !file.hasAnswer && !file.hasMessage) {
     WriteOut(err, "rgr: в файле нет столбца «Ответ»: проверять нечего\n");
-    return 1;
+    return trouble;
   }
   return Batch(out, err, settings, file).Run();
 }

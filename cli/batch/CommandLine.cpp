@@ -80,14 +80,16 @@ char16_t Separator(const Options& options) {
 }
 
 int Batch(const Options& options, char* program) {
+  // A check that cannot be made ends as cmp ends in trouble.
+  const int trouble = options.action == Options::Action::Check ? 2 : 1;
   if (!options.summary.empty() && !NamedInUtf8(options.summary))
-    return Tell("имя файла сводки " + Quoted(options.summary) + " — не UTF-8, а сводка пишется только в файлы с именами в UTF-8", 1);
+    return Tell("имя файла сводки " + Quoted(options.summary) + " — не UTF-8, а сводка пишется только в файлы с именами в UTF-8", trouble);
   if (!options.reportDir.empty())
-    if (const std::string problem = ReportFolderProblem(options.reportDir); !problem.empty()) return Tell(problem, 1);
+    if (const std::string problem = ReportFolderProblem(options.reportDir); !problem.empty()) return Tell(problem, trouble);
   const InputBytes in = ReadInput(options.input);
   if (in.error != 0) {
     const std::string source = options.input == "-" ? "стандартный ввод" : "файл " + Quoted(options.input);
-    return Tell("не удалось прочитать " + source + ": " + SystemReason(in.error), 1);
+    return Tell("не удалось прочитать " + source + ": " + SystemReason(in.error), trouble);
   }
 
   SetUpRuntimeFolder();

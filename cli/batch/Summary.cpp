@@ -3,7 +3,6 @@
 #include "VariantResult.h"
 #include "platform/QtText.h"
 #include "report/CsvTable.h"
-#include "texts/NumberTexts.h"
 
 namespace rgr {
 
@@ -35,13 +34,14 @@ void Summary::Add(const Variant& variant, const RunRecord& run, const Verdict* v
   row << BoxWord(run.box.kind) << Outcome(run) << Text(run.integral) << QString::number(run.passes.size())
       << (run.foundPass > 0 ? QString::number(run.foundPass) : QString());
   if (checked_ && verdict != nullptr) {
-    const bool numbers = verdict->kind == Verdict::Right || verdict->kind == Verdict::Wrong;
+    const bool numbers =
+        verdict->kind == Verdict::Right || verdict->kind == Verdict::Wrong || verdict->kind == Verdict::Short;
     row << Text(variant.answer) << Text(variant.message) << Text(VerdictWord(*verdict)) << Text(verdict->expected)
-        << (numbers ? Text(RealText(double(verdict->difference), 3, separator_)) : QString());
+        << (numbers ? Text(DifferenceText(verdict->difference, separator_)) : QString());
   }
   rows_ << row;
 }
 
-QByteArray Summary::Csv() const { return CsvTable(rows_, CsvFieldSeparator(separator_)).toUtf8(); }
+QByteArray Summary::Csv() const { return CsvFile(rows_, CsvFieldSeparator(separator_)); }
 
 }  // namespace rgr

@@ -2,7 +2,8 @@
 // ten entries as typed, the box's kind and text, the integral, the passes made and the
 // pass that met Eps; for a check also the answer, the verdict, the expected value and
 // the relative difference. CSV in the output's convention (fields split by ";" where
-// numbers have a decimal comma), under a header row.
+// numbers have a decimal comma), after a byte order mark and under a header row; the
+// verdict as the check's line says it.
 #pragma once
 
 #include <QByteArray>

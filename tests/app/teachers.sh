@@ -57,13 +57,57 @@ sed "2s/.*/$rounded/" "$tmp/integrals" | answers >"$tmp/rounded"
 run --check "$tmp/rounded" >"$tmp/out"; check rounded 1 $?
 run --check "$tmp/rounded" --tolerance 1e-3 >"$tmp/out"; check rounded-within-tolerance 0 $?
 expect_in rounded-within-tolerance "$tmp/out" "2 Студент 2: верно: относительная разница"
-run --check "$tmp/class" >"$tmp/out" 2>"$tmp/err"; check no-answers 1 $?
+run --check "$tmp/class" >"$tmp/out" 2>"$tmp/err"; check no-answers 2 $?
 expect_in no-answers "$tmp/err" "rgr: в файле нет столбца «Ответ»: проверять нечего"
+
+# Answers as people type them and with more digits, right; a teacher's slip of the
+# decimal mark unchecked, not wrong; the exit codes as cmp gives them.
+typed() {  # ФИО;Ответ rows after the first variant of the README
+  printf 'ФИО;C;D;Eps;Km;Xn;Dx;N;An;Ak;Da;Ответ\r\n'
+  while IFS=';' read -r name eps answer; do
+    printf '%s;0;1;%s;20;0,5;0,5;4;1;2;0,5;%s\r\n' "$name" "$eps" "$answer"
+  done
+}
+typed >"$tmp/typed" <<'ROWS'
+Двойное;0,001;0,324920703883477
+Длиннее;0,001;0,32492070388
+Минус;0,001;+3,249207039е−1
+Пробелы;0,001;0,324 920 703 9 
+ROWS
+run --check "$tmp/typed" --decimal-separator=, >"$tmp/out" 2>"$tmp/err"; check typed 0 $?
+[ "$(tail -1 "$tmp/out")" = "верно 4 из 4" ] || fail typed "$(cat "$tmp/out")"
+typed >"$tmp/slipped" <<'ROWS'
+Верный;0,001;0,3249207039
+Короткий;0,001;0,324921
+Чужой;0.001;0,3249207039
+ROWS
+run --check "$tmp/slipped" --decimal-separator=, --summary "$tmp/slipped.csv" >"$tmp/out" 2>"$tmp/err"; check slipped 1 $?
+expect_in slipped "$tmp/out" "Короткий: неверно: ответ дан с 6 значащими цифрами, в окне их 10"
+expect_in slipped "$tmp/out" "Чужой: не проверен: строка 4, поле Eps: «0.001» записано с точкой"
+[ "$(tail -1 "$tmp/out")" = "верно 1 из 3, не проверено 1" ] || fail slipped "$(tail -1 "$tmp/out")"
+[ "$(head -c 3 "$tmp/slipped.csv" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail bom "$(head -c 3 "$tmp/slipped.csv" | od -c)"
+python3 - "$tmp/slipped.csv" <<'PY' || fail slipped-summary "$(cat "$tmp/slipped.csv")"
+import csv, sys
+rows = list(csv.reader(open(sys.argv[1], encoding="utf-8-sig", newline=""), delimiter=";"))
+verdicts = [r[rows[0].index("Проверка")] for r in rows[1:]]
+assert verdicts == ["верно", "неверно", "не проверен"], verdicts
+PY
+: >"$tmp/empty"
+printf 'ФИО;C;D;Eps;Km;Xn;Dx;N;An;Ak;Da;Ответ\n' >"$tmp/header-alone"
+for file in empty header-alone; do
+  run --check "$tmp/$file" >"$tmp/out" 2>"$tmp/err"; check "check-$file" 2 $?
+  expect_in "check-$file" "$tmp/err" "rgr: в файле нет ни одного варианта"
+  run --batch "$tmp/$file" >"$tmp/out" 2>"$tmp/err"; check "batch-$file" 1 $?
+  expect_in "batch-$file" "$tmp/err" "rgr: в файле нет ни одного варианта"
+done
+run --check "$tmp/nowhere" >"$tmp/out" 2>"$tmp/err"; check check-unreadable 2 $?
+sed '1s/ФИО/Ф.И.О./' "$tmp/all-right" >"$tmp/names-lost"
+run --batch "$tmp/names-lost" >"$tmp/out" 2>"$tmp/err"; check names-lost 1 $?
 
 # The summary: a header row and a row a variant, with the check's columns.
 python3 - "$tmp/summary.csv" <<'PY' || fail summary "$(head -3 "$tmp/summary.csv")"
 import csv, sys
-rows = list(csv.reader(open(sys.argv[1], encoding="utf-8", newline=""), delimiter=";"))
+rows = list(csv.reader(open(sys.argv[1], encoding="utf-8-sig", newline=""), delimiter=";"))
 assert rows[0][:3] == ["Строка", "Вариант", "ФИО"] and "Проверка" in rows[0], rows[0]
 assert len(rows) == 31, len(rows)
 assert all(r[rows[0].index("Проверка")] == "верно" for r in rows[1:])

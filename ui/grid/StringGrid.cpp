@@ -209,7 +209,7 @@ QList<QStringList> StringGrid::Texts() const { return texts_->Texts(); }
 void StringGrid::SaveAs() {
   const SaveChoice choice = AskWhereToSave(this, saveName_, {QStringLiteral("CSV (*.csv)")});
   if (choice.path.isEmpty()) return;
-  SaveFile(choice.path, CsvTable(Texts(), CsvFieldSeparator(DecimalSeparator())).toUtf8());
+  SaveFile(choice.path, CsvFile(Texts(), CsvFieldSeparator(DecimalSeparator())));
 }
 
 }  // namespace rgr

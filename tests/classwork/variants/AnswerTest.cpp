@@ -70,7 +70,21 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"blank", u" \t ", kEmpty},
         ReadCase{"word", u"ответ", kNotNumber},
         ReadCase{"two_marks", u"1,2.3", kNotNumber},
-        ReadCase{"digit_grouping", u"1 000", kNotNumber},
+        ReadCase{"digit_grouping", u"13,334 896 12", Number(false, "1333489612", 2, 13.33489612L)},
+        ReadCase{"grouped_by_no_break_spaces", u"1\u00A0000\u202F000", Number(false, "1", 7, 1E6L)},
+        ReadCase{"minus_sign", u"\u221213,33489612", Number(true, "1333489612", 2, -13.33489612L)},
+        ReadCase{"en_dash", u"\u20130,5", Number(true, "5", 0, -0.5L)},
+        ReadCase{"cyrillic_exponent", u"1,333489612\u04351", Number(false, "1333489612", 2, 13.33489612L)},
+        ReadCase{"capital_cyrillic_exponent", u"5\u0415\u22121", Number(false, "5", 0, 0.5L)},
+        ReadCase{"times_ten_to_the", u"1,5\u00D710^3", Number(false, "15", 4, 1500)},
+        ReadCase{"middle_dot_ten_to_the", u"1,5 \u00B7 10^\u22123", Number(false, "15", -2, 1.5E-3L)},
+        ReadCase{"asterisk_ten_to_the", u"1,5*10^+3", Number(false, "15", 4, 1500)},
+        ReadCase{"trailing_thin_and_no_break_spaces", u"0,5\u2009\u00A0", Number(false, "5", 0, 0.5L)},
+        ReadCase{"blank_before_the_mark", u"1 ,5", kNotNumber},
+        ReadCase{"blank_after_the_sign", u"- 5", kNotNumber},
+        ReadCase{"ten_to_without_a_power", u"1,5\u00D710^", kNotNumber},
+        ReadCase{"times_without_ten", u"1,5\u00D73", kNotNumber},
+        ReadCase{"blank_before_the_exponent", u"1,5 E3", kNotNumber},
         ReadCase{"exponent_without_digits", u"1e", kNotNumber},
         ReadCase{"exponent_sign_without_digits", u"1E+", kNotNumber},
         ReadCase{"exponent_alone", u"e5", kNotNumber},
@@ -120,6 +134,56 @@ INSTANTIATE_TEST_SUITE_P(
         CompareCase{"not_a_number_twice", u"x", u"x", false, kInfinity},
         CompareCase{"nothing_given", u"", u"1", false, kInfinity}),
     [](const testing::TestParamInfo<CompareCase>& info) { return std::string(info.param.name); });
+
+struct DigitsCase {
+  const char* name;
+  std::u16string given;
+  double exact;
+  bool right;
+};
+
+class DigitsRightTest : public testing::TestWithParam<DigitsCase> {};
+
+TEST_P(DigitsRightTest, WithinHalfAUnitOfItsLastDigit) {
+  EXPECT_EQ(DigitsRight(ReadWrittenNumber(GetParam().given), ExactNumber(GetParam().exact)), GetParam().right);
+}
+
+// 0.1 is 0,1000000000000000055511151231257827021181583404541015625 exactly.
+INSTANTIATE_TEST_SUITE_P(
+    Answer, DigitsRightTest,
+    testing::Values(
+        DigitsCase{"every_digit_of_the_double", u"0,1000000000000000055511151231257827021181583404541015625", 0.1, true},
+        DigitsCase{"more_digits_than_the_double_has", u"0,10000000000000000555111512312578270211815834045410156250000", 0.1, true},
+        DigitsCase{"just_inside", u"0,10000000000000000555111512312578270211815834045410156", 0.1, true},
+        DigitsCase{"just_outside", u"0,10000000000000000555111512312578270211815834045410155", 0.1, false},
+        DigitsCase{"short_and_right", u"0,10000000000000001", 0.1, true},
+        DigitsCase{"rounded_down_past_the_double", u"0,1000000000000000", 0.1, true},
+        DigitsCase{"half_a_unit_below", u"0,12", 0.125, true},
+        DigitsCase{"half_a_unit_above", u"0,13", 0.125, true},
+        DigitsCase{"a_unit_and_a_half", u"0,11", 0.125, false},
+        DigitsCase{"the_integral", u"0,324920703883477", 0.324920703883477, true},
+        DigitsCase{"the_integral_in_eleven_digits", u"0,32492070388", 0.324920703883477, true},
+        DigitsCase{"the_integral_wrong_in_the_eleventh", u"0,32492070399", 0.324920703883477, false},
+        DigitsCase{"shown_without_a_trailing_zero", u"0,12328371198909574", 0.12328371198909574, true},
+        DigitsCase{"negative", u"\u221213,334896123", -13.334896123, true},
+        DigitsCase{"other_sign", u"13,334896123", -13.334896123, false},
+        DigitsCase{"a_power_of_ten_apart", u"3,24920703883477", 0.324920703883477, false},
+        DigitsCase{"rounded_up_a_power", u"1,0", 0.99, true},
+        DigitsCase{"subnormal", u"4,94E-324", 4.9406564584124654E-324, true},
+        DigitsCase{"zero_given", u"0", 0.0, false},
+        DigitsCase{"number_for_zero", u"1E-30", 0.0, false},
+        DigitsCase{"number_for_negative_zero", u"-1E-30", -0.0, false},
+        DigitsCase{"not_a_number", u"x", 0.1, false}),
+    [](const testing::TestParamInfo<DigitsCase>& info) { return std::string(info.param.name); });
+
+TEST(ExactNumberTest, SignedZerosAreZero) {
+  for (const double zero : {0.0, -0.0}) {
+    const WrittenNumber exact = ExactNumber(zero);
+    EXPECT_EQ(exact.kind, WrittenNumber::Number);
+    EXPECT_FALSE(exact.negative);
+    EXPECT_EQ(exact.digits, "");
+  }
+}
 
 }  // namespace
 }  // namespace rgr

@@ -208,7 +208,9 @@ class StringGridTest : public QObject {
     QCOMPARE(chosen.offered, QStringList{"CSV (*.csv)"});
     QFile file(folder.filePath("Таблица.csv"));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QString csv = QString::fromUtf8(file.readAll());
+    const QByteArray bytes = file.readAll();
+    QVERIFY2(bytes.startsWith("\xEF\xBB\xBF"), "no byte order mark: a spreadsheet would read it as its own code page");
+    const QString csv = QString::fromUtf8(bytes.mid(3));
     QCOMPARE(ReadCsv(csv, separator), shown);
     QVERIFY(csv.startsWith("X/A" + QString(separator) + "A[1]=1"));
     UseLocale("ru_RU.UTF-8");
