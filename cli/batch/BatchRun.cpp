@@ -8,7 +8,6 @@
 #include "Summary.h"
 #include "VariantResult.h"
 #include "classwork/variants/ReportNames.h"
-#include "classwork/variants/VariantsFile.h"
 #include "classwork/verdicts/SeparatorHint.h"
 #include "classwork/verdicts/Verdict.h"
 #include "platform/ApplicationTitle.h"
@@ -18,6 +17,7 @@
 #include "platform/posix/SystemReason.h"
 #include "platform/QtText.h"
 #include "platform/SaveFile.h"
+#include "platform/VariantsSource.h"
 #include "report/Report.h"
 #include "run/RunCommand.h"
 
@@ -119,6 +119,8 @@ class Batch {
     TitleBlock student;
     student.author = Text(variant.name);
     student.variant = Text(variant.id);
+    student.group = Text(variant.group);
+    student.checker = Text(variant.checker);
     try {
       SaveReport(path, {student, PrintedFormulas(), run}, reports.odt);
     } catch (const Error& e) {
@@ -151,13 +153,13 @@ class Batch {
 }  // namespace
 
 int RunBatch(std::string_view bytes, std::FILE* out, std::FILE* err, const BatchSettings& settings) {
-  const VariantsFile file = ReadVariantsFile(bytes);
+  const VariantsFile file = ReadVariantsSource(bytes, settings.sheet, settings.separator != 0 ? settings.separator : DecimalSeparator());
   if (!file.refusal.empty()) {
     WriteOut(err, "rgr: " + Text(file.refusal).toStdString() + "\n");
     return 1;
   }
-  if (settings.check && !file.hasAnswer && !file.hasMessage) {
-    WriteOut(err, "rgr: в файле нет столбца «Ответ»: проверять нечего\n");
+  if (const std::u16string nothing = NothingToCheck(file); settings.check && !nothing.empty()) {
+    WriteOut(err, "rgr: " + Text(nothing).toStdString() + "\n");
     return 1;
   }
   return Batch(out, err, settings, file).Run();
