@@ -15,25 +15,64 @@ struct ColumnName {
   std::u16string_view name;
 };
 
-// The first name of each column is its title.
+// The first name of each column is its title. Dots and blanks inside a name do not
+// count ("Ф. И. О." is "ФИО").
 constexpr ColumnName kNames[] = {
-    {VariantColumn::C, u"C"},           {VariantColumn::D, u"D"},
-    {VariantColumn::D, u"Д"},           {VariantColumn::Eps, u"Eps"},
-    {VariantColumn::Eps, u"Эпс"},       {VariantColumn::Eps, u"Епс"},
-    {VariantColumn::Eps, u"ε"},         {VariantColumn::Eps, u"Epsilon"},
-    {VariantColumn::Eps, u"Эпсилон"},   {VariantColumn::Km, u"Km"},
-    {VariantColumn::Xn, u"Xn"},         {VariantColumn::Xn, u"Хн"},
-    {VariantColumn::Dx, u"Dx"},         {VariantColumn::Dx, u"Дх"},
-    {VariantColumn::N, u"N"},           {VariantColumn::N, u"Н"},
-    {VariantColumn::An, u"An"},         {VariantColumn::An, u"Ан"},
-    {VariantColumn::Ak, u"Ak"},         {VariantColumn::Da, u"Da"},
-    {VariantColumn::Da, u"Да"},         {VariantColumn::Id, u"Вариант"},
-    {VariantColumn::Id, u"№"},          {VariantColumn::Id, u"Номер"},
-    {VariantColumn::Id, u"id"},         {VariantColumn::Id, u"variant"},
-    {VariantColumn::Name, u"ФИО"},      {VariantColumn::Name, u"Студент"},
-    {VariantColumn::Name, u"Фамилия"},  {VariantColumn::Name, u"name"},
-    {VariantColumn::Name, u"student"},  {VariantColumn::Answer, u"Ответ"},
-    {VariantColumn::Answer, u"answer"}, {VariantColumn::Message, u"Сообщение"},
+    {VariantColumn::C, u"C"},
+    {VariantColumn::D, u"D"},
+    {VariantColumn::D, u"Д"},
+    {VariantColumn::Eps, u"Eps"},
+    {VariantColumn::Eps, u"Эпс"},
+    {VariantColumn::Eps, u"Епс"},
+    {VariantColumn::Eps, u"ε"},
+    {VariantColumn::Eps, u"Epsilon"},
+    {VariantColumn::Eps, u"Эпсилон"},
+    {VariantColumn::Km, u"Km"},
+    {VariantColumn::Xn, u"Xn"},
+    {VariantColumn::Xn, u"Хн"},
+    {VariantColumn::Dx, u"Dx"},
+    {VariantColumn::Dx, u"Дх"},
+    {VariantColumn::N, u"N"},
+    {VariantColumn::N, u"Н"},
+    {VariantColumn::An, u"An"},
+    {VariantColumn::An, u"Ан"},
+    {VariantColumn::Ak, u"Ak"},
+    {VariantColumn::Da, u"Da"},
+    {VariantColumn::Da, u"Да"},
+    {VariantColumn::Id, u"Вариант"},
+    {VariantColumn::Id, u"№"},
+    {VariantColumn::Id, u"№ варианта"},
+    {VariantColumn::Id, u"Номер"},
+    {VariantColumn::Id, u"Номер варианта"},
+    {VariantColumn::Id, u"Вар."},
+    {VariantColumn::Id, u"Вариант №"},
+    {VariantColumn::Id, u"id"},
+    {VariantColumn::Id, u"variant"},
+    {VariantColumn::Name, u"ФИО"},
+    {VariantColumn::Name, u"ФИО студента"},
+    {VariantColumn::Name, u"ФИО студентки"},
+    {VariantColumn::Name, u"Студент"},
+    {VariantColumn::Name, u"Студентка"},
+    {VariantColumn::Name, u"Студент(ка)"},
+    {VariantColumn::Name, u"Фамилия"},
+    {VariantColumn::Name, u"Фамилия И. О."},
+    {VariantColumn::Name, u"Фамилия, имя, отчество"},
+    {VariantColumn::Name, u"Выполнил"},
+    {VariantColumn::Name, u"Выполнил(а)"},
+    {VariantColumn::Name, u"name"},
+    {VariantColumn::Name, u"student"},
+    {VariantColumn::Group, u"Группа"},
+    {VariantColumn::Group, u"Гр."},
+    {VariantColumn::Group, u"Номер группы"},
+    {VariantColumn::Group, u"group"},
+    {VariantColumn::Checker, u"Проверил"},
+    {VariantColumn::Checker, u"Проверил(а)"},
+    {VariantColumn::Checker, u"Проверила"},
+    {VariantColumn::Checker, u"Преподаватель"},
+    {VariantColumn::Checker, u"checker"},
+    {VariantColumn::Answer, u"Ответ"},
+    {VariantColumn::Answer, u"answer"},
+    {VariantColumn::Message, u"Сообщение"},
     {VariantColumn::Message, u"message"},
 };
 
@@ -58,8 +97,9 @@ char16_t Folded(char16_t c) {
 }
 
 std::u16string Folded(std::u16string_view text) {
-  std::u16string folded(text);
-  std::transform(folded.begin(), folded.end(), folded.begin(), [](char16_t c) { return Folded(c); });
+  std::u16string folded;
+  for (const char16_t c : text)
+    if (c != u'.' && c != u' ' && c != u'\t' && c != u'\u00A0') folded += Folded(c);
   return folded;
 }
 

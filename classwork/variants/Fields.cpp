@@ -2,7 +2,7 @@
 
 namespace rgr {
 
-std::vector<std::u16string> SplitFields(std::u16string_view line) {
+std::vector<std::u16string> SplitFields(std::u16string_view line, char16_t separator) {
   std::vector<std::u16string> fields(1);
   std::size_t fieldStart = 0;
   bool quoted = false;
@@ -17,7 +17,7 @@ std::vector<std::u16string> SplitFields(std::u16string_view line) {
       } else {
         quoted = false;
       }
-    } else if (c == u';' || c == u'\t') {
+    } else if (c == separator) {
       fields.emplace_back();
       fieldStart = i + 1;
     } else if (c == u'"' && i == fieldStart) {

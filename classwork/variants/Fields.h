@@ -7,10 +7,11 @@
 
 namespace rgr {
 
-// Fields are separated by ";" or a tab. A field whose first character is a quote runs
-// to the next lone quote, separators included, with "" for a quote inside, as
-// spreadsheets write CSV; what follows the closing quote up to the separator is kept.
-std::vector<std::u16string> SplitFields(std::u16string_view line);
+// Fields are separated by `separator` (";", a tab or ","). A field whose first
+// character is a quote runs to the next lone quote, separators included, with "" for a
+// quote inside, as spreadsheets write CSV; what follows the closing quote up to the
+// separator is kept.
+std::vector<std::u16string> SplitFields(std::u16string_view line, char16_t separator);
 
 // Without the spaces and tabs around it.
 std::u16string_view TrimBlanks(std::u16string_view text);

@@ -1,7 +1,8 @@
 // A file of variants, as a spreadsheet exports it or a teacher writes it by hand: the
 // ten entry texts of each variant in the window's order, and, where a header line names
-// them, a variant's number, the student's name, the answer to check and a message.
-// Without Qt, for the fuzzer.
+// them, a variant's number, the student's name and group, who checks the work, the
+// answer to check and a message. Without Qt, for the fuzzer; a workbook's sheet is read
+// into rows of cells above it (platform/SpreadsheetCells.h) and those rows as here.
 #pragma once
 
 #include <array>
@@ -14,14 +15,15 @@
 namespace rgr {
 
 // The ten entries first, in their order.
-enum class VariantColumn { C, D, Eps, Km, Xn, Dx, N, An, Ak, Da, Id, Name, Answer, Message };
+enum class VariantColumn { C, D, Eps, Km, Xn, Dx, N, An, Ak, Da, Id, Name, Group, Checker, Answer, Message };
 static_assert(int(VariantColumn::Da) == kDa);
-inline constexpr int kVariantColumns = 14;
+inline constexpr int kVariantColumns = 16;
 
 struct Variant {
   int line = 0;                                          // the file's line number, from 1
   EntryTexts entries;  // as they stand, blanks and all
-  std::u16string id, name, answer, message;              // trimmed; empty where the file has none
+  // Trimmed; empty where the file has none.
+  std::u16string id, name, group, checker, answer, message;
 };
 
 // One line that is not skipped, in file order.
@@ -36,15 +38,31 @@ struct VariantsFile {
   std::vector<std::u16string> warnings;  // read all the same
   bool hasHeader = false, hasId = false, hasName = false, hasAnswer = false, hasMessage = false;
   bool skippedColumns = false;           // the header named columns it does not know
+  std::vector<std::u16string> headerNames;  // the header's non-empty fields as written, in order
   std::vector<VariantsLine> lines;
 };
 
-// UTF-8 with or without a byte order mark, or UTF-16 with one. Lines end in LF or CRLF;
-// empty and blank lines and those whose first non-blank character is "#" are skipped.
-// Fields are separated by ";" or a tab (never a comma: it may be the decimal separator)
-// and may be quoted as in CSV when the quote is their first character. The first line
-// read is a header when one of its fields names a column; then the columns may stand
-// in any order, otherwise a line holds exactly the ten entries.
+// A line of a text file split into its fields, or a row of a sheet's cells.
+struct CellRow {
+  int number = 0;  // the line's or the row's, from 1
+  std::vector<std::u16string> cells;
+};
+
+// A text as TextDecoding.h decodes it, a warning told when its encoding was assumed.
+// Lines end in LF or CRLF. Fields are separated by ";", a tab or "," as
+// FieldSeparator.h finds it, and may be quoted as in CSV when the quote is their first
+// character; a line that does not split into ten is told with the separator tried.
 VariantsFile ReadVariantsFile(std::string_view bytes);
+
+// Rows whose cells are all blank, or whose first cell starts with "#", are skipped. The
+// first row read is a header when one of its cells names a column; then the columns may
+// stand in any order, a row with fewer cells has the others empty and one with more has
+// them left out, with one warning naming such rows. Without a header a row holds exactly
+// the ten entries. `separator` is what split a text's lines into rows, 0 for a sheet's.
+VariantsFile ReadVariantsRows(std::vector<CellRow> rows, char16_t separator);
+
+// Why a file cannot be checked: no column of answers nor of messages. It names the
+// columns the header has. Empty when it can be.
+std::u16string NothingToCheck(const VariantsFile& file);
 
 }  // namespace rgr

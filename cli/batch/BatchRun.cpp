@@ -8,7 +8,6 @@
 #include "Summary.h"
 #include "VariantResult.h"
 #include "classwork/variants/ReportNames.h"
-#include "classwork/variants/VariantsFile.h"
 #include "classwork/verdicts/SeparatorHint.h"
 #include "classwork/verdicts/Verdict.h"
 #include "platform/ApplicationTitle.h"
@@ -18,6 +17,7 @@
 #include "platform/posix/SystemReason.h"
 #include "platform/QtText.h"
 #include "platform/SaveFile.h"
+#include "platform/VariantsSource.h"
 #include "report/Report.h"
 #include "run/RunCommand.h"
 
@@ -129,6 +129,8 @@ class Batch {
     TitleBlock student;
     student.author = Text(variant.name);
     student.variant = Text(variant.id);
+    student.group = Text(variant.group);
+    student.checker = Text(variant.checker);
     try {
       SaveReport(path, {student, PrintedFormulas(), run}, reports.odt);
     } catch (const Error& e) {
@@ -162,7 +164,7 @@ class Batch {
 }  // namespace
 
 int RunBatch(std::string_view bytes, std::FILE* out, std::FILE* err, const BatchSettings& settings) {
-  const VariantsFile file = ReadVariantsFile(bytes);
+  const VariantsFile file = ReadVariantsSource(bytes, settings.sheet, settings.separator != 0 ? settings.separator : DecimalSeparator());
   const int trouble = settings.check ? 2 : 1;
   if (!file.refusal.empty()) {
     WriteOut(err, "rgr: " + Text(file.refusal).toStdString() + "\n");
@@ -172,8 +174,8 @@ int RunBatch(std::string_view bytes, std::FILE* out, std::FILE* err, const Batch
     WriteOut(err, "rgr: в файле нет ни одного варианта\n");
     return trouble;
   }
-  if (settings.check && !file.hasAnswer && !file.hasMessage) {
-    WriteOut(err, "rgr: в файле нет столбца «Ответ»: проверять нечего\n");
+  if (const std::u16string nothing = NothingToCheck(file); settings.check && !nothing.empty()) {
+    WriteOut(err, "rgr: " + Text(nothing).toStdString() + "\n");
     return trouble;
   }
   return Batch(out, err, settings, file).Run();

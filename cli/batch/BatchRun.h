@@ -28,6 +28,7 @@ struct BatchSettings {
   QString summary;        // the summary's file; empty: none
   bool check = false;     // judge the answers instead of writing results
   double tolerance = 0;   // for the check: the relative difference an answer may have
+  QString sheet;          // a workbook's sheet; empty: its first
   bool progress = false;  // show how far it has come on `err`, a terminal
 };
 

@@ -108,6 +108,7 @@ int Batch(const Options& options, char* program) {
   settings.summary = QFile::decodeName(options.summary.c_str());
   settings.check = options.action == Options::Action::Check;
   settings.tolerance = options.tolerance;
+  settings.sheet = QString::fromUtf8(options.sheet);
   settings.progress = isatty(STDERR_FILENO) == 1;
   return RunBatch(in.bytes, stdout, stderr, settings);
 }

@@ -13,7 +13,7 @@ namespace {
 
 enum class Name {
   Batch, Check, MakeVariants,  // the actions
-  Format, ReportDir, ReportFormat, MaxSeconds, Summary, Tolerance, DecimalSeparator, Seed,
+  Format, ReportDir, ReportFormat, MaxSeconds, Summary, Tolerance, DecimalSeparator, Seed, Sheet,
   Help, Version
 };
 
@@ -30,15 +30,15 @@ constexpr OptionForm kOptionForms[] = {
     {"max-seconds", 0, OptionForm::Required, Name::MaxSeconds}, {"check", 0, OptionForm::Optional, Name::Check},
     {"make-variants", 0, OptionForm::Required, Name::MakeVariants}, {"summary", 0, OptionForm::Required, Name::Summary},
     {"tolerance", 0, OptionForm::Required, Name::Tolerance},  {"decimal-separator", 0, OptionForm::Required, Name::DecimalSeparator},
-    {"seed", 0, OptionForm::Required, Name::Seed},
+    {"seed", 0, OptionForm::Required, Name::Seed},                {"sheet", 0, OptionForm::Required, Name::Sheet},
     {"help", 'h', OptionForm::None, Name::Help},              {"version", 'v', OptionForm::None, Name::Version},
 };
 
 // The options each action takes besides its own.
 constexpr Name kBatchOptions[] = {Name::Format, Name::ReportDir, Name::ReportFormat, Name::MaxSeconds, Name::Summary,
-                                  Name::DecimalSeparator};
+                                  Name::DecimalSeparator, Name::Sheet};
 constexpr Name kCheckOptions[] = {Name::ReportDir, Name::ReportFormat, Name::MaxSeconds, Name::Summary, Name::Tolerance,
-                                  Name::DecimalSeparator};
+                                  Name::DecimalSeparator, Name::Sheet};
 constexpr Name kMakeVariantsOptions[] = {Name::Seed, Name::DecimalSeparator};
 
 // One option as it was given: its name as typed ("--form", "-h") and its value.
@@ -264,6 +264,10 @@ ParsedOptions ForAction(const Reading& read, Name action) {
         o.seed = *seed;
         break;
       }
+      case Name::Sheet:
+        if (value.empty()) return Failed("пустое имя листа у параметра " + Quoted(g.typed));
+        o.sheet = value;
+        break;
       case Name::Help:
       case Name::Version:
         break;  // never with an action: ParseOptions refuses it first

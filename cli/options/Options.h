@@ -24,6 +24,7 @@ struct Options {
   double maxSeconds = 0;    // how long a variant's integral may run; 0: as long as it takes
   std::string summary;      // --summary: one CSV row per variant into this file; empty: none
   double tolerance = 0;     // --tolerance: the relative difference an answer may have
+  std::string sheet;        // --sheet: a workbook's sheet by name; empty: its first one
   // All three's: how the file's numbers are written, ',' or '.'; 0: as the locale writes them.
   char separator = 0;
   // --make-variants's:

@@ -96,19 +96,21 @@ input_error endless "не удалось прочитать файл «/dev/zero
 run --batch --form csv "$tmp/two" >"$tmp/out" 2>"$tmp/err"; check csv 0 $?
 expect_in csv "$tmp/out" "2;Интеграл найден за 6 итераций;0,3249207039"
 
-printf 'C;D;Eps;Km;Xn;Dx;N;An;Ak;Da\n0;1;0,001;20;0,5;0,5;4;1;2;0,5\n0;1\n700;1;0,001;20;0,5;0,5;4;1;2;0,5\n' >"$tmp/variants"
+# Without a header, a line that does not split into the ten entries is bad (under one,
+# its missing fields would be empty entries).
+printf '0;1;0,001;20;0,5;0,5;4;1;2;0,5\n0;1\n700;1;0,001;20;0,5;0,5;4;1;2;0,5\n' >"$tmp/variants"
 run --batch "$tmp/variants" >"$tmp/out" 2>"$tmp/err"; check bad-line 1 $?
-expect_in bad-line "$tmp/err" "строка 3:"
+expect_in bad-line "$tmp/err" "строка 2: нужно 10 полей через «;», а их 2; сохраните таблицу как CSV с разделителем «;»"
 expect_in bad-line "$tmp/out" '"text":"Floating point overflow."'
-[ "$(lines "$tmp/out")" = "2 4 " ] || fail bad-line "lines $(lines "$tmp/out")"
+[ "$(lines "$tmp/out")" = "1 3 " ] || fail bad-line "lines $(lines "$tmp/out")"
 
 # A write that fails ends the batch at once, with the reason: a full device, an error
-# output that cannot be written (the bad line 3 stops it before line 4 runs), a pipe
+# output that cannot be written (the bad line 2 stops it before line 3 runs), a pipe
 # closed with SIGPIPE ignored. With SIGPIPE at its default the batch ends quietly.
 run --batch "$tmp/two" >/dev/full 2>"$tmp/err"; check full-output 1 $?
 expect_in full-output "$tmp/err" "rgr: не удалось записать в стандартный вывод: на диске нет места"
 run --batch "$tmp/variants" >"$tmp/out" 2>/dev/full; check full-error-output 1 $?
-[ "$(lines "$tmp/out")" = "2 " ] || fail full-error-output "lines $(lines "$tmp/out")"
+[ "$(lines "$tmp/out")" = "1 " ] || fail full-error-output "lines $(lines "$tmp/out")"
 for i in $(seq 300); do sed -n 2p "$tmp/two"; done >"$tmp/many"
 (trap '' PIPE; run --batch "$tmp/many" 2>"$tmp/err" | head -c 10 >/dev/null; echo "${PIPESTATUS[0]}" >"$tmp/code")
 check sigpipe-ignored 1 "$(cat "$tmp/code")"

@@ -123,7 +123,7 @@ for row in '1;Иванова' '2;../Петров' '3;a/b' '4;Иванова' '4;
   echo "$row;0;1;0,001;20;0,5;0,5;4;1;2;0,5;ИВТ-1"
 done >>"$tmp/named"
 run --batch "$tmp/named" --report-dir "$tmp/deep/reports" >/dev/null 2>"$tmp/err"; check reports 0 $?
-expect_in reports "$tmp/err" "«Группа»"
+expect_empty reports "$tmp/err"
 ls "$tmp/deep/reports" >"$tmp/listed"
 [ "$(wc -l <"$tmp/listed")" = 7 ] || fail reports "$(cat "$tmp/listed")"
 [ "$(find "$tmp" -name '*.pdf' | grep -vc "^$tmp/deep/reports/")" = 0 ] || fail reports "$(find "$tmp" -name '*.pdf')"
@@ -131,6 +131,7 @@ expect_in reports "$tmp/listed" "1-Иванова.pdf"
 expect_in reports "$tmp/listed" "4-Иванова-2.pdf"
 pdftotext "$tmp/deep/reports/1-Иванова.pdf" "$tmp/text"
 expect_in reports "$tmp/text" "Иванова"
+expect_in reports "$tmp/text" "ИВТ-1"
 
 # Either separator, said or not: the other one is refused with the option to use.
 sed 's/,/./g' "$tmp/named" >"$tmp/points"

@@ -38,11 +38,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Spellings{"Dx", Dx, {u"Дх", u"dX"}}, Spellings{"N", N, {u"н", u"n"}},
                     Spellings{"An", An, {u"АН", u"Aн", u"an"}}, Spellings{"Ak", Ak, {u"ак", u"Аk", u"AK"}},
                     Spellings{"Da", Da, {u"ДА", u"Да", u"da"}},
-                    Spellings{"Id", Id, {u" № ", u"ID", u"вариант", u"Variant", u"номер"}},
-                    Spellings{"Name", Name, {u"фио", u"Student", u"студент", u"ФАМИЛИЯ", u"name"}},
+                    Spellings{"Id", Id, {u" № ", u"ID", u"вариант", u"Variant", u"номер", u"Номер варианта", u"№ варианта", u"Вар."}},
+                    Spellings{"Name", Name, {u"фио", u"Student", u"студент", u"ФАМИЛИЯ", u"name", u"Ф.И.О.", u"Ф. И. О.",
+                                             u"ФИО студента", u"Студент(ка)", u"Фамилия И.О."}},
+                    Spellings{"Group", Group, {u"Группа", u"гр.", u"ГРУППА"}},
+                    Spellings{"Checker", Checker, {u"Проверил", u"Проверил(а)", u"проверила", u"Преподаватель"}},
                     Spellings{"Answer", Answer, {u"ОТВЕТ", u"Answer"}},
                     Spellings{"Message", Message, {u"Message", u"сообщение"}},
-                    Spellings{"none", std::nullopt, {u"H", u"нa", u"Ep", u"  ", u"", u"Группа", u"C D"}}),
+                    Spellings{"none", std::nullopt, {u"H", u"нa", u"Ep", u"  ", u"", u"Группы", u"Оценка", u"C D E"}}),
     [](const testing::TestParamInfo<Spellings>& info) { return std::string(info.param.name); });
 
 TEST(ColumnNames, EachTitleNamesItsOwnColumn) {

@@ -32,6 +32,9 @@ std::string Utf16(std::u16string_view text, bool bigEndian) {
 }
 
 const std::string kHeader = "C;D;Eps;Km;Xn;Dx;N;An;Ak;Da";
+const std::u16string kSaveAs = u"сохраните таблицу как CSV с разделителем «;»";
+const std::u16string kWindows1251 =
+    u"файл не в UTF-8: он прочитан в кодировке Windows-1251, в которой его сохраняют русские таблицы";
 const std::string kLine = "1;2;3;4;5;6;7;8;9;10";  // never a column's name
 const std::u16string kEntries = u"|1|2|3|4|5|6|7|8|9|10";
 
@@ -68,7 +71,17 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FileCase{"ten_fields_without_header", "0;1;0,001;20;0,5;0,5;4;1;2;0,5\n",
                  {u"01:|0|1|0,001|20|0,5|0,5|4|1|2|0,5 [] [] [] []"}},
-        FileCase{"tabs_and_semicolons", "1\t2;3\t4;5;6;7;8;9;10", {u"01:" + kEntries + u" [] [] [] []"}},
+        FileCase{"tabs_with_a_semicolon_inside", "1\t2\t3\t4\t5\t6\t7\t8\t9\t10;11\n",
+                 {u"01:|1|2|3|4|5|6|7|8|9|10;11 [] [] [] []"}},
+        FileCase{"tab_header", "C\tD\tEps\tKm\tXn\tDx\tN\tAn\tAk\tDa\tСообщение\n1\t2\t3\t4\t5\t6\t7\t8\t9\t10\ta; b",
+                 {u"02:" + kEntries + u" [] [] [] [a; b]"}, u"header message"},
+        FileCase{"comma_header_with_quoted_decimal_commas",
+                 "Вариант,C,D,Eps,Km,Xn,Dx,N,An,Ak,Da,Ответ\r\n3,0,1,\"0,001\",20,\"0,5\",\"0,5\",4,1,2,\"0,5\",\"0,3249207039\"\r\n",
+                 {u"02:|0|1|0,001|20|0,5|0,5|4|1|2|0,5 [3] [] [0,3249207039] []"}, u"header id answer"},
+        FileCase{"commas_without_header", "0,1,\"0,001\",20,\"0,5\",\"0,5\",4,1,2,\"0,5\"\n0,1,0.001,20,0.5,0.5,4,1,2,0.5",
+                 {u"01:|0|1|0,001|20|0,5|0,5|4|1|2|0,5 [] [] [] []", u"02:|0|1|0.001|20|0.5|0.5|4|1|2|0.5 [] [] [] []"}},
+        FileCase{"semicolons_win_over_decimal_commas", "0;1;0,001;20;0,5;0,5;4;1;2;0,5",
+                 {u"01:|0|1|0,001|20|0,5|0,5|4|1|2|0,5 [] [] [] []"}},
         FileCase{"latin_header", kHeader + "\n" + kLine + "\n", {u"02:" + kEntries + u" [] [] [] []"}, u"header"},
         FileCase{"cyrillic_header", "С;Д;Эпс;Км;Хн;Дх;Н;Ан;Ак;Да;Вариант;ФИО\n" + kLine + ";3;Иванова",
                  {u"02:" + kEntries + u" [3] [Иванова] [] []"}, u"header id name"},
@@ -87,9 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"header_after_comments_and_blank_lines",
                  "# группа 101\n\n   \n\t# после пробелов\n" + kHeader + "\n# вариант 1\n" + kLine,
                  {u"07:" + kEntries + u" [] [] [] []"}, u"header"},
-        FileCase{"unknown_columns_in_one_warning", "Группа;" + kHeader + ";Балл\n101;" + kLine + ";5",
+        FileCase{"unknown_columns_in_one_warning", "Оценка;" + kHeader + ";Балл\n101;" + kLine + ";5",
                  {u"02:" + kEntries + u" [] [] [] []"}, u"header",
-                 {u"неизвестные столбцы пропущены: «Группа», «Балл»"}},
+                 {u"неизвестные столбцы пропущены: «Оценка», «Балл»"}},
         FileCase{"answer_and_message_trimmed", kHeader + ";Ответ;Сообщение\n" + kLine + "; 0,5 ;\"\t Хорошо \t\"",
                  {u"02:" + kEntries + u" [] [] [0,5] [Хорошо]"}, u"header answer message"},
         FileCase{"entries_as_they_stand_id_trimmed", kHeader + ";Вариант\n 1 ;2;3;4;5;6;7;8;9; 10 ;  7  ",
@@ -108,9 +121,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {u"01:|1|2|3|4|5|6|7|8|9|1\uFFFD\uFFFD [] [] [] []"}},
         FileCase{"utf16_pair_kept", Utf16(u"1;2;3;4;5;6;7;8;9;😀", true),
                  {u"01:|1|2|3|4|5|6|7|8|9|😀 [] [] [] []"}},
-        FileCase{"invalid_utf8_replaced", "1\xFF;2;3;4;5;6;7;8;9;\xE2\x82",
+        FileCase{"windows_1251_crlf", "\xD4\xC8\xCE;" + kHeader + ";\xCE\xF2\xE2\xE5\xF2\r\n\xB8\xEB\xEA\xE8\xED \xB9 1;" + kLine + ";0,5\r\n",
+                 {u"02:" + kEntries + u" [] [ёлкин № 1] [0,5] []"}, u"header name answer", {kWindows1251}},
+        FileCase{"not_utf8_is_windows_1251", "1\xFF;2;3;4;5;6;7;8;9;\xE2\x82\x98",
+                 {u"01:|1я|2|3|4|5|6|7|8|9|в‚\uFFFD [] [] [] []"}, u"", {kWindows1251}},
+        FileCase{"invalid_utf8_after_its_mark_replaced", "\xEF\xBB\xBF" "1\xFF;2;3;4;5;6;7;8;9;\xE2\x82",
                  {u"01:|1\uFFFD|2|3|4|5|6|7|8|9|\uFFFD [] [] [] []"}},
-        FileCase{"overlong_and_surrogate_utf8", "\xC0\xAF;\xED\xA0\x80;3;4;5;6;7;8;9;10",
+        FileCase{"overlong_and_surrogate_utf8", "\xEF\xBB\xBF\xC0\xAF;\xED\xA0\x80;3;4;5;6;7;8;9;10",
                  {u"01:|\uFFFD\uFFFD|\uFFFD\uFFFD\uFFFD|3|4|5|6|7|8|9|10 [] [] [] []"}},
         FileCase{"blank_only_lines_skipped", " \t \n" + kLine + "\n\t\t\n", {u"02:" + kEntries + u" [] [] [] []"}},
         FileCase{"empty_spreadsheet_rows_skipped", ";;;;;;;;;\n" + kHeader + "\n; ;\t;\n" + kLine + "\n;;;;;;;;;;;;\n",
@@ -120,21 +137,26 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"quote_inside_a_field_is_a_character", "1;2\"x\";3;4;5;6;7;8;9;10",
                  {u"01:|1|2\"x\"|3|4|5|6|7|8|9|10 [] [] [] []"}},
         FileCase{"unclosed_quote_runs_to_the_end_of_the_line", kLine + ";\"x;y\n" + kLine,
-                 {u"строка 1: нужно 10 полей через «;» или табуляцию, а их 11", u"02:" + kEntries + u" [] [] [] []"}},
+                 {u"строка 1: нужно 10 полей через «;», а их 11; " + kSaveAs, u"02:" + kEntries + u" [] [] [] []"}},
         FileCase{"trailing_empty_fields", kHeader + ";;;\n" + kLine + ";;;;;;\n" + kLine + "; ;",
                  {u"02:" + kEntries + u" [] [] [] []", u"03:" + kEntries + u" [] [] [] []"}, u"header"},
-        FileCase{"a_field_past_the_header", kHeader + ";;\n" + kLine + ";;;x;",
-                 {u"строка 2: столбцов в заголовке 12, а в строке 13"}, u"header"},
-        FileCase{"too_few_fields", kHeader + ";Вариант;ФИО;Ответ\n" + kLine + "\n" + kLine + ";1",
-                 {u"строка 2: столбцов в заголовке 13, а в строке 10", u"строка 3: столбцов в заголовке 13, а в строке 11"},
+        FileCase{"fields_past_the_header_left_out_in_one_warning",
+                 kHeader + ";Ответ;;\n" + kLine + ";1;;;x;\n" + kLine + ";2\n" + kLine + ";3;;комментарий",
+                 {u"02:" + kEntries + u" [] [] [1] []", u"03:" + kEntries + u" [] [] [2] []",
+                  u"04:" + kEntries + u" [] [] [3] []"},
+                 u"header answer", {u"в строках 2, 4 больше полей, чем столбцов в заголовке: лишние пропущены"}},
+        FileCase{"missing_fields_read_empty", kHeader + ";Вариант;ФИО;Ответ\n" + kLine + "\n" + kLine + ";1\n1;2;3",
+                 {u"02:" + kEntries + u" [] [] [] []", u"03:" + kEntries + u" [1] [] [] []",
+                  u"04:|1|2|3||||||| [] [] [] []"},
                  u"header id name answer"},
-        FileCase{"unknown_last_column_may_be_left_out", kHeader + ";Группа\n" + kLine,
-                 {u"02:" + kEntries + u" [] [] [] []"}, u"header", {u"неизвестные столбцы пропущены: «Группа»"}},
+        FileCase{"unknown_last_column_may_be_left_out", kHeader + ";Оценка\n" + kLine,
+                 {u"02:" + kEntries + u" [] [] [] []"}, u"header", {u"неизвестные столбцы пропущены: «Оценка»"}},
         FileCase{"wrong_count_without_header", "1;2;3\n" + kLine + ";\n",
-                 {u"строка 1: нужно 10 полей через «;» или табуляцию, а их 3",
-                  u"строка 2: нужно 10 полей через «;» или табуляцию, а их 11"}},
-        FileCase{"commas_never_separate", "0,1,0.001,20,0.5,0.5,4,1,2,0.5",
-                 {u"строка 1: нужно 10 полей через «;» или табуляцию, а их 1"}},
+                 {u"строка 1: нужно 10 полей через «;», а их 3; " + kSaveAs,
+                  u"строка 2: нужно 10 полей через «;», а их 11; " + kSaveAs}},
+        FileCase{"a_line_that_splits_nowhere_names_the_separator_tried", "0,1,0.001,20\n0 1 0.001 20\n",
+                 {u"строка 1: нужно 10 полей через «,», а их 4; " + kSaveAs,
+                  u"строка 2: нужно 10 полей через «,», а их 1; " + kSaveAs}},
         FileCase{"only_the_first_line_is_a_header", kLine + "\n" + kHeader,
                  {u"01:" + kEntries + u" [] [] [] []", u"02:|C|D|Eps|Km|Xn|Dx|N|An|Ak|Da [] [] [] []"}},
         FileCase{"lone_carriage_return_stays", "1\r2;2;3;4;5;6;7;8;9;10\r",
@@ -164,15 +186,50 @@ INSTANTIATE_TEST_SUITE_P(
     VariantsFile, RefusedFileTest,
     testing::Values(
         RefusedCase{"missing_columns", "# вариант\nC;D;Km;Xn;Dx;N;An;Ak\n" + kLine,
-                    u"заголовок в строке 2: нет столбцов: «Eps», «Da»"},
+                    u"заголовок в строке 2: нет столбцов: «Eps», «Da»; в заголовке столбцы «C», «D», «Km», «Xn», «Dx», "
+                    u"«N», «An», «Ak»"},
         RefusedCase{"column_named_twice", kHeader + ";С;Эпс\n" + kLine,  // Cyrillic С and Эпс
-                    u"заголовок в строке 1: дважды названы столбцы: «C», «Eps»"},
+                    u"заголовок в строке 1: дважды названы столбцы: «C», «Eps»; в заголовке столбцы «C», «D», «Eps», "
+                    u"«Km», «Xn», «Dx», «N», «An», «Ak», «Da», «С», «Эпс»"},
         RefusedCase{"missing_and_twice", "C;D;Eps;Km;Xn;Dx;N;An;Ak;ФИО;Студент\n",
-                    u"заголовок в строке 1: нет столбцов: «Da»; дважды названы столбцы: «ФИО»"},
+                    u"заголовок в строке 1: нет столбцов: «Da»; дважды названы столбцы: «ФИО»; в заголовке столбцы «C», "
+                    u"«D», «Eps», «Km», «Xn», «Dx», «N», «An», «Ak», «ФИО», «Студент»"},
         RefusedCase{"utf16_little_endian_without_mark", Utf16(u"C;D", false).substr(2), kSaveAsUtf8},
         RefusedCase{"utf16_big_endian_without_mark", Utf16(kEntries, true).substr(2), kSaveAsUtf8},
-        RefusedCase{"nul_after_utf8_mark", "\xEF\xBB\xBF" + std::string("C\0", 2), kSaveAsUtf8}),
+        RefusedCase{"nul_after_utf8_mark", "\xEF\xBB\xBF" + std::string("C\0", 2), kSaveAsUtf8},
+        RefusedCase{"excel_97_workbook", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0", 10),
+                    u"это книга Excel 97–2003 (.xls), а она не читается; сохраните таблицу как .xlsx или " + kSaveAs},
+        RefusedCase{"pdf", "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n", u"это документ PDF, а не таблица; " + kSaveAs},
+        RefusedCase{"zip_archive", std::string("PK\x03\x04\x14\0\0\0", 8),
+                    u"это архив ZIP, но не таблица .xlsx или .ods; " + kSaveAs}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace rgr
+
+namespace rgr {
+namespace {
+
+// The title page's columns, and the check that names what a header has when it has no
+// answers.
+TEST(VariantsFile, GroupAndCheckerAreKept) {
+  const VariantsFile file =
+      ReadVariantsFile("Ф.И.О.;Группа;" + kHeader + ";Проверил(а)\nИванова;ИВТ-1;" + kLine + "; Петров П. П. \n");
+  ASSERT_EQ(file.lines.size(), 1u);
+  EXPECT_EQ(file.lines[0].variant.name, u"Иванова");
+  EXPECT_EQ(file.lines[0].variant.group, u"ИВТ-1");
+  EXPECT_EQ(file.lines[0].variant.checker, u"Петров П. П.");
+  EXPECT_TRUE(file.warnings.empty());
+}
+
+TEST(VariantsFile, NothingToCheckNamesTheColumnsFound) {
+  EXPECT_EQ(NothingToCheck(ReadVariantsFile("ФИО студента;" + kHeader + ";Итог\n")),
+            u"в файле нет столбца «Ответ»: проверять нечего; в заголовке столбцы «ФИО студента», «C», «D», «Eps», "
+            u"«Km», «Xn», «Dx», «N», «An», «Ak», «Da», «Итог»");
+  EXPECT_EQ(NothingToCheck(ReadVariantsFile(kLine)), u"в файле нет заголовка со столбцом «Ответ»: проверять нечего");
+  EXPECT_EQ(NothingToCheck(ReadVariantsFile(kHeader + ";Сообщение\n")), u"");
+  EXPECT_EQ(NothingToCheck(ReadVariantsFile(kHeader + ";Ответ\n")), u"");
+}
 
 }  // namespace
 }  // namespace rgr

@@ -83,13 +83,14 @@ class BatchWindowTest : public QObject {
     QVERIFY(batch.out.contains("\"estimate\":0.3249207038834767,"));
   }
 
+  // Without a header a line that does not split is bad; under one, its missing fields
+  // would be empty entries.
   void badLinesAreToldAndTheOthersRun() {
-    const BatchOutput batch =
-        Batch("C;D;Eps;Km;Xn;Dx;N;An;Ak;Da\n# comment\n0;1;0,001\n\n0;1;0,001;20;0,5;0,5;4;1;2;0,5\n",
-              rgr::BatchFormat::Csv);
+    const BatchOutput batch = Batch("# comment\n0;1;0,001\n\n0;1;0,001;20;0,5;0,5;4;1;2;0,5\n", rgr::BatchFormat::Csv);
     QCOMPARE(batch.code, 1);
-    QCOMPARE(QString::fromUtf8(batch.err), QString("строка 3: столбцов в заголовке 10, а в строке 3\n"));
-    QVERIFY(batch.out.startsWith("5;Интеграл найден за 6 итераций;0,3249207039\r\nX/A;A[1]=1;A[2]=1,5;A[3]=2\r\n"));
+    QCOMPARE(QString::fromUtf8(batch.err),
+             QString("строка 2: нужно 10 полей через «;», а их 3; сохраните таблицу как CSV с разделителем «;»\n"));
+    QVERIFY(batch.out.startsWith("4;Интеграл найден за 6 итераций;0,3249207039\r\nX/A;A[1]=1;A[2]=1,5;A[3]=2\r\n"));
     QVERIFY(batch.out.endsWith("X[4]=2;5,51321;4,53962;3,94824\r\n\r\n"));
   }
 };

@@ -103,6 +103,16 @@ INSTANTIATE_TEST_SUITE_P(
                  Check("a", 1e-6, "s", '.')},
         Accepted{"tolerance_with_a_comma", {"--check=a", "--tolerance=0,001"}, Check("a", 0.001)},
         Accepted{"tolerance_of_none", {"--check=a", "--tolerance=0"}, Check("a")},
+        Accepted{"sheet_of_a_check", {"--check=class.xlsx", "--sheet", "Группа 101"}, [] {
+                   Options o = Check("class.xlsx");
+                   o.sheet = "Группа 101";
+                   return o;
+                 }()},
+        Accepted{"sheet_of_a_batch", {"--batch=class.ods", "--sh=Лист2"}, [] {
+                   Options o = Batch("class.ods");
+                   o.sheet = "Лист2";
+                   return o;
+                 }()},
         Accepted{"variants_without_a_seed", {"--make-variants", "30"}, MakeVariants(30)},
         Accepted{"variants_with_the_largest_seed", {"--make-variants=5", "--seed=18446744073709551615", "--decimal-separator=,"},
                  MakeVariants(5, 18446744073709551615u, ',')},
@@ -165,6 +175,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "параметр «--format» не пишется с «--check», а нужен только с «--batch»"},
         Refused{"seed_of_a_batch", {"--batch", "--seed=1"},
                 "параметр «--seed» не пишется с «--batch», а нужен только с «--make-variants»"},
+        Refused{"sheet_of_made_variants", {"--make-variants=3", "--sheet=Лист1"},
+                "параметр «--sheet» не пишется с «--make-variants», а нужен только с «--batch» или «--check»"},
+        Refused{"empty_sheet", {"--check", "--sheet="}, "пустое имя листа у параметра «--sheet»"},
         Refused{"tolerance_of_a_batch", {"--batch", "--tolerance=1"},
                 "параметр «--tolerance» не пишется с «--batch», а нужен только с «--check»"},
         Refused{"summary_of_variants", {"--make-variants=2", "--summary=s"},

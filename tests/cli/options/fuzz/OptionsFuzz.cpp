@@ -45,6 +45,7 @@ std::vector<std::string> Plainest(const rgr::Options& o) {
   }
   if (o.maxSeconds != 0) arguments.push_back("--max-seconds=" + Shortest(o.maxSeconds));
   if (!o.summary.empty()) arguments.push_back("--summary=" + o.summary);
+  if (!o.sheet.empty()) arguments.push_back("--sheet=" + o.sheet);
   if (!o.reportDir.empty()) {
     arguments.push_back("--report-dir=" + o.reportDir);
     arguments.push_back(o.odt ? "--report-format=odt" : "--report-format=pdf");

@@ -1,0 +1,26 @@
+#include "platform/VariantsSource.h"
+
+#include "classwork/variants/TextDecoding.h"
+#include "platform/SpreadsheetCells.h"
+
+namespace rgr {
+
+VariantsFile ReadVariantsSource(std::string_view bytes, const QString& sheet, char16_t separator) {
+  if (IsZipArchive(bytes)) {
+    SpreadsheetCells cells =
+        ReadSpreadsheetCells(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())), sheet, separator);
+    if (!cells.refusal.empty()) {
+      VariantsFile file;
+      file.refusal = cells.refusal;
+      return file;
+    }
+    return ReadVariantsRows(std::move(cells.rows), 0);
+  }
+  VariantsFile file = ReadVariantsFile(bytes);
+  if (!sheet.isEmpty() && file.refusal.empty())
+    file.warnings.push_back(u"файл — текст, а не книга .xlsx или .ods: лист «" + sheet.toStdU16String() +
+                            u"» не выбирается");
+  return file;
+}
+
+}  // namespace rgr
