@@ -11,6 +11,7 @@
 
 #include "classwork/variants/SheetNumber.h"
 #include "classwork/variants/TextDecoding.h"
+#include "texts/Quoted.h"
 
 namespace rgr {
 
@@ -25,8 +26,6 @@ constexpr std::size_t kMostCells = 2'000'000;
 struct Refused {
   std::u16string why;
 };
-
-std::u16string Quoted(const QString& text) { return u"«" + text.toStdU16String() + u"»"; }
 
 [[noreturn]] void Damaged(const QString& what) {
   throw Refused{u"таблица повреждена или сохранена не до конца (" + what.toStdU16String() + u"); " +
@@ -116,8 +115,8 @@ int Chosen(const QStringList& names, const QString& sheet) {
   for (int i = 0; i < names.size(); ++i)
     if (names[i].trimmed().compare(sheet.trimmed(), Qt::CaseInsensitive) == 0) return i;
   std::u16string listed;
-  for (const QString& name : names) listed += (listed.empty() ? u"" : u", ") + Quoted(name);
-  throw Refused{u"в книге нет листа " + Quoted(sheet) + u"; в ней листы " + listed};
+  for (const QString& name : names) listed += (listed.empty() ? u"" : u", ") + Quoted(name.toStdU16String());
+  throw Refused{u"в книге нет листа " + Quoted(sheet.toStdU16String()) + u"; в ней листы " + listed};
 }
 
 // ---- Office Open XML
@@ -189,7 +188,7 @@ std::vector<CellRow> XlsxRows(Archive& zip, const QString& sheet, char16_t separ
     }
     Check(xml, relsPath);
   }
-  if (sheetPath.isEmpty()) Damaged(QStringLiteral("не найдена часть листа %1").arg(QString::fromStdU16String(Quoted(names[chosen]))));
+  if (sheetPath.isEmpty()) Damaged(QStringLiteral("не найдена часть листа %1").arg(QString::fromStdU16String(Quoted(names[chosen].toStdU16String()))));
   QStringList shared;
   if (!stringsPath.isEmpty()) {
     QXmlStreamReader xml(zip.Needed(stringsPath));

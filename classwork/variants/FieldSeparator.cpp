@@ -5,6 +5,7 @@
 #include "classwork/variants/ColumnNames.h"
 #include "classwork/variants/Fields.h"
 #include "run/Entries.h"
+#include "texts/Quoted.h"
 
 namespace rgr {
 
@@ -46,7 +47,7 @@ char16_t GuessFieldSeparator(const std::vector<std::u16string_view>& lines) {
 
 std::u16string SeparatorName(char16_t separator) {
   if (separator == u'\t') return u"табуляцию";
-  return u"«" + std::u16string(1, separator) + u"»";
+  return Quoted(std::u16string(1, separator));
 }
 
 }  // namespace rgr
