@@ -1,11 +1,8 @@
 #include "OdtPackage.h"
 
-#include <QBuffer>
 #include <QXmlStreamWriter>
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <quazip/quazipnewinfo.h>
-#include <zlib.h>
+
+#include "ZipFiles.h"
 
 namespace rgr {
 
@@ -13,16 +10,6 @@ namespace {
 
 constexpr char kMimeType[] = "application/vnd.oasis.opendocument.text";
 const QString kManifest = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:manifest:1.0");
-
-bool Write(QuaZip& zip, const QString& path, const QByteArray& data, bool stored) {
-  QuaZipFile file(&zip);
-  if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(path), nullptr, 0, stored ? 0 : Z_DEFLATED,
-                 stored ? Z_NO_COMPRESSION : Z_DEFAULT_COMPRESSION))
-    return false;
-  const bool written = file.write(data) == data.size();
-  file.close();
-  return written && file.getZipError() == ZIP_OK;
-}
 
 }  // namespace
 
@@ -50,14 +37,10 @@ QByteArray OdtPackage::Manifest() const {
 }
 
 QByteArray OdtPackage::Zip() const {
-  QBuffer buffer;
-  QuaZip zip(&buffer);
-  if (!zip.open(QuaZip::mdCreate)) return {};
-  bool written = Write(zip, QStringLiteral("mimetype"), kMimeType, true);
-  for (const File& f : files_) written = written && Write(zip, f.path, f.data, false);
-  written = written && Write(zip, QStringLiteral("META-INF/manifest.xml"), Manifest(), false);
-  zip.close();
-  return written && zip.getZipError() == ZIP_OK ? buffer.data() : QByteArray();
+  QList<ZipEntry> entries{{QStringLiteral("mimetype"), kMimeType, true}};
+  for (const File& f : files_) entries.append({f.path, f.data});
+  entries.append({QStringLiteral("META-INF/manifest.xml"), Manifest()});
+  return ZipFiles(entries);
 }
 
 }  // namespace rgr

@@ -142,7 +142,7 @@ class Batch {
 
   bool WriteSummary() {
     try {
-      SaveFile(settings_.summary, summary_.Csv());
+      summary_.Save(settings_.summary);
     } catch (const Error& e) {
       Tell("rgr: " + Text(e.Message()));
       return false;

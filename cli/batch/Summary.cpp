@@ -1,13 +1,21 @@
 #include "Summary.h"
 
+#include <QIODevice>
+
+#include <cmath>
+
 #include "VariantResult.h"
 #include "platform/QtText.h"
+#include "platform/SaveFile.h"
 #include "report/CsvTable.h"
+#include "texts/NumberTexts.h"
 
 namespace rgr {
 
 namespace {
 
+// The line, id and name stay in view as the rest scrolls.
+constexpr int kFrozenColumns = 3;
 
 QString BoxWord(RunBox::Kind kind) {
   switch (kind) {
@@ -18,30 +26,78 @@ QString BoxWord(RunBox::Kind kind) {
   return {};
 }
 
+SheetCell Cell(const QString& text) { return {text, std::nullopt}; }
+SheetCell Cell(std::u16string_view text) { return Cell(Text(text)); }
+SheetCell Count(long long n) { return {QString::number(n), double(n)}; }
+
+// An entry as typed, a number where it reads as one.
+SheetCell EntryCell(const std::u16string& text, char16_t separator) {
+  SheetCell cell = Cell(text);
+  try {
+    cell.number = ParseReal(text, separator);
+  } catch (const Error&) {
+  }
+  return cell;
+}
+
+SheetCell VerdictCell(const Verdict& verdict) {
+  SheetCell cell = Cell(VerdictWord(verdict));
+  cell.mark = verdict.kind == Verdict::Right ? SheetCell::Mark::Good
+              : Unchecked(verdict)          ? SheetCell::Mark::Doubt
+                                            : SheetCell::Mark::Bad;
+  return cell;
+}
+
+SheetCell DifferenceCell(const Verdict& verdict, char16_t separator) {
+  SheetCell cell = Cell(DifferenceText(verdict.difference, separator));
+  if (std::isfinite(verdict.difference)) cell.number = double(verdict.difference);
+  return cell;
+}
+
 }  // namespace
 
 Summary::Summary(char16_t separator, bool checked) : separator_(separator), checked_(checked) {
-  QStringList header{"Строка", "Вариант", "ФИО"};
-  for (const Entry& entry : Entries) header << Text(entry.name);
-  header << "Окно" << "Текст окна" << "Интеграл" << "Проходов" << "Точность на проходе";
-  if (checked_) header << "Ответ" << "Сообщение" << "Проверка" << "Ожидалось" << "Относительная разница";
+  QList<SheetCell> header{Cell(QStringLiteral("Строка")), Cell(QStringLiteral("Вариант")), Cell(QStringLiteral("ФИО"))};
+  for (const Entry& entry : Entries) header << Cell(entry.name);
+  for (const char* title : {"Окно", "Текст окна", "Интеграл", "Проходов", "Точность на проходе"})
+    header << Cell(QString::fromUtf8(title));
+  if (checked_)
+    for (const char* title : {"Ответ", "Сообщение", "Проверка", "Ожидалось", "Относительная разница"})
+      header << Cell(QString::fromUtf8(title));
   rows_ << header;
 }
 
 void Summary::Add(const Variant& variant, const RunRecord& run, const Verdict* verdict) {
-  QStringList row{QString::number(variant.line), Text(variant.id), Text(variant.name)};
-  for (const std::u16string& entry : variant.entries) row << Text(entry);
-  row << BoxWord(run.box.kind) << Outcome(run) << Text(run.integral) << QString::number(run.passes.size())
-      << (run.foundPass > 0 ? QString::number(run.foundPass) : QString());
+  QList<SheetCell> row{Count(variant.line), Cell(variant.id), Cell(variant.name)};
+  for (const std::u16string& entry : variant.entries) row << EntryCell(entry, run.separator);
+  SheetCell integral = Cell(run.integral);
+  if (!run.integral.empty()) integral.number = run.integralValue;
+  row << Cell(BoxWord(run.box.kind)) << Cell(Outcome(run)) << integral << Count(qsizetype(run.passes.size()))
+      << (run.foundPass > 0 ? Count(run.foundPass) : Cell(QString()));
   if (checked_ && verdict != nullptr) {
-    const bool numbers =
-        verdict->kind == Verdict::Right || verdict->kind == Verdict::Wrong || verdict->kind == Verdict::Short;
-    row << Text(variant.answer) << Text(variant.message) << Text(VerdictWord(*verdict)) << Text(verdict->expected)
-        << (numbers ? Text(DifferenceText(verdict->difference, separator_)) : QString());
+    const bool numbers = verdict->kind == Verdict::Right || verdict->kind == Verdict::Wrong ||
+                         verdict->kind == Verdict::Short;
+    row << Cell(variant.answer) << Cell(variant.message) << VerdictCell(*verdict) << Cell(verdict->expected)
+        << (numbers ? DifferenceCell(*verdict, separator_) : Cell(QString()));
   }
   rows_ << row;
 }
 
-QByteArray Summary::Csv() const { return CsvFile(rows_, CsvFieldSeparator(separator_)); }
+void Summary::Save(const QString& path) const {
+  if (path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) {
+    // A workbook that could not be packed is a failure to make the content.
+    SaveFile(path, [this](QIODevice& device) {
+      const QByteArray book = XlsxTable(rows_, kFrozenColumns);
+      return !book.isEmpty() && device.write(book) == book.size();
+    });
+    return;
+  }
+  QList<QStringList> texts;
+  for (const QList<SheetCell>& row : rows_) {
+    QStringList& line = texts.emplace_back();
+    for (const SheetCell& cell : row) line << cell.text;
+  }
+  SaveFile(path, CsvFile(texts, CsvFieldSeparator(separator_)));
+}
 
 }  // namespace rgr

@@ -1,17 +1,18 @@
 // One row per variant for a spreadsheet to sort and filter: the line, id and name, the
 // ten entries as typed, the box's kind and text, the integral, the passes made and the
-// pass that met Eps; for a check also the answer, the verdict, the expected value and
-// the relative difference. CSV in the output's convention (fields split by ";" where
-// numbers have a decimal comma), after a byte order mark and under a header row; the
-// verdict as the check's line says it.
+// pass that met Eps; for a check also the answer, the verdict as its line says it, the
+// expected value and the relative difference. Saved as CSV in the output's convention
+// (fields split by ";" where numbers have a decimal comma) after a byte order mark, or,
+// for a name ending in .xlsx, as a workbook with numbers as numbers and the verdicts
+// coloured.
 #pragma once
 
-#include <QByteArray>
 #include <QList>
-#include <QStringList>
+#include <QString>
 
 #include "classwork/variants/VariantsFile.h"
 #include "classwork/verdicts/Verdict.h"
+#include "report/XlsxTable.h"
 #include "run/RunRecord.h"
 
 namespace rgr {
@@ -22,12 +23,13 @@ class Summary {
 
   // `verdict` for a check; null otherwise.
   void Add(const Variant& variant, const RunRecord& run, const Verdict* verdict);
-  QByteArray Csv() const;
+  // Whole or not at all; throws SaveError.
+  void Save(const QString& path) const;
 
  private:
   char16_t separator_;
   bool checked_;
-  QList<QStringList> rows_;
+  QList<QList<SheetCell>> rows_;
 };
 
 }  // namespace rgr

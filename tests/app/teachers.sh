@@ -101,7 +101,7 @@ for file in empty header-alone; do
   expect_in "batch-$file" "$tmp/err" "rgr: в файле нет ни одного варианта"
 done
 run --check "$tmp/nowhere" >"$tmp/out" 2>"$tmp/err"; check check-unreadable 2 $?
-sed '1s/ФИО/Ф.И.О./' "$tmp/all-right" >"$tmp/names-lost"
+sed '1s/ФИО/Кто сдал/' "$tmp/all-right" >"$tmp/names-lost"
 run --batch "$tmp/names-lost" >"$tmp/out" 2>"$tmp/err"; check names-lost 1 $?
 
 # The summary: a header row and a row a variant, with the check's columns.
@@ -112,6 +112,25 @@ assert rows[0][:3] == ["Строка", "Вариант", "ФИО"] and "Пров
 assert len(rows) == 31, len(rows)
 assert all(r[rows[0].index("Проверка")] == "верно" for r in rows[1:])
 assert [r[1] for r in rows[1:]] == [str(i) for i in range(1, 31)]
+PY
+# A summary named .xlsx is a workbook: numbers as numbers, the header bold and frozen
+# with the student beside it, the verdicts coloured.
+run --check "$tmp/some-wrong" --summary "$tmp/summary.xlsx" >"$tmp/out" 2>"$tmp/err"; check xlsx-summary 1 $?
+python3 - "$tmp/summary.xlsx" <<'PY' || fail xlsx-summary "openpyxl read it otherwise"
+import sys, openpyxl
+sheet = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
+rows = list(sheet.iter_rows(values_only=True))
+header = list(rows[0])
+assert header[:3] == ["Строка", "Вариант", "ФИО"], header
+assert all(sheet.cell(1, c + 1).font.b for c in range(len(header)))
+assert sheet.freeze_panes == "D2", sheet.freeze_panes
+assert len(rows) == 31, len(rows)
+verdict, integral, line = header.index("Проверка"), header.index("Интеграл"), header.index("Строка")
+assert all(isinstance(r[integral], float) and isinstance(r[line], int) for r in rows[1:])
+colours = {rows[i][verdict]: sheet.cell(i + 1, verdict + 1).fill.fgColor.rgb for i in range(1, 31)}
+assert set(colours) == {"верно", "неверно"}, colours
+assert colours["верно"] != colours["неверно"], colours
+assert rows[3][verdict] == "неверно" and rows[2][verdict] == "верно"
 PY
 run --batch "$tmp/class" --summary "$tmp/none/summary.csv" >"$tmp/out" 2>"$tmp/err"; check summary-nowhere 1 $?
 expect_in summary-nowhere "$tmp/err" "rgr: Не удалось сохранить файл «$tmp/none/summary.csv»"
