@@ -1,7 +1,6 @@
 #include "Summary.h"
 
 #include <QIODevice>
-
 #include <cmath>
 
 #include "VariantResult.h"
