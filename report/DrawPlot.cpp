@@ -11,4 +11,9 @@ void DrawPlot(QCustomPlot& plot, QPaintDevice& device, QSize size) {
   plot.toPainter(&painter, size.width(), size.height());
 }
 
+void DrawAtDensity(QCustomPlot& plot, double devicePixelRatio) {
+  plot.setBufferDevicePixelRatio(devicePixelRatio);
+  plot.replot(QCustomPlot::rpQueuedReplot);
+}
+
 }  // namespace rgr

@@ -13,7 +13,7 @@ Rows TrimmedGrid(Rows rows) {
   std::size_t cols = 0, used = 0;
   for (std::size_t r = 0; r < std::size_t(rows.size()); ++r)
     for (std::size_t c = 0; c < std::size_t(rows[r].size()); ++c)
-      if (!rows[r][c].empty()) {
+      if (rows[r][c].size() > 0) {
         cols = std::max(cols, c + 1);
         used = r + 1;
       }

@@ -46,11 +46,12 @@ expect_in reports "$tmp/text" "Студент 2"
 expect_in reports "$tmp/text" "ИВТ-1"
 [ "$(wc -l <"$tmp/summary.csv")" = 31 ] || fail summary "$(wc -l <"$tmp/summary.csv") lines"
 
-# A sheet chosen by name; one that is not there is refused with those that are.
+# A sheet chosen by name; one that is not there is refused with those that are, and
+# nothing is checked.
 run --check "$tmp/files/class.xlsx" --sheet "Класс" >"$tmp/out" 2>/dev/null
 cmp -s "$tmp/utf8.out" "$tmp/out" || fail sheet "$(diff "$tmp/utf8.out" "$tmp/out" | head -5)"
 for file in class.xlsx class.ods; do
-  run --check "$tmp/files/$file" --sheet "Ответы" >"$tmp/out" 2>"$tmp/err"; check "no-sheet-$file" 1 $?
+  run --check "$tmp/files/$file" --sheet "Ответы" >"$tmp/out" 2>"$tmp/err"; check "no-sheet-$file" 2 $?
   expect_in "no-sheet-$file" "$tmp/err" "rgr: в книге нет листа «Ответы»; в ней листы «Класс», «Пусто»"
 done
 

@@ -116,7 +116,8 @@ PY
 # A summary named .xlsx is a workbook: numbers as numbers, the header bold and frozen
 # with the student beside it, the verdicts coloured.
 run --check "$tmp/some-wrong" --summary "$tmp/summary.xlsx" >"$tmp/out" 2>"$tmp/err"; check xlsx-summary 1 $?
-python3 - "$tmp/summary.xlsx" <<'PY' || fail xlsx-summary "openpyxl read it otherwise"
+# Debian's own Python, which python3-openpyxl installs into.
+/usr/bin/python3 - "$tmp/summary.xlsx" <<'PY' || fail xlsx-summary "openpyxl read it otherwise"
 import sys, openpyxl
 sheet = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
 rows = list(sheet.iter_rows(values_only=True))

@@ -166,12 +166,7 @@ QString Chart::AxisLabel(double value) {
 }
 
 bool Chart::event(QEvent* event) {
-  // The plot draws into a buffer of the screen's density; a screen of another density
-  // needs a new one, or the chart is drawn blurred or at the wrong size.
-  if (event->type() == QEvent::ScreenChangeInternal) {
-    plot_->setBufferDevicePixelRatio(devicePixelRatioF());
-    plot_->replot(QCustomPlot::rpQueuedReplot);
-  }
+  if (event->type() == QEvent::ScreenChangeInternal) DrawAtDensity(*plot_, devicePixelRatioF());
   return QFrame::event(event);
 }
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "qcustomplot.h"
+#include "report/DrawPlot.h"
 #include "report/PassPlot.h"
 #include "report/RecordTexts.h"
 #include "run/RunRecord.h"
@@ -177,11 +178,7 @@ void PassesWindow::FitFrame(const QRect& frame) {
 bool PassesWindow::event(QEvent* e) {
   // Its place and size for the next session; restoreGeometry keeps it on a screen.
   if (e->type() == QEvent::Hide || e->type() == QEvent::Close) ProgramSettings()->setValue(kPlaceKey, saveGeometry());
-  // Drawn for the screen's density, as the main chart is.
-  if (e->type() == QEvent::ScreenChangeInternal || e->type() == QEvent::Show) {
-    plot_->setBufferDevicePixelRatio(devicePixelRatioF());
-    plot_->replot(QCustomPlot::rpQueuedReplot);
-  }
+  if (e->type() == QEvent::ScreenChangeInternal || e->type() == QEvent::Show) DrawAtDensity(*plot_, devicePixelRatioF());
   return QWidget::event(e);
 }
 
