@@ -14,6 +14,7 @@
 
 #include "BatchRun.h"
 #include "classwork/handout/MakeVariants.h"
+#include "classwork/handout/MoodleQuiz.h"
 #include "cli/options/Options.h"
 #include "cli/options/Usage.h"
 #include "platform/DecimalSeparator.h"
@@ -127,7 +128,8 @@ int WriteVariants(const Options& options) {
   }
   std::string text;
   try {
-    text = VariantsFileText(MakeVariants(options.variants, seed, Separator(options)));
+    const std::vector<EntryTexts> variants = MakeVariants(options.variants, seed, Separator(options));
+    text = options.moodle ? MoodleQuiz(variants, seed, Separator(options), options.tolerance) : VariantsFileText(variants);
   } catch (const std::invalid_argument&) {
     return UsageError("вариантов можно сделать не больше " + std::to_string(kMostVariants) + ", а просили " +
                       std::to_string(options.variants));

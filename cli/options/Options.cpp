@@ -39,7 +39,7 @@ constexpr Name kBatchOptions[] = {Name::Format, Name::ReportDir, Name::ReportFor
                                   Name::DecimalSeparator, Name::Sheet};
 constexpr Name kCheckOptions[] = {Name::ReportDir, Name::ReportFormat, Name::MaxSeconds, Name::Summary, Name::Tolerance,
                                   Name::DecimalSeparator, Name::Sheet};
-constexpr Name kMakeVariantsOptions[] = {Name::Seed, Name::DecimalSeparator};
+constexpr Name kMakeVariantsOptions[] = {Name::Seed, Name::DecimalSeparator, Name::Format, Name::Tolerance};
 
 // One option as it was given: its name as typed ("--form", "-h") and its value.
 struct Given {
@@ -220,9 +220,15 @@ ParsedOptions ForAction(const Reading& read, Name action) {
         break;
       }
       case Name::Format:
-        if (value != "jsonl" && value != "csv")
-          return Failed("неизвестный вид вывода " + Quoted(value) + ": нужен jsonl или csv");
-        o.csv = value == "csv";
+        if (action == Name::MakeVariants) {
+          if (value != "csv" && value != "moodle")
+            return Failed("неизвестный вид вариантов " + Quoted(value) + ": нужен csv или moodle");
+          o.moodle = value == "moodle";
+        } else {
+          if (value != "jsonl" && value != "csv")
+            return Failed("неизвестный вид вывода " + Quoted(value) + ": нужен jsonl или csv");
+          o.csv = value == "csv";
+        }
         break;
       case Name::ReportDir:
         if (value.empty()) return Failed("пустое имя папки у параметра " + Quoted(g.typed));

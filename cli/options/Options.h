@@ -27,8 +27,9 @@ struct Options {
   std::string sheet;        // --sheet: a workbook's sheet by name; empty: its first one
   // All three's: how the file's numbers are written, ',' or '.'; 0: as the locale writes them.
   char separator = 0;
-  // --make-variants's:
+  // --make-variants's (with --tolerance, the answers' in the quiz):
   int variants = 0;
+  bool moodle = false;  // --format moodle: a Moodle question bank, else a variants file
   std::optional<std::uint64_t> seed;
 
   bool operator==(const Options&) const = default;

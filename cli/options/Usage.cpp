@@ -11,6 +11,7 @@ const char kSynopsis[] =
     "                    [--report-dir=ПАПКА [--report-format=pdf|odt]]\n"
     "                    [--decimal-separator=,|.] [--sheet=ЛИСТ]\n"
     "  или:  rgr --make-variants=N [--seed=З] [--decimal-separator=,|.]\n"
+    "                    [--format=csv|moodle [--tolerance=Д]]\n"
     "  или:  rgr --help | --version\n";
 
 namespace {
@@ -30,7 +31,10 @@ const char kDetails[] =
     "                            «верно K из N»; код 0 - всё верно, 1 - есть\n"
     "                            неверные или непроверенные, 2 - проверить нельзя\n"
     "  --make-variants=N         написать в стандартный вывод файл из N разных\n"
-    "                            вариантов, каждый проверен запуском\n"
+    "                            вариантов, каждый проверен запуском; с\n"
+    "                            --format=moodle - банк вопросов Moodle XML с\n"
+    "                            ответом-интегралом (допуск - полединицы 10-й\n"
+    "                            значащей цифры или --tolerance)\n"
     "  --format=jsonl|csv        вид вывода: JSON по строке на вариант (по умолчанию)\n"
     "                            или CSV, как при сохранении таблицы\n"
     "  --report-dir=ПАПКА        ещё и отчёт по каждому варианту, названный по номеру\n"

@@ -116,7 +116,15 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"variants_without_a_seed", {"--make-variants", "30"}, MakeVariants(30)},
         Accepted{"variants_with_the_largest_seed", {"--make-variants=5", "--seed=18446744073709551615", "--decimal-separator=,"},
                  MakeVariants(5, 18446744073709551615u, ',')},
-        Accepted{"variants_with_seed_zero", {"--seed", "0", "--make-variants", "1"}, MakeVariants(1, 0)}),
+        Accepted{"variants_with_seed_zero", {"--seed", "0", "--make-variants", "1"}, MakeVariants(1, 0)},
+        Accepted{"variants_as_a_moodle_quiz", {"--make-variants=30", "--format", "moodle", "--tolerance=1e-6"},
+                 [] {
+                   Options o = MakeVariants(30);
+                   o.moodle = true;
+                   o.tolerance = 1e-6;
+                   return o;
+                 }()},
+        Accepted{"variants_as_a_file_said_so", {"--make-variants=3", "--format=csv"}, MakeVariants(3)}),
     [](const testing::TestParamInfo<Accepted>& info) { return std::string(info.param.name); });
 
 struct Refused {
@@ -145,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"help_with_more", {"--help", "extra"}, "параметр «--help» пишется без других аргументов"},
         Refused{"version_with_the_batch", {"--batch", "--version"}, "параметр «--version» пишется без других аргументов"},
         Refused{"help_and_version", {"-hv"}, "параметр «-h» пишется без других аргументов"},
-        Refused{"batch_option_without_the_batch", {"--format=csv"}, "параметр «--format» нужен только с «--batch»"},
+        Refused{"batch_option_without_the_batch", {"--format=csv"}, "параметр «--format» нужен только с «--batch» или «--make-variants»"},
         Refused{"operand_without_the_batch", {"v.csv"}, "лишний аргумент «v.csv»: файл читается только с «--batch» или «--check»"},
         Refused{"option_after_the_end", {"--", "--help"}, "лишний аргумент «--help»: файл читается только с «--batch» или «--check»"},
         Refused{"two_files", {"--batch", "a", "b"}, "читается один файл, а указаны «a», «b»"},
@@ -172,14 +180,16 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"action_and_variants", {"--make-variants=3", "--batch"},
                 "параметры «--make-variants» и «--batch» не пишутся вместе"},
         Refused{"format_of_a_check", {"--check", "--format=csv"},
-                "параметр «--format» не пишется с «--check», а нужен только с «--batch»"},
+                "параметр «--format» не пишется с «--check», а нужен только с «--batch» или «--make-variants»"},
         Refused{"seed_of_a_batch", {"--batch", "--seed=1"},
                 "параметр «--seed» не пишется с «--batch», а нужен только с «--make-variants»"},
         Refused{"sheet_of_made_variants", {"--make-variants=3", "--sheet=Лист1"},
                 "параметр «--sheet» не пишется с «--make-variants», а нужен только с «--batch» или «--check»"},
         Refused{"empty_sheet", {"--check", "--sheet="}, "пустое имя листа у параметра «--sheet»"},
         Refused{"tolerance_of_a_batch", {"--batch", "--tolerance=1"},
-                "параметр «--tolerance» не пишется с «--batch», а нужен только с «--check»"},
+                "параметр «--tolerance» не пишется с «--batch», а нужен только с «--check» или «--make-variants»"},
+        Refused{"moodle_of_a_batch", {"--batch", "--format=moodle"}, "неизвестный вид вывода «moodle»: нужен jsonl или csv"},
+        Refused{"jsonl_variants", {"--make-variants=2", "--format=jsonl"}, "неизвестный вид вариантов «jsonl»: нужен csv или moodle"},
         Refused{"summary_of_variants", {"--make-variants=2", "--summary=s"},
                 "параметр «--summary» не пишется с «--make-variants», а нужен только с «--batch» или «--check»"},
         Refused{"separator_alone", {"--decimal-separator=,"},

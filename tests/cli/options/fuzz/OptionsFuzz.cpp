@@ -33,6 +33,8 @@ std::vector<std::string> Plainest(const rgr::Options& o) {
     case rgr::Options::Action::MakeVariants:
       arguments.push_back("--make-variants=" + std::to_string(o.variants));
       if (o.seed) arguments.push_back("--seed=" + std::to_string(*o.seed));
+      if (o.moodle) arguments.push_back("--format=moodle");
+      if (o.tolerance != 0) arguments.push_back("--tolerance=" + Shortest(o.tolerance));
       return arguments;
     case rgr::Options::Action::Batch:
       arguments.push_back("--batch=" + o.input);
@@ -82,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     case rgr::Options::Action::Batch:
     case rgr::Options::Action::Check:
-      if (o.input.empty() || (o.odt && o.reportDir.empty()) || o.maxSeconds < 0 || o.tolerance < 0) std::abort();
+      if (o.input.empty() || (o.odt && o.reportDir.empty()) || o.maxSeconds < 0 || o.tolerance < 0 || o.moodle) std::abort();
       break;
     case rgr::Options::Action::MakeVariants:
       if (o.variants < 1 || o.input != "-" || !o.reportDir.empty() || !o.summary.empty()) std::abort();
