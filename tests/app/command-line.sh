@@ -191,6 +191,12 @@ pdftotext "$tmp/reports/4.pdf" "$tmp/text"
 expect_in reports "$tmp/text" "прервано ошибкой на пределе интегрирования"
 run --batch "$tmp/three" --report-dir "$tmp/reports" --report-format odt >/dev/null 2>&1
 [ -s "$tmp/reports/3.odt" ] || fail reports "no ODT"
+# Unpacked by an ordinary user, every part of it can be read.
+python3 - "$tmp/reports/3.odt" <<'PY' || fail odt-permissions "$(unzip -Z "$tmp/reports/3.odt" | head -5)"
+import sys, zipfile
+for entry in zipfile.ZipFile(sys.argv[1]).infolist():
+    assert (entry.external_attr >> 16) & 0o444 == 0o444, entry.filename
+PY
 run --batch "$tmp/two" --report-dir "$tmp/two" >"$tmp/out" 2>"$tmp/err"; check report-folder-a-file 1 $?
 expect_in report-folder-a-file "$tmp/err" "rgr: «$tmp/two» — не папка, а отчёты пишутся в папку"
 run --batch "$tmp/two" --report-dir "$tmp/none/yet" >"$tmp/out" 2>"$tmp/err"; check report-folder-missing 0 $?
