@@ -1,6 +1,7 @@
 // What a trapezoid pass and the one before it tell of its error, without the exact
 // value: the ratio of successive differences d_(k-1) / d_k, about 4 while the rule's
-// second order holds; Runge's estimate of the error, d_k / 3; and Richardson's step
+// second order holds, from the third pass on (the first pass's "difference" is its
+// estimate less nothing, no difference to compare with); Runge's estimate of the error, d_k / 3; and Richardson's step
 // (4 I_k - I_(k-1)) / 3, which cancels the h^2 term (Romberg's second column). Each is
 // formed in extended precision and rounded once to double, NaN where there is none.
 //
@@ -27,7 +28,7 @@ inline PassEstimates EstimatesOf(const PassReport& pass, const PassReport* previ
   constexpr double none = std::numeric_limits<double>::quiet_NaN();
   PassEstimates e{none, none, none};
   if (!previous) return e;
-  if (pass.d != 0) e.ratio = previous->d / pass.d;
+  if (previous->pass > 1 && pass.d != 0) e.ratio = previous->d / pass.d;
   e.runge = double(x87::Ext(pass.d) / 3);
   e.richardson = double((4 * x87::Ext(pass.I) - previous->I) / 3);
   return e;

@@ -46,8 +46,19 @@ TEST(PassEstimates, TheFirstPassHasNone) {
   EXPECT_TRUE(std::isnan(e.richardson));
 }
 
+// Pass 1's d is its estimate less nothing: the second pass has Runge's and Richardson's
+// estimates but no ratio to compare with, the third has one.
+TEST(PassEstimates, TheRatioFromTheThirdPass) {
+  const PassReport first{1, 2, 0.5, 0.3, 0.3}, second{2, 4, 0.25, 0.26, 0.04}, third{3, 8, 0.125, 0.25, 0.01};
+  const PassEstimates e2 = EstimatesOf(second, &first), e3 = EstimatesOf(third, &second);
+  EXPECT_TRUE(std::isnan(e2.ratio));
+  EXPECT_FALSE(std::isnan(e2.runge));
+  EXPECT_FALSE(std::isnan(e2.richardson));
+  EXPECT_EQ(e3.ratio, 0.04 / 0.01);
+}
+
 TEST(PassEstimates, AZeroDifferenceHasNoRatioButRungeAndRichardson) {
-  const PassReport before{1, 2, 0.5, 0.25, 0.25}, now{2, 4, 0.25, 0.25, 0};
+  const PassReport before{2, 4, 0.25, 0.25, 0.25}, now{3, 8, 0.125, 0.25, 0};
   const PassEstimates e = EstimatesOf(now, &before);
   EXPECT_TRUE(std::isnan(e.ratio));
   EXPECT_EQ(e.runge, 0);

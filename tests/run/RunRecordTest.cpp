@@ -136,13 +136,16 @@ TEST(RunRecord, KeepsTheRowPastTheGrid) {
 }
 
 // Each pass with its ratio and its error against the exact value, computed as stored.
+// The first two passes have no ratio: the first pass's d is its estimate itself, not a
+// difference, and would make the second's ratio mean nothing.
 TEST(RunRecord, PassesCarryRatiosAndErrors) {
   const RunRecord r = RunOf(Example());
   ASSERT_EQ(r.passes.size(), 6u);
   ASSERT_TRUE(r.exact && r.exact->inRange);
   EXPECT_TRUE(std::isnan(r.passes[0].ratio));
+  EXPECT_TRUE(std::isnan(r.passes[1].ratio));
   for (std::size_t k = 1; k < r.passes.size(); ++k) {
-    EXPECT_EQ(r.passes[k].ratio, r.passes[k - 1].report.d / r.passes[k].report.d);
+    if (k >= 2) EXPECT_EQ(r.passes[k].ratio, r.passes[k - 1].report.d / r.passes[k].report.d);
     EXPECT_EQ(r.passes[k].report.subintervals, 2 << k);
   }
   EXPECT_EQ(r.passes[5].report.I, 0x1.4cb80353e42e4p-2);

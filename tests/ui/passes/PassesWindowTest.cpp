@@ -94,6 +94,7 @@ class PassesWindowTest : public QObject {
     // The rule's second order: each difference about a quarter of the one before.
     const QStringList ratios = PassColumn(w, 6);
     QVERIFY(ratios[0].isEmpty());
+    QVERIFY(ratios[1].isEmpty());  // pass 1's d is no difference to compare with
     for (int k = 5; k <= 6; ++k) {
       const double ratio = rgr::qt::ParseReal(ratios[k - 1]);
       QVERIFY2(ratio > 3.9 && ratio < 4.2, qPrintable(ratios[k - 1]));
