@@ -3,10 +3,10 @@
 #include <QXmlStreamWriter>
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <functional>
 
 #include "ZipFiles.h"
+#include "texts/ShortestText.h"
 
 namespace rgr {
 
@@ -30,13 +30,6 @@ QString ColumnName(int c) {
 
 // Characters as a spreadsheet's default font lays them out, with a margin.
 double Width(const SheetCell& cell) { return std::min(80.0, cell.text.size() * 1.1 + 2); }
-
-// The shortest text that reads back as the same double.
-QString NumberText(double v) {
-  char digits[32];
-  const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
-  return QString::fromLatin1(digits, end - digits);
-}
 
 QByteArray Xml(const std::function<void(QXmlStreamWriter&)>& body) {
   QByteArray xml;
@@ -93,7 +86,7 @@ QByteArray Sheet(const QList<QList<SheetCell>>& rows, int frozenColumns) {
         w.writeAttribute(QStringLiteral("r"), ColumnName(int(c)) + QString::number(r + 1));
         if (style != 0) w.writeAttribute(QStringLiteral("s"), QString::number(style));
         if (cell.number) {
-          w.writeTextElement(kMain, QStringLiteral("v"), NumberText(*cell.number));
+          w.writeTextElement(kMain, QStringLiteral("v"), QString::fromStdString(ShortestText(*cell.number)));
         } else if (!cell.text.isEmpty()) {
           w.writeAttribute(QStringLiteral("t"), QStringLiteral("inlineStr"));
           w.writeStartElement(kMain, QStringLiteral("is"));

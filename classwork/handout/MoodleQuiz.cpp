@@ -1,12 +1,12 @@
 #include "MoodleQuiz.h"
 
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
 #include "computation/Errors.h"
 #include "run/RunCommand.h"
 #include "texts/NumberTexts.h"
+#include "texts/ShortestText.h"
 
 namespace rgr {
 
@@ -24,12 +24,6 @@ std::string Escaped(const std::string& text) {
     }
   }
   return out;
-}
-
-// Moodle reads numbers with a point, whatever its users type.
-std::string Shortest(double v) {
-  char digits[32];
-  return std::string(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
 }
 
 std::string Text(const std::string& text) { return "<text>" + Escaped(text) + "</text>"; }
@@ -75,8 +69,8 @@ std::string MoodleQuiz(const std::vector<EntryTexts>& variants, std::uint64_t se
     xml += "    <questiontext format=\"html\">" + Text(QuestionText(variants[i])) + "</questiontext>\n";
     xml += "    <generalfeedback format=\"html\">" + Text("<p>Ожидалось " + expected + ".</p>") + "</generalfeedback>\n";
     xml += "    <defaultgrade>1</defaultgrade>\n    <penalty>0</penalty>\n    <hidden>0</hidden>\n";
-    xml += "    <answer fraction=\"100\" format=\"moodle_auto_format\">" + Text(Shortest(I)) +
-           "<tolerance>" + Shortest(within) + "</tolerance><feedback format=\"html\"><text></text></feedback></answer>\n";
+    xml += "    <answer fraction=\"100\" format=\"moodle_auto_format\">" + Text(ShortestText(I)) +
+           "<tolerance>" + ShortestText(within) + "</tolerance><feedback format=\"html\"><text></text></feedback></answer>\n";
     xml += "    <unitgradingtype>0</unitgradingtype>\n    <unitpenalty>0</unitpenalty>\n"
            "    <showunits>3</showunits>\n    <unitsleft>0</unitsleft>\n";
     xml += "  </question>\n";
