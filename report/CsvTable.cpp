@@ -30,6 +30,15 @@ QByteArray CsvFile(const QList<QStringList>& rows, QChar separator) {
   return "\xEF\xBB\xBF" + CsvTable(rows, separator).toUtf8();
 }
 
+QByteArray CsvFile(const QList<QList<SheetCell>>& rows, QChar separator) {
+  QList<QStringList> texts;
+  for (const QList<SheetCell>& row : rows) {
+    QStringList& line = texts.emplace_back();
+    for (const SheetCell& cell : row) line << cell.text;
+  }
+  return CsvFile(texts, separator);
+}
+
 QChar CsvFieldSeparator(QChar decimalSeparator) { return decimalSeparator == u',' ? u';' : u','; }
 
 }  // namespace rgr

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "XlsxTable.h"
+
 namespace rgr {
 
 QString CsvTable(const QList<QStringList>& rows, QChar separator);
@@ -15,6 +17,8 @@ QString CsvTable(const QList<QStringList>& rows, QChar separator);
 // The table as a .csv file's bytes: UTF-8 after a byte order mark, without which a
 // spreadsheet opened with its defaults reads the file in its own code page.
 QByteArray CsvFile(const QList<QStringList>& rows, QChar separator);
+// A sheet's cells as such a file, each cell as its text.
+QByteArray CsvFile(const QList<QList<SheetCell>>& rows, QChar separator);
 
 // The field separator spreadsheets expect beside a decimal separator: ";" where the
 // decimal separator is ",", "," otherwise.

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "ZipFiles.h"
+#include "platform/SaveFile.h"
 #include "texts/ShortestText.h"
 
 namespace rgr {
@@ -231,6 +232,14 @@ QByteArray XlsxTable(const QList<QList<SheetCell>>& rows, int frozenColumns) {
                                {QStringLiteral("rId2"), QStringLiteral("styles"), QStringLiteral("styles.xml")}})},
                    {QStringLiteral("xl/styles.xml"), Styles()},
                    {QStringLiteral("xl/worksheets/sheet1.xml"), Sheet(rows, frozenColumns)}});
+}
+
+void SaveXlsxTable(const QString& path, const QList<QList<SheetCell>>& rows, int frozenColumns) {
+  // A workbook that could not be packed is a failure to make the content.
+  SaveFile(path, [&](QIODevice& device) {
+    const QByteArray book = XlsxTable(rows, frozenColumns);
+    return !book.isEmpty() && device.write(book) == book.size();
+  });
 }
 
 }  // namespace rgr

@@ -24,4 +24,7 @@ struct SheetCell {
 // it; empty if it could not be packed.
 QByteArray XlsxTable(const QList<QList<SheetCell>>& rows, int frozenColumns);
 
+// The workbook into `path`, whole or not at all; throws SaveError.
+void SaveXlsxTable(const QString& path, const QList<QList<SheetCell>>& rows, int frozenColumns);
+
 }  // namespace rgr

@@ -228,6 +228,16 @@ void TForm1::HandOver(std::shared_ptr<const rgr::RunRecord> run) {
   if (runTaker_) runTaker_(run);
 }
 
+std::array<QLineEdit*, rgr::EntryCount> TForm1::EntryFields() const {
+  return {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10};
+}
+
+void TForm1::ShowEntries(const rgr::EntryTexts& texts) {
+  Button1Click(nullptr);
+  const auto fields = EntryFields();
+  for (std::size_t i = 0; i < texts.size(); ++i) fields[i]->setText(rgr::Text(texts[i]));
+}
+
 void TForm1::Button3Click(QObject*) { close(); }
 
 void TForm1::Button1Click(QObject*) {
@@ -244,8 +254,8 @@ void TForm1::Button2Click(QObject*) {
   // The run computes in the background with progress; its passes reach the window of
   // the passes as they come in; then its record is shown here and kept for the report.
   rgr::EntryTexts texts;
-  const QLineEdit* edits[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10};
-  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = edits[i]->text().toStdU16String();
+  const auto fields = EntryFields();
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = fields[i]->text().toStdU16String();
   const int id = ++runs_;
   running_ = true;
   struct Ended {

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+#include "run/Entries.h"
+
 class QAction;
 
 class QLabel;
@@ -69,6 +71,10 @@ class TForm1 : public QScrollArea {
   // the report's also in the grid's and the chart's.
   void OfferRunActions(QAction* showPasses, QAction* saveReport);
 
+  // A variant handed over from elsewhere: the window cleared as "Очистить" clears it
+  // and the entries filled in, as if typed; nothing runs.
+  void ShowEntries(const rgr::EntryTexts& texts);
+
   void Button3Click(QObject* Sender);
   void Button1Click(QObject* Sender);
   void Button2Click(QObject* Sender);
@@ -78,6 +84,7 @@ class TForm1 : public QScrollArea {
 
  private:
   void FitFrame(const QRect& frame);
+  std::array<QLineEdit*, rgr::EntryCount> EntryFields() const;
   // What the run wrote into this window: the integral field, grid cells and series.
   void ShowRun(const rgr::RunRecord& run);
   void HandOver(std::shared_ptr<const rgr::RunRecord> run);

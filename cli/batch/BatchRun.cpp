@@ -1,6 +1,5 @@
 #include "BatchRun.h"
 
-#include <QDir>
 #include <chrono>
 #include <optional>
 
@@ -8,6 +7,7 @@
 #include "Summary.h"
 #include "VariantResult.h"
 #include "classwork/variants/ReportNames.h"
+#include "classwork/verdicts/ClassCheck.h"
 #include "classwork/verdicts/SeparatorHint.h"
 #include "classwork/verdicts/Verdict.h"
 #include "platform/ApplicationTitle.h"
@@ -19,6 +19,7 @@
 #include "platform/SaveFile.h"
 #include "platform/VariantsSource.h"
 #include "report/Report.h"
+#include "report/StudentReport.h"
 #include "run/RunCommand.h"
 
 namespace rgr {
@@ -79,7 +80,7 @@ class Batch {
       progress_.Done(++done);
     }
     progress_.Finish();
-    if (settings_.check && !Write(Tally(right, done, unchecked).toUtf8())) return trouble_;
+    if (settings_.check && !Write((Text(TallyText(right, done, unchecked)) + "\n").toUtf8())) return trouble_;
     if (!settings_.summary.isEmpty() && !WriteSummary()) return trouble_;
     // Columns skipped where the ids or the names were wanted may have held them.
     const bool labelsLost = file_.skippedColumns && (!file_.hasId || !file_.hasName);
@@ -87,12 +88,6 @@ class Batch {
   }
 
  private:
-  static QString Tally(int right, int done, int unchecked) {
-    QString tally = QStringLiteral("верно %1 из %2").arg(right).arg(done);
-    if (unchecked > 0) tally += QStringLiteral(", не проверено %1").arg(unchecked);
-    return tally + "\n";
-  }
-
   char16_t Separator() const { return settings_.separator != 0 ? settings_.separator : DecimalSeparator(); }
 
   static int Variants(const VariantsFile& file) {
@@ -125,12 +120,8 @@ class Batch {
   // The report of a variant into the folder; false, with the reason told, if it failed.
   bool WriteReport(const Variant& variant, const std::u16string& name, const RunRecord& run) {
     const BatchReports& reports = settings_.reports;
-    const QString path = QDir(reports.folder).filePath(Text(name) + (reports.odt ? ".odt" : ".pdf"));
-    TitleBlock student;
-    student.author = Text(variant.name);
-    student.variant = Text(variant.id);
-    student.group = Text(variant.group);
-    student.checker = Text(variant.checker);
+    const QString path = StudentReportPath(reports.folder, name, reports.odt);
+    const TitleBlock student = StudentTitleBlock(variant, {});
     try {
       SaveReport(path, {student, PrintedFormulas(), run}, reports.odt);
     } catch (const Error& e) {

@@ -141,12 +141,15 @@ int WriteVariants(const Options& options) {
 
 }  // namespace
 
-int RunCommandLine(int argc, char* argv[]) {
+int RunCommandLine(int argc, char* argv[], WindowStart& start) {
   if (argc <= 1) return -1;
   const ParsedOptions parsed = ParseOptions({argv + 1, argv + argc});
   if (!parsed.error.empty()) return UsageError(parsed.error);
   switch (parsed.options.action) {
     case Options::Action::Window:
+      return -1;
+    case Options::Action::Teacher:
+      start = {true, parsed.options.input};
       return -1;
     case Options::Action::Help:
       return Print(HelpText());

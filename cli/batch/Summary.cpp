@@ -1,13 +1,12 @@
 #include "Summary.h"
 
-#include <QIODevice>
 #include <cmath>
 
 #include "VariantResult.h"
 #include "platform/QtText.h"
 #include "platform/SaveFile.h"
 #include "report/CsvTable.h"
-#include "texts/NumberTexts.h"
+#include "report/HandOutFile.h"
 
 namespace rgr {
 
@@ -28,16 +27,6 @@ QString BoxWord(RunBox::Kind kind) {
 SheetCell Cell(const QString& text) { return {text, std::nullopt}; }
 SheetCell Cell(std::u16string_view text) { return Cell(Text(text)); }
 SheetCell Count(long long n) { return {QString::number(n), double(n)}; }
-
-// An entry as typed, a number where it reads as one.
-SheetCell EntryCell(const std::u16string& text, char16_t separator) {
-  SheetCell cell = Cell(text);
-  try {
-    cell.number = ParseReal(text, separator);
-  } catch (const Error&) {
-  }
-  return cell;
-}
 
 SheetCell VerdictCell(const Verdict& verdict) {
   SheetCell cell = Cell(VerdictWord(verdict));
@@ -83,20 +72,8 @@ void Summary::Add(const Variant& variant, const RunRecord& run, const Verdict* v
 }
 
 void Summary::Save(const QString& path) const {
-  if (path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) {
-    // A workbook that could not be packed is a failure to make the content.
-    SaveFile(path, [this](QIODevice& device) {
-      const QByteArray book = XlsxTable(rows_, kFrozenColumns);
-      return !book.isEmpty() && device.write(book) == book.size();
-    });
-    return;
-  }
-  QList<QStringList> texts;
-  for (const QList<SheetCell>& row : rows_) {
-    QStringList& line = texts.emplace_back();
-    for (const SheetCell& cell : row) line << cell.text;
-  }
-  SaveFile(path, CsvFile(texts, CsvFieldSeparator(separator_)));
+  if (path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) return SaveXlsxTable(path, rows_, kFrozenColumns);
+  SaveFile(path, CsvFile(rows_, CsvFieldSeparator(separator_)));
 }
 
 }  // namespace rgr

@@ -14,7 +14,7 @@ namespace {
 enum class Name {
   Batch, Check, MakeVariants,  // the actions
   Format, ReportDir, ReportFormat, MaxSeconds, Summary, Tolerance, DecimalSeparator, Seed, Sheet,
-  Help, Version
+  Help, Version, Teacher
 };
 
 struct OptionForm {
@@ -32,6 +32,7 @@ constexpr OptionForm kOptionForms[] = {
     {"tolerance", 0, OptionForm::Required, Name::Tolerance},  {"decimal-separator", 0, OptionForm::Required, Name::DecimalSeparator},
     {"seed", 0, OptionForm::Required, Name::Seed},                {"sheet", 0, OptionForm::Required, Name::Sheet},
     {"help", 'h', OptionForm::None, Name::Help},              {"version", 'v', OptionForm::None, Name::Version},
+    {"teacher", 0, OptionForm::None, Name::Teacher},
 };
 
 // The options each action takes besides its own.
@@ -204,7 +205,7 @@ ParsedOptions ForAction(const Reading& read, Name action) {
   const Given* reportFormat = nullptr;
   for (const Given& g : read.given) {
     const std::string& value = g.value.value_or(std::string());
-    if (g.id != action && g.id != Name::Help && g.id != Name::Version && !Takes(action, g.id))
+    if (g.id != action && g.id != Name::Help && g.id != Name::Version && g.id != Name::Teacher && !Takes(action, g.id))
       return Failed("параметр " + Quoted(g.typed) + " не пишется с «--" + std::string(Spelling(action)) +
                     "», а нужен только с " + ActionsTaking(g.id));
     switch (g.id) {
@@ -276,6 +277,7 @@ ParsedOptions ForAction(const Reading& read, Name action) {
         break;
       case Name::Help:
       case Name::Version:
+      case Name::Teacher:
         break;  // never with an action: ParseOptions refuses it first
     }
   }
@@ -310,6 +312,15 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
       return Failed("параметр " + Quoted(g.typed) + " пишется без других аргументов");
     Options o;
     o.action = g.id == Name::Help ? Options::Action::Help : Options::Action::Version;
+    return {o, {}};
+  }
+  for (const Given& g : read.given) {
+    if (g.id != Name::Teacher) continue;
+    if (read.given.size() != 1 || read.operands.size() > 1)
+      return Failed("параметр " + Quoted(g.typed) + " пишется один, разве что с файлом ответов");
+    Options o;
+    o.action = Options::Action::Teacher;
+    o.input = read.operands.empty() ? std::string() : read.operands.front();
     return {o, {}};
   }
   const Given* action = nullptr;

@@ -14,10 +14,12 @@ namespace rgr {
 
 struct Options {
   // Batch runs a variants file, Check runs one with the students' answers and tells
-  // which are right, MakeVariants writes a variants file of its own.
-  enum class Action { Window, Help, Version, Batch, Check, MakeVariants } action = Action::Window;
-  // The batch's and the check's:
-  std::string input = "-";  // the file's name, its bytes as given; "-" standard input
+  // which are right, MakeVariants writes a variants file of its own; Teacher opens the
+  // teacher's window instead of the main one.
+  enum class Action { Window, Help, Version, Batch, Check, MakeVariants, Teacher } action = Action::Window;
+  // The batch's and the check's: the file's name, its bytes as given; "-" standard
+  // input. The teacher's window's: the class file to open; empty: none.
+  std::string input = "-";
   bool csv = false;         // --format csv, else JSON lines
   std::string reportDir;    // empty: no reports
   bool odt = false;         // --report-format odt, else PDF

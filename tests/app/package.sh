@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The Debian package and what it installs: the desktop entry and the AppStream metadata
+# The Debian package and what it installs: the desktop entries (the window's and the
+# teacher's) and the AppStream metadata
 # validate, lintian finds no error, a DESTDIR install holds exactly the intended files,
 # and the binary unpacked from the package (nothing installed system-wide) starts under
 # Xvfb with its icon set and closes with exit code 0.
@@ -14,7 +15,9 @@ source "$(dirname "$0")/checks.sh"
 deb=$(ls "$build"/rgr_*_amd64.deb)
 echo "package: $deb"
 
-desktop-file-validate "$source/app/$id.desktop" | grep -v ': hint: ' && fail desktop-entry "desktop-file-validate finds faults"
+for entry in "$id" "$id.teacher"; do
+  desktop-file-validate "$source/app/$entry.desktop" | grep -v ': hint: ' && fail desktop-entry "desktop-file-validate finds faults in $entry"
+done
 appstreamcli validate --no-net "$build/app/$id.metainfo.xml" >"$tmp/appstream.log" 2>&1 ||
   { cat "$tmp/appstream.log"; fail metainfo "appstreamcli validate finds faults"; }
 lintian --no-tag-display-limit "$deb" 2>/dev/null >"$tmp/lintian.log"

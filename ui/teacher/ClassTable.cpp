@@ -1,0 +1,79 @@
+#include "ClassTable.h"
+
+#include <QBrush>
+#include <QColor>
+
+#include "platform/QtText.h"
+
+namespace rgr {
+
+namespace {
+
+// The verdict's text after its first word: what was wrong, or why it was not checked.
+QString Reason(const Verdict& verdict, char16_t separator) {
+  const QString text = Text(VerdictText(verdict, separator));
+  const qsizetype colon = text.indexOf(QStringLiteral(": "));
+  return colon < 0 ? QString() : text.mid(colon + 2);
+}
+
+}  // namespace
+
+void ClassTable::Show(std::shared_ptr<const CheckedClass> checked) {
+  beginResetModel();
+  checked_ = std::move(checked);
+  endResetModel();
+}
+
+int ClassTable::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() || !checked_ ? 0 : int(checked_->variants.size());
+}
+
+int ClassTable::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumns; }
+
+QString ClassTable::Cell(const CheckedVariant& c, int column) const {
+  switch (column) {
+    case kVariant: return c.variant.id.empty() ? QString::number(c.variant.line) : Text(c.variant.id);
+    case kStudent: return Text(c.variant.name);
+    case kAnswer: return Text(c.verdict.given);
+    case kExpected: return Text(c.verdict.expected);
+    case kVerdict: return Text(VerdictWord(c.verdict));
+    case kReason: return Reason(c.verdict, c.run.separator);
+    default: return {};
+  }
+}
+
+QVariant ClassTable::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || !checked_) return {};
+  const CheckedVariant& c = At(index.row());
+  const int column = index.column();
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+      return Cell(c, column);
+    case SortRole: {
+      // Variants numbered 1, 2 … 10 sort as numbers; names and words as text.
+      const QString text = Cell(c, column);
+      bool number = false;
+      const double value = text.toDouble(&number);
+      return number ? QVariant(value) : QVariant(text);
+    }
+    case Qt::BackgroundRole:
+      if (column != kVerdict) return {};
+      if (c.verdict.kind == Verdict::Right) return QBrush(QColor(0xC6, 0xEF, 0xCE));
+      return QBrush(Unchecked(c.verdict) ? QColor(0xFF, 0xEB, 0x9C) : QColor(0xFF, 0xC7, 0xCE));
+    case Qt::ForegroundRole:
+      if (column != kVerdict) return {};
+      if (c.verdict.kind == Verdict::Right) return QBrush(QColor(0x00, 0x61, 0x00));
+      return QBrush(Unchecked(c.verdict) ? QColor(0x9C, 0x57, 0x00) : QColor(0x9C, 0x00, 0x06));
+    default:
+      return {};
+  }
+}
+
+QVariant ClassTable::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
+  static const char* const titles[kColumns] = {"Вариант", "Студент", "Ответ", "Ожидалось", "Проверка", "Причина"};
+  return QString::fromUtf8(titles[section]);
+}
+
+}  // namespace rgr

@@ -1,0 +1,46 @@
+// "Раздать варианты": how many variants and from which seed, the variants themselves in
+// a table as soon as either changes, and "Сохранить…" to write them as a workbook, as
+// CSV or as a Moodle question bank, chosen in the file dialog. The seed is shown, so
+// that the same file can be made again; "Новое зерно" draws another.
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "run/Entries.h"
+
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+
+namespace rgr {
+
+class HandOutDialog : public QDialog {
+ public:
+  explicit HandOutDialog(QWidget* parent);
+
+  QSpinBox* Count() const { return count_; }
+  QLineEdit* Seed() const { return seed_; }
+  QTableWidget* Preview() const { return preview_; }
+  QPushButton* SaveButton() const { return save_; }
+  const std::vector<EntryTexts>& Variants() const { return variants_; }
+
+  // Asks where, then writes the variants shown; the dialog closes once they are saved.
+  void Save();
+
+ private:
+  std::optional<std::uint64_t> ChosenSeed() const;
+  void Remake();
+
+  QSpinBox* count_;
+  QLineEdit* seed_;
+  QTableWidget* preview_;
+  QPushButton* save_;
+  std::vector<EntryTexts> variants_;
+  char16_t separator_;
+};
+
+}  // namespace rgr

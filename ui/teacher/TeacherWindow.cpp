@@ -1,0 +1,316 @@
+#include "TeacherWindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProgressDialog>
+#include <QSortFilterProxyModel>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
+#include <atomic>
+
+#include "ClassReportsDialog.h"
+#include "ClassTable.h"
+#include "HandOutDialog.h"
+#include "classwork/variants/DecimalMark.h"
+#include "classwork/variants/ReportNames.h"
+#include "cli/batch/Summary.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/DecimalSeparator.h"
+#include "platform/Pictures.h"
+#include "platform/QtText.h"
+#include "platform/VariantsSource.h"
+#include "platform/posix/InputBytes.h"
+#include "platform/posix/SystemReason.h"
+#include "report/Report.h"
+#include "report/StudentReport.h"
+#include "ui/Application.h"
+#include "ui/handlers/Handler.h"
+#include "ui/saving/SaveDialog.h"
+
+namespace rgr {
+
+namespace {
+
+const QString kWhatToOpen = QStringLiteral(
+    "Откройте таблицу класса (.xlsx, .ods, .csv или текст): в первой строке — названия столбцов "
+    "C, D, Eps, Km, Xn, Dx, N, An, Ak, Da и «Ответ», ниже — строка на студента.");
+
+QString Named(const QString& path) { return u'«' + QFileInfo(path).fileName() + u'»'; }
+
+// The class checked on a thread of its own while this one shows how far it has come;
+// nothing when the teacher calls it off, or the program quits meanwhile.
+std::optional<CheckedClass> CheckInBackground(QWidget* parent, const VariantsFile& file, char16_t separator) {
+  int total = 0;
+  for (const VariantsLine& line : file.lines) total += line.kind == VariantsLine::Good;
+  std::atomic<int> done{0};
+  std::atomic<bool> calledOff{false};
+  QProgressDialog progress(QStringLiteral("Проверяются ответы…"), QStringLiteral("Отмена"), 0, total, parent);
+  progress.setWindowTitle(TeacherWindow::Caption());
+  progress.setWindowModality(Qt::WindowModal);
+  progress.setMinimumDuration(500);
+  progress.setAutoReset(false);
+  progress.setAutoClose(false);
+  QObject::connect(&progress, &QProgressDialog::canceled, [&calledOff] { calledOff = true; });
+  QTimer tick;
+  QObject::connect(&tick, &QTimer::timeout, [&] {
+    progress.setLabelText(QStringLiteral("Проверено %1 из %2").arg(done.load()).arg(total));
+    progress.setValue(done);
+  });
+  tick.start(100);
+  QFutureWatcher<std::optional<CheckedClass>> watcher;
+  QEventLoop loop;
+  QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+  const std::u16string caption = ApplicationTitle().toStdU16String();
+  watcher.setFuture(QtConcurrent::run([&] {
+    return CheckClass(file, caption, separator, 0, [&](int sofar, int) {
+      done = sofar;
+      return !calledOff;
+    });
+  }));
+  loop.exec();
+  // Left early when the program quits: the check is called off and waited for.
+  calledOff = !watcher.isFinished() || calledOff;
+  watcher.waitForFinished();
+  return calledOff ? std::nullopt : watcher.result();
+}
+
+// The variant's entries with the main window's decimal mark where the file had the other.
+EntryTexts InWindowsMark(const CheckedVariant& checked) {
+  EntryTexts entries = checked.variant.entries;
+  const char16_t shown = DecimalSeparator();
+  for (int i = 0; i < EntryCount; ++i)
+    if (!Entries[std::size_t(i)].integer)
+      std::replace(entries[std::size_t(i)].begin(), entries[std::size_t(i)].end(), checked.run.separator, shown);
+  return entries;
+}
+
+}  // namespace
+
+QString TeacherWindow::Caption() { return QStringLiteral("Проверка работ"); }
+
+TeacherWindow::TeacherWindow(VariantOpener openVariant) : openVariant_(std::move(openVariant)) {
+  setWindowTitle(Caption());
+  setAcceptDrops(true);
+  const auto step = [this](const char* text, QKeySequence keys, auto what) {
+    auto* action = new QAction(QString::fromUtf8(text), this);
+    action->setShortcut(keys);
+    connect(action, &QAction::triggered, this, Handler(what));
+    steps_ << action;
+    return action;
+  };
+  QAction* handOut = step("Раздать варианты…", QKeySequence::New, [this] { HandOut(); });
+  QAction* open = step("Открыть ответы…", QKeySequence::Open, [this] { AskAndOpenAnswers(); });
+  reports_ = step("Отчёты…", QKeySequence(Qt::CTRL | Qt::Key_R), [this] { WriteReports(); });
+  summary_ = step("Сохранить сводку…", QKeySequence::Save, [this] { SaveSummary(); });
+  auto* close = new QAction(QStringLiteral("Закрыть"), this);
+  close->setShortcut(QKeySequence::Close);
+  connect(close, &QAction::triggered, this, &QWidget::close);
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&Файл"));
+  file->addActions({handOut, open, reports_, summary_});
+  file->addSeparator();
+  file->addAction(close);
+  QToolBar* tools = addToolBar(QStringLiteral("Шаги"));
+  tools->setMovable(false);
+  tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  tools->addActions({handOut, open, reports_, summary_});
+
+  tally_ = new QLabel(QStringLiteral("Откройте файл с ответами класса: «Открыть ответы…» или перетащите его в это окно."));
+  tally_->setWordWrap(true);
+  QFont bigger = tally_->font();
+  bigger.setPointSizeF(bigger.pointSizeF() * 1.25);
+  bigger.setBold(true);
+  tally_->setFont(bigger);
+  notes_ = new QLabel;
+  notes_->setWordWrap(true);
+  notes_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  notes_->hide();
+  model_ = new ClassTable(this);
+  sorted_ = new QSortFilterProxyModel(this);
+  sorted_->setSourceModel(model_);
+  sorted_->setSortRole(ClassTable::SortRole);
+  table_ = new QTableView;
+  table_->setModel(sorted_);
+  table_->setSortingEnabled(true);
+  table_->sortByColumn(-1, Qt::AscendingOrder);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->verticalHeader()->hide();
+  table_->horizontalHeader()->setStretchLastSection(true);
+  table_->setAccessibleName(QStringLiteral("Работы класса"));
+  table_->setToolTip(QStringLiteral("Двойной щелчок открывает вариант в главном окне"));
+  connect(table_, &QTableView::activated, this, Handler([this] { OpenVariant(table_->currentIndex()); }));
+  auto* central = new QWidget;
+  auto* layout = new QVBoxLayout(central);
+  layout->addWidget(tally_);
+  layout->addWidget(notes_);
+  layout->addWidget(table_, 1);
+  setCentralWidget(central);
+  for (QAction* a : {reports_, summary_}) a->setEnabled(false);
+  statusBar();
+  resize(900, 600);
+}
+
+TeacherWindow::~TeacherWindow() = default;
+
+template <class Step>
+auto TeacherWindow::Busy(Step step) {
+  for (QAction* a : steps_) a->setEnabled(false);
+  struct Again {
+    TeacherWindow* w;
+    ~Again() {
+      for (QAction* a : w->steps_) a->setEnabled(a != w->reports_ && a != w->summary_ ? true : w->class_ != nullptr);
+    }
+  } again{this};
+  return step();
+}
+
+void TeacherWindow::HandOut() {
+  HandOutDialog dialog(this);
+  if (dialog.exec() == QDialog::Accepted) statusBar()->showMessage(QStringLiteral("Варианты сохранены"));
+}
+
+void TeacherWindow::AskAndOpenAnswers() {
+  const QString path = QFileDialog::getOpenFileName(
+      this, QStringLiteral("Ответы класса"), QDir::homePath(),
+      QStringLiteral("Таблицы (*.xlsx *.ods *.csv *.txt *.tsv);;Все файлы (*)"));
+  if (!path.isEmpty()) OpenAnswers(path);
+}
+
+bool TeacherWindow::OpenAnswers(const QString& path) {
+  const InputBytes in = ReadInput(QFile::encodeName(path).toStdString());
+  if (in.error != 0) {
+    Application::ShowErrorBox(QStringLiteral("Не удалось прочитать файл %1: %2.\nПроверьте, что он на месте и открывается, "
+                                             "и откройте его снова.")
+                                  .arg(Named(path), QString::fromStdString(SystemReason(in.error))));
+    return false;
+  }
+  auto opened = std::make_shared<OpenClass>();
+  opened->path = path;
+  opened->file = ReadVariantsSource(in.bytes, QString(), DecimalSeparator());
+  // Numbers written with the other decimal mark throughout: a workbook's number cells
+  // are written with the mark chosen, so the file is read again with it.
+  const char16_t mark = FileDecimalMark(opened->file, DecimalSeparator());
+  if (mark != DecimalSeparator()) opened->file = ReadVariantsSource(in.bytes, QString(), mark);
+  const VariantsFile& file = opened->file;
+  QString refusal;
+  if (!file.refusal.empty())
+    refusal = Text(file.refusal);
+  else if (file.lines.empty())
+    refusal = QStringLiteral("В файле %1 нет ни одного варианта.").arg(Named(path));
+  else if (const std::u16string nothing = NothingToCheck(file); !nothing.empty())
+    refusal = Text(nothing) + QStringLiteral(".\nДобавьте столбец «Ответ» с ответами студентов.");
+  if (!refusal.isEmpty()) {
+    Application::ShowErrorBox(refusal + "\n\n" + kWhatToOpen);
+    return false;
+  }
+  std::optional<CheckedClass> checked = Busy([&] { return CheckInBackground(this, file, mark); });
+  if (!checked) {
+    statusBar()->showMessage(QStringLiteral("Проверка отменена"));
+    return false;
+  }
+  opened->checked = std::move(*checked);
+  ShowClass(std::move(opened));
+  return true;
+}
+
+void TeacherWindow::ShowClass(std::shared_ptr<const OpenClass> opened) {
+  class_ = std::move(opened);
+  const CheckedClass& checked = class_->checked;
+  model_->Show(std::shared_ptr<const CheckedClass>(class_, &checked));
+  tally_->setText(Text(TallyText(checked.right, int(checked.variants.size()), checked.unchecked)));
+  QStringList notes;
+  for (const std::u16string& note : checked.notes) notes << Text(note);
+  notes_->setText(notes.join(u'\n'));
+  notes_->setVisible(!notes.isEmpty());
+  table_->resizeColumnsToContents();
+  setWindowTitle(Caption() + QStringLiteral(" — ") + QFileInfo(class_->path).fileName());
+  for (QAction* a : {reports_, summary_}) a->setEnabled(true);
+}
+
+void TeacherWindow::OpenVariant(const QModelIndex& index) {
+  if (!index.isValid() || !class_) return;
+  openVariant_(InWindowsMark(model_->At(sorted_->mapToSource(index).row())));
+}
+
+void TeacherWindow::WriteReports() {
+  if (!class_) return;
+  const std::optional<ClassReports> chosen = AskClassReports(this);
+  if (!chosen) return;
+  if (!QDir().mkpath(chosen->folder)) {
+    Application::ShowErrorBox(QStringLiteral("Не удалось создать папку «%1».\nВыберите папку, в которую можно писать.")
+                                  .arg(chosen->folder));
+    return;
+  }
+  const std::vector<std::u16string> names = ReportNames(class_->file);
+  const std::vector<CheckedVariant>& variants = class_->checked.variants;
+  int there = 0;
+  for (std::size_t i = 0; i < variants.size(); ++i)
+    there += QFileInfo::exists(StudentReportPath(chosen->folder, names[i], chosen->odt));
+  if (there > 0 &&
+      QMessageBox::question(this, Caption(),
+                            QStringLiteral("В папке «%1» уже есть отчёты с теми же именами (%2). Заменить их?")
+                                .arg(chosen->folder)
+                                .arg(there)) != QMessageBox::Yes)
+    return;
+  const int total = int(variants.size());
+  int written = 0;
+  Busy([&] {
+    QProgressDialog progress(QStringLiteral("Пишутся отчёты…"), QStringLiteral("Отмена"), 0, total, this);
+    progress.setWindowTitle(Caption());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    const QList<QImage> formulas = PrintedFormulas();
+    for (; written < total && !progress.wasCanceled(); ++written) {
+      const CheckedVariant& c = variants[std::size_t(written)];
+      SaveReport(StudentReportPath(chosen->folder, names[std::size_t(written)], chosen->odt),
+                 {StudentTitleBlock(c.variant, chosen->forClass), formulas, c.run}, chosen->odt);
+      progress.setValue(written + 1);
+    }
+  });
+  statusBar()->showMessage(written == total ? QStringLiteral("Отчётов написано: %1, в папке «%2»").arg(total).arg(chosen->folder)
+                                            : QStringLiteral("Отменено: написано отчётов %1 из %2").arg(written).arg(total));
+}
+
+void TeacherWindow::SaveSummary() {
+  if (!class_) return;
+  const SaveChoice choice =
+      AskWhereToSave(this, QStringLiteral("Сводка ") + QFileInfo(class_->path).completeBaseName() + ".xlsx",
+                     {QStringLiteral("Книга Excel (*.xlsx)"), QStringLiteral("CSV (*.csv)")});
+  if (choice.path.isEmpty()) return;
+  const std::vector<CheckedVariant>& variants = class_->checked.variants;
+  Summary summary(variants.empty() ? DecimalSeparator() : variants.front().run.separator, true);
+  for (const CheckedVariant& c : variants) summary.Add(c.variant, c.run, &c.verdict);
+  summary.Save(choice.path);
+  statusBar()->showMessage(QStringLiteral("Сводка сохранена: ") + QFileInfo(choice.path).fileName());
+}
+
+void TeacherWindow::dragEnterEvent(QDragEnterEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.size() == 1 && urls.front().isLocalFile()) event->acceptProposedAction();
+}
+
+void TeacherWindow::dropEvent(QDropEvent* event) {
+  const QString path = event->mimeData()->urls().front().toLocalFile();
+  event->acceptProposedAction();
+  // Checked once the drop has ended: the source waits for its answer.
+  QTimer::singleShot(0, this, Handler([this, path] { OpenAnswers(path); }));
+}
+
+}  // namespace rgr

@@ -1,0 +1,78 @@
+// "Проверка работ": a teacher's round without a terminal. "Раздать варианты…" makes the
+// class's variants (HandOutDialog.h); "Открыть ответы…", or a file dropped on the
+// window, checks every student's answer of any file the command line reads and shows
+// the class as a sortable table with "верно K из N" above it; "Отчёты…" writes a report
+// a student into a folder; "Сохранить сводку…" saves the table as the command line
+// writes its summary. A double click on a row opens its variant in the main window,
+// the entries filled in and not run. Long steps show their progress and can be
+// cancelled; the window keeps repainting meanwhile and takes no other step.
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+#include "classwork/variants/VariantsFile.h"
+#include "classwork/verdicts/ClassCheck.h"
+
+class QAction;
+class QLabel;
+class QSortFilterProxyModel;
+class QTableView;
+
+namespace rgr {
+
+class ClassTable;
+
+class TeacherWindow : public QMainWindow {
+ public:
+  // Shows a variant's entries in the main window, which it opens if need be.
+  using VariantOpener = std::function<void(const EntryTexts& entries)>;
+
+  explicit TeacherWindow(VariantOpener openVariant);
+  ~TeacherWindow() override;
+
+  static QString Caption();
+
+  void HandOut();
+  void AskAndOpenAnswers();
+  // Reads and checks the file; false, the reason told, if it could not be or the
+  // teacher called it off. The class shown before stays until another is checked.
+  bool OpenAnswers(const QString& path);
+  void WriteReports();
+  void SaveSummary();
+  void OpenVariant(const QModelIndex& index);
+
+  QTableView* Table() const { return table_; }
+  QLabel* Tally() const { return tally_; }
+  QLabel* Notes() const { return notes_; }
+  // Null before a class was checked.
+  const CheckedClass* Checked() const { return class_ ? &class_->checked : nullptr; }
+
+ protected:
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  struct OpenClass {
+    QString path;
+    VariantsFile file;
+    CheckedClass checked;
+  };
+
+  void ShowClass(std::shared_ptr<const OpenClass> opened);
+  // Runs `step` with the window's steps disabled, so that none starts meanwhile.
+  template <class Step>
+  auto Busy(Step step);
+
+  VariantOpener openVariant_;
+  ClassTable* model_;
+  QSortFilterProxyModel* sorted_;
+  QTableView* table_;
+  QLabel *tally_, *notes_;
+  QList<QAction*> steps_;
+  QAction *reports_, *summary_;
+  std::shared_ptr<const OpenClass> class_;
+};
+
+}  // namespace rgr
