@@ -67,9 +67,11 @@ std::optional<CheckedClass> CheckInBackground(QWidget* parent, const VariantsFil
   progress.setMinimumDuration(500);
   progress.setAutoReset(false);
   progress.setAutoClose(false);
+  progress.setMinimumWidth(progress.fontMetrics().averageCharWidth() * 48);  // the title in full
   QObject::connect(&progress, &QProgressDialog::canceled, [&calledOff] { calledOff = true; });
   QTimer tick;
   QObject::connect(&tick, &QTimer::timeout, [&] {
+    if (progress.wasCanceled()) calledOff = true;  // by Esc or the close box as well
     progress.setLabelText(QStringLiteral("Проверено %1 из %2").arg(done.load()).arg(total));
     progress.setValue(done);
   });
@@ -276,6 +278,7 @@ void TeacherWindow::WriteReports() {
     progress.setWindowTitle(Caption());
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
+    progress.setMinimumWidth(progress.fontMetrics().averageCharWidth() * 48);
     const QList<QImage> formulas = PrintedFormulas();
     for (; written < total && !progress.wasCanceled(); ++written) {
       const CheckedVariant& c = variants[std::size_t(written)];

@@ -50,6 +50,12 @@ Options Just(Options::Action action) {
   return o;
 }
 
+Options Teacher(std::string classFile = {}) {
+  Options o = Just(Options::Action::Teacher);
+  o.input = std::move(classFile);
+  return o;
+}
+
 struct Accepted {
   const char* name;
   Arguments arguments;
@@ -73,6 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"help_abbreviated", {"--he"}, Just(Options::Action::Help)},
         Accepted{"version", {"--version"}, Just(Options::Action::Version)},
         Accepted{"version_by_letter", {"-v"}, Just(Options::Action::Version)},
+        Accepted{"teacher", {"--teacher"}, Teacher()},
+        Accepted{"teacher_abbreviated", {"--te"}, Teacher()},
+        Accepted{"teacher_with_a_class_file", {"--teacher", "class.xlsx"}, Teacher("class.xlsx")},
+        Accepted{"teacher_with_the_file_first", {"Группа 101.csv", "--teacher"}, Teacher("Группа 101.csv")},
         Accepted{"batch_from_standard_input", {"--batch"}, Batch()},
         Accepted{"dash_is_standard_input", {"--batch", "-"}, Batch()},
         Accepted{"file_as_operand", {"--batch", "v.csv"}, Batch("v.csv")},
@@ -153,6 +163,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"help_with_more", {"--help", "extra"}, "параметр «--help» пишется без других аргументов"},
         Refused{"version_with_the_batch", {"--batch", "--version"}, "параметр «--version» пишется без других аргументов"},
         Refused{"help_and_version", {"-hv"}, "параметр «-h» пишется без других аргументов"},
+        Refused{"teacher_with_the_batch", {"--teacher", "--batch"}, "параметр «--teacher» пишется один, разве что с файлом ответов"},
+        Refused{"teacher_with_two_files", {"--teacher", "a.csv", "b.csv"},
+                "параметр «--teacher» пишется один, разве что с файлом ответов"},
+        Refused{"teacher_with_a_value", {"--teacher=a.csv"}, "у параметра «--teacher» не бывает значения: «--teacher=a.csv»"},
+        Refused{"ambiguous_t", {"--t"}, "неоднозначный параметр «--t»: подходят «--tolerance», «--teacher»"},
         Refused{"batch_option_without_the_batch", {"--format=csv"}, "параметр «--format» нужен только с «--batch» или «--make-variants»"},
         Refused{"operand_without_the_batch", {"v.csv"}, "лишний аргумент «v.csv»: файл читается только с «--batch» или «--check»"},
         Refused{"option_after_the_end", {"--", "--help"}, "лишний аргумент «--help»: файл читается только с «--batch» или «--check»"},
