@@ -31,8 +31,10 @@ std::optional<CheckedClass> CheckClass(const VariantsFile& file, const std::u16s
     if (!goOn(done, total)) return std::nullopt;
     RunRecord run = RunCommand(line.variant.entries, setup);
     if (calledOff) return std::nullopt;
-    if (std::u16string hint = SeparatorHint(run, line.variant.line); !hint.empty()) checked.notes.push_back(std::move(hint));
-    Verdict verdict = Judge(line.variant, run, tolerance);
+    const SlipRemedy remedy = SlipRemedy::MendTheFile;
+    if (std::u16string hint = SeparatorHint(run, line.variant.line, remedy); !hint.empty())
+      checked.notes.push_back(std::move(hint));
+    Verdict verdict = Judge(line.variant, run, tolerance, remedy);
     checked.right += verdict.kind == Verdict::Right;
     checked.unchecked += Unchecked(verdict);
     checked.variants.push_back({line.variant, std::move(run), std::move(verdict)});

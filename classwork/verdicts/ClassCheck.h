@@ -1,5 +1,7 @@
 // A class's answers checked in one go for a view to show: every variant of a file run
-// as the window runs it and its answer judged, the runs kept as their records. The
+// as the window runs it and its answer judged, the runs kept as their records; a number
+// refused for its decimal mark is to be mended in the file, the window having read the
+// mark the file's numbers have. The
 // check can be called off between variants and within one's integral; then it leaves
 // nothing.
 #pragma once

@@ -13,7 +13,7 @@ std::u16string Mark(char16_t separator, bool instrumental) {
 
 }  // namespace
 
-std::u16string SeparatorHint(const RunRecord& run, int line) {
+std::u16string SeparatorHint(const RunRecord& run, int line, SlipRemedy remedy) {
   const int entry = run.read;
   const bool commaOrPoint = run.separator == u',' || run.separator == u'.';
   if (!commaOrPoint || run.ending != RunRecord::Ending::Failed || run.stage != RunRecord::Stage::Reading ||
@@ -25,10 +25,11 @@ std::u16string SeparatorHint(const RunRecord& run, int line) {
   } catch (const Error&) {
     return {};
   }
-  return u"строка " + IntegerText(line) + u", поле " + std::u16string(Entries[std::size_t(entry)].name) + u": «" + run.texts[entry] +
-         u"» записано с " + Mark(other, true) + u", а числа читаются с " + Mark(run.separator, true) +
-         u"; если в файле десятичный разделитель — " + Mark(other, false) + u", запустите с --decimal-separator=" +
-         other;
+  const std::u16string slip = u"строка " + IntegerText(line) + u", поле " + std::u16string(Entries[std::size_t(entry)].name) +
+                              u": «" + run.texts[entry] + u"» записано с " + Mark(other, true) + u", а числа читаются с " +
+                              Mark(run.separator, true);
+  if (remedy == SlipRemedy::MendTheFile) return slip + u"; исправьте его в файле и откройте файл снова";
+  return slip + u"; если в файле десятичный разделитель — " + Mark(other, false) + u", запустите с --decimal-separator=" + other;
 }
 
 }  // namespace rgr

@@ -10,8 +10,13 @@
 
 namespace rgr {
 
+// What the teacher can do about it: run the command line again with the option that
+// reads the file, or, in a window that reads the mark the file's numbers mostly have,
+// mend the number in the file.
+enum class SlipRemedy { Option, MendTheFile };
+
 // "строка 3, поле Eps: «0.001» записано с точкой, а числа читаются с запятой; ..." for a
-// run refused that way, with the option that reads it; empty otherwise.
-std::u16string SeparatorHint(const RunRecord& run, int line);
+// run refused that way, with the remedy; empty otherwise.
+std::u16string SeparatorHint(const RunRecord& run, int line, SlipRemedy remedy = SlipRemedy::Option);
 
 }  // namespace rgr

@@ -86,7 +86,7 @@ std::u16string NearHint(const Verdict& v) {
 
 }  // namespace
 
-Verdict Judge(const Variant& variant, const RunRecord& run, double tolerance) {
+Verdict Judge(const Variant& variant, const RunRecord& run, double tolerance, SlipRemedy remedy) {
   if (run.ending == RunRecord::Ending::Cancelled) {
     Verdict v;
     v.kind = Verdict::NotComputed;
@@ -94,7 +94,7 @@ Verdict Judge(const Variant& variant, const RunRecord& run, double tolerance) {
     return v;
   }
   // A variant made to end in an error box is still judged by its message.
-  if (std::u16string slip = SeparatorHint(run, variant.line); !slip.empty()) {
+  if (std::u16string slip = SeparatorHint(run, variant.line, remedy); !slip.empty()) {
     Verdict v = AgainstTheBox(variant, run);
     if (v.kind != Verdict::Right) {
       v.kind = Verdict::Unchecked;

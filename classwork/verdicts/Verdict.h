@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "SeparatorHint.h"
 #include "classwork/variants/VariantsFile.h"
 #include "run/RunRecord.h"
 
@@ -32,8 +33,9 @@ struct Verdict {
   std::u16string slip;        // for Unchecked: the line, the field and the mark
 };
 
-// `tolerance` 0 asks for the very number shown.
-Verdict Judge(const Variant& variant, const RunRecord& run, double tolerance);
+// `tolerance` 0 asks for the very number shown; `remedy` is the one an unchecked
+// verdict's slip names.
+Verdict Judge(const Variant& variant, const RunRecord& run, double tolerance, SlipRemedy remedy = SlipRemedy::Option);
 
 // The verdict in a few words ("верно"; "неверно: ожидалось 0,5, дано 0,6, ...").
 std::u16string VerdictText(const Verdict& verdict, char16_t separator);

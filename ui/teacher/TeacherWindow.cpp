@@ -154,7 +154,7 @@ TeacherWindow::TeacherWindow(VariantOpener openVariant) : openVariant_(std::move
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->verticalHeader()->hide();
-  table_->horizontalHeader()->setStretchLastSection(true);
+  table_->setWordWrap(true);
   table_->setAccessibleName(QStringLiteral("Работы класса"));
   table_->setToolTip(QStringLiteral("Двойной щелчок открывает вариант в главном окне"));
   connect(table_, &QTableView::activated, this, Handler([this] { OpenVariant(table_->currentIndex()); }));
@@ -241,7 +241,11 @@ void TeacherWindow::ShowClass(std::shared_ptr<const OpenClass> opened) {
   for (const std::u16string& note : checked.notes) notes << Text(note);
   notes_->setText(notes.join(u'\n'));
   notes_->setVisible(!notes.isEmpty());
-  table_->resizeColumnsToContents();
+  // Every column as wide as its content but the reason, which takes the rest and wraps.
+  QHeaderView* header = table_->horizontalHeader();
+  for (int column = 0; column < ClassTable::kReason; ++column) header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  header->setSectionResizeMode(ClassTable::kReason, QHeaderView::Stretch);
+  table_->resizeRowsToContents();
   setWindowTitle(Caption() + QStringLiteral(" — ") + QFileInfo(class_->path).fileName());
   for (QAction* a : {reports_, summary_}) a->setEnabled(true);
 }

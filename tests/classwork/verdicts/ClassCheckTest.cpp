@@ -46,6 +46,9 @@ TEST(ClassCheckTest, NotesTheFilesWarningThenTheSlip) {
   ASSERT_EQ(checked.notes.size(), 2u);
   EXPECT_NE(checked.notes[0].find(u"4"), std::u16string::npos);
   EXPECT_TRUE(checked.notes[1].starts_with(u"строка 5, поле Eps"));
+  // The window has no option to name: the number is to be mended.
+  EXPECT_TRUE(checked.notes[1].ends_with(u"исправьте его в файле и откройте файл снова"));
+  EXPECT_EQ(checked.variants[3].verdict.slip, checked.notes[1]);
 }
 
 TEST(ClassCheckTest, NotesALineThatCouldNotBeRead) {

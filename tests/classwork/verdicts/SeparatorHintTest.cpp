@@ -16,6 +16,7 @@ struct Case {
   char16_t separator;
   EntryTexts entries;
   std::u16string hint;
+  SlipRemedy remedy = SlipRemedy::Option;
 };
 
 class SeparatorHintTest : public testing::TestWithParam<Case> {};
@@ -23,7 +24,7 @@ class SeparatorHintTest : public testing::TestWithParam<Case> {};
 TEST_P(SeparatorHintTest, TellsTheOptionOnlyForTheOtherSeparator) {
   RunSetup setup;
   setup.separator = GetParam().separator;
-  EXPECT_EQ(SeparatorHint(RunCommand(GetParam().entries, setup), 7), GetParam().hint);
+  EXPECT_EQ(SeparatorHint(RunCommand(GetParam().entries, setup), 7, GetParam().remedy), GetParam().hint);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -39,6 +40,12 @@ INSTANTIATE_TEST_SUITE_P(
              {u"0", u"1", u"0.001", u"20", u"0,5", u"0.5", u"4", u"1", u"2", u"0.5"},
              u"строка 7, поле Xn: «0,5» записано с запятой, а числа читаются с точкой; если в файле десятичный "
              u"разделитель — запятая, запустите с --decimal-separator=,"},
+        Case{"point_in_a_comma_file_to_mend",
+             u',',
+             {u"0", u"1", u"0.001", u"20", u"0,5", u"0,5", u"4", u"1", u"2", u"0,5"},
+             u"строка 7, поле Eps: «0.001» записано с точкой, а числа читаются с запятой; исправьте его в файле и "
+             u"откройте файл снова",
+             SlipRemedy::MendTheFile},
         Case{"not_a_number_either_way", u',', {u"0", u"1", u"abc", u"20", u"0", u"1", u"4", u"1", u"2", u"1"}, {}},
         Case{"an_integer_entry_with_a_fraction", u'.', {u"0", u"1", u"0.001", u"20,5", u"0", u"1", u"4", u"1", u"2", u"1"},
              {}},
