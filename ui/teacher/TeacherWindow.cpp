@@ -15,6 +15,8 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressDialog>
+#include <QScreen>
+#include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QStatusBar>
 #include <QTableView>
@@ -43,6 +45,7 @@
 #include "ui/Application.h"
 #include "ui/handlers/Handler.h"
 #include "ui/saving/SaveDialog.h"
+#include "ui/settings/ProgramSettings.h"
 
 namespace rgr {
 
@@ -154,6 +157,7 @@ TeacherWindow::TeacherWindow(VariantOpener openVariant) : openVariant_(std::move
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->verticalHeader()->hide();
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);  // rows as tall as their wrapped text
   table_->setWordWrap(true);
   table_->setAccessibleName(QStringLiteral("Работы класса"));
   table_->setToolTip(QStringLiteral("Двойной щелчок открывает вариант в главном окне"));
@@ -166,7 +170,17 @@ TeacherWindow::TeacherWindow(VariantOpener openVariant) : openVariant_(std::move
   setCentralWidget(central);
   for (QAction* a : {reports_, summary_}) a->setEnabled(false);
   statusBar();
-  resize(900, 600);
+  const std::unique_ptr<QSettings> settings = ProgramSettings();
+  if (!restoreGeometry(settings->value(QStringLiteral("teacher/geometry")).toByteArray())) {
+    // A laptop's screen, at any scale, holds it whole.
+    const QSize room = screen()->availableGeometry().size() * 9 / 10;
+    resize(std::min(900, room.width()), std::min(600, room.height()));
+  }
+}
+
+void TeacherWindow::closeEvent(QCloseEvent* event) {
+  ProgramSettings()->setValue(QStringLiteral("teacher/geometry"), saveGeometry());
+  QMainWindow::closeEvent(event);
 }
 
 TeacherWindow::~TeacherWindow() = default;
@@ -189,10 +203,13 @@ void TeacherWindow::HandOut() {
 }
 
 void TeacherWindow::AskAndOpenAnswers() {
+  const QString key = QStringLiteral("teacher/folder");
   const QString path = QFileDialog::getOpenFileName(
-      this, QStringLiteral("Ответы класса"), QDir::homePath(),
+      this, QStringLiteral("Ответы класса"), ProgramSettings()->value(key, QDir::homePath()).toString(),
       QStringLiteral("Таблицы (*.xlsx *.ods *.csv *.txt *.tsv);;Все файлы (*)"));
-  if (!path.isEmpty()) OpenAnswers(path);
+  if (path.isEmpty()) return;
+  ProgramSettings()->setValue(key, QFileInfo(path).absolutePath());
+  OpenAnswers(path);
 }
 
 bool TeacherWindow::OpenAnswers(const QString& path) {
@@ -241,11 +258,12 @@ void TeacherWindow::ShowClass(std::shared_ptr<const OpenClass> opened) {
   for (const std::u16string& note : checked.notes) notes << Text(note);
   notes_->setText(notes.join(u'\n'));
   notes_->setVisible(!notes.isEmpty());
-  // Every column as wide as its content but the reason, which takes the rest and wraps.
+  // Every column as wide as its content, up to a few words a line, but the reason,
+  // which takes the rest; all of them wrap.
   QHeaderView* header = table_->horizontalHeader();
-  for (int column = 0; column < ClassTable::kReason; ++column) header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-  header->setSectionResizeMode(ClassTable::kReason, QHeaderView::Stretch);
-  table_->resizeRowsToContents();
+  header->setMaximumSectionSize(table_->fontMetrics().averageCharWidth() * 32);
+  for (int column = 0; column < ClassTable::kColumns; ++column)
+    header->setSectionResizeMode(column, column == ClassTable::kReason ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
   setWindowTitle(Caption() + QStringLiteral(" — ") + QFileInfo(class_->path).fileName());
   for (QAction* a : {reports_, summary_}) a->setEnabled(true);
 }

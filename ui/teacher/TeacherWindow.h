@@ -5,7 +5,8 @@
 // a student into a folder; "Сохранить сводку…" saves the table as the command line
 // writes its summary. A double click on a row opens its variant in the main window,
 // the entries filled in and not run. Long steps show their progress and can be
-// cancelled; the window keeps repainting meanwhile and takes no other step.
+// cancelled; the window keeps repainting meanwhile and takes no other step. It opens
+// where it was last closed, or at a size a laptop's screen holds.
 #pragma once
 
 #include <QMainWindow>
@@ -50,6 +51,8 @@ class TeacherWindow : public QMainWindow {
   const CheckedClass* Checked() const { return class_ ? &class_->checked : nullptr; }
 
  protected:
+  // Its place and size are kept for the next time.
+  void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
