@@ -133,6 +133,7 @@ PassesWindow::PassesWindow(QWidget* mainWindow)
   lesson->addWidget(notesStrip);
   lesson->setChildrenCollapsible(false);
   lesson->setStretchFactor(0, 1);
+  lesson->setSizes({1000, 7 * fontMetrics().height()});  // the table takes what the notes leave
 
   body_->addWidget(lesson);
   body_->addWidget(side);
@@ -197,6 +198,7 @@ void PassesWindow::ShowCurves() {
   plot_->replot(QCustomPlot::rpQueuedReplot);
   keep_->setEnabled(Keepable());
   remove_->setEnabled(keptList_->currentRow() >= 0);
+  keptList_->setVisible(!kept_.isEmpty());  // the plot's room until a run is kept
   keptNote_->setText(CoincidingNote());
   keptNote_->setVisible(!keptNote_->text().isEmpty());
 }
@@ -238,7 +240,12 @@ void PassesWindow::ArrangeBody() {
   const Qt::Orientation wanted = tableWidth <= besidePlot ? Qt::Horizontal : Qt::Vertical;
   if (wanted != body_->orientation()) {
     body_->setOrientation(wanted);
-    if (wanted == Qt::Vertical) body_->setSizes({body_->height() / 2, body_->height() - body_->height() / 2});
+    // Stacked, the table a little more than half the height, the plot the rest, also as
+    // the window grows; beside, the plot takes what the table leaves.
+    const bool stacked = wanted == Qt::Vertical;
+    body_->setStretchFactor(0, stacked ? 11 : 0);
+    body_->setStretchFactor(1, stacked ? 9 : 1);
+    if (stacked) body_->setSizes({body_->height() * 11 / 20, body_->height() * 9 / 20});
   }
   if (wanted == Qt::Horizontal && body_->sizes().value(0) < tableWidth) body_->setSizes({tableWidth, room - tableWidth});
 }

@@ -8,6 +8,7 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QAction>
 #include <QListWidget>
 #include <QPushButton>
@@ -568,6 +569,14 @@ class PassesWindowTest : public QObject {
     QVERIFY(w->Plot()->isVisible());
     QVERIFY(w->Plot()->width() >= 300 && w->Plot()->height() >= 180);
     QVERIFY(w->rect().contains(QRect(w->Plot()->mapTo(w, QPoint(0, 0)), w->Plot()->size())));
+    QCOMPARE(w->Stacked(), screen.width() < 1920);
+    // No border dragged to its end hides the table, the notes or the plot.
+    for (QSplitter* border : w->findChildren<QSplitter*>())
+      for (const QList<int>& sizes : {QList<int>{0, 5000}, QList<int>{5000, 0}}) {
+        border->setSizes(sizes);
+        for (int size : border->sizes()) QVERIFY(size > 0);
+      }
+    QVERIFY(t->viewport()->height() > 0 && w->Plot()->height() >= 180);
   }
 
   void escClosesItAndItsPlaceIsKept() {
