@@ -211,9 +211,18 @@ QString PassesWindow::CoincidingNote() const {
     for (int j = i + 1; j < kept_.size(); ++j)
       if (SameCurves(*kept_[i], *kept_[j]))
         same << QStringLiteral("«%1» и «%2»").arg(RunLabel(*kept_[i]), RunLabel(*kept_[j]));
-  if (same.isEmpty()) return {};
-  return QStringLiteral("Совпадают кривые запусков %1 (на общих проходах): у них те же C и D.")
-      .arg(same.join(QStringLiteral(", ")));
+  // The current run's curves, drawn above, hide a kept run's that they coincide with.
+  QStringList under;
+  for (const auto& k : kept_)
+    if (run_ && SameCurves(*run_, *k)) under << QStringLiteral("«%1»").arg(RunLabel(*k));
+  QStringList notes;
+  if (!same.isEmpty())
+    notes << QStringLiteral("Совпадают кривые запусков %1 (на общих проходах): у них те же C и D.")
+                 .arg(same.join(QStringLiteral(", ")));
+  if (!under.isEmpty())
+    notes << QStringLiteral("Кривые текущего запуска закрывают совпадающие с ними кривые %1.")
+                 .arg(under.join(QStringLiteral(", ")));
+  return notes.join(u' ');
 }
 
 QString PassesWindow::KeptNote() const { return keptNote_->text(); }

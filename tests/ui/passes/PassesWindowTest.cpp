@@ -1,6 +1,7 @@
 // The window of the integral's passes, opened as a user opens it and watched over runs
 // that find the integral, fault, and are cancelled midway.
 #include <QAbstractItemModel>
+#include <tuple>
 #include <QAccessible>
 #include <QClipboard>
 #include <QScrollBar>
@@ -124,6 +125,22 @@ class PassesWindowTest : public QObject {
     QCOMPARE(w->Plot()->graph(0)->dataCount(), 6);
     QCOMPARE(w->Plot()->graph(1)->dataCount(), 6);
     QCOMPARE(w->Plot()->yAxis->scaleType(), QCPAxis::stLogarithmic);
+    // Richardson's errors from pass 2, and the slopes of h² and h⁴ from the first points.
+    QCOMPARE(w->Plot()->graph(3)->dataCount(), 5);
+    for (const auto& [curve, name, perPass] : {std::tuple{4, "h²: ÷4 за проход", 4.0}, std::tuple{5, "h⁴: ÷16 за проход", 16.0}}) {
+      const QCPGraph& slope = *w->Plot()->graph(curve);
+      QCOMPARE(slope.name(), QString(name));
+      QVERIFY(slope.dataCount() >= 2);
+      const auto first = slope.data()->constBegin();
+      QCOMPARE(first->value / (first + 1)->value, perPass);
+    }
+    // A screen reader hears the columns' full names, not their two short lines.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(w->Table());
+    QStringList heard;
+    for (int i = 0; i < table->childCount(); ++i)
+      if (table->child(i)->role() == QAccessible::ColumnHeader) heard << table->child(i)->text(QAccessible::Name);
+    QVERIFY2(heard.contains("Проход") && heard.contains("Рунге d/3") && heard.contains("Погрешность R"),
+             qPrintable(heard.join(", ")));
   }
 
   void theTableSavesAsTheGridDoes() {
@@ -293,6 +310,9 @@ class PassesWindowTest : public QObject {
     QVERIFY(w->Plot()->graph(0)->layer()->index() > w->Plot()->graph(6)->layer()->index());
     // All three kept runs share C and D: their curves coincide, and the note says so.
     QVERIFY2(w->KeptNote().contains(labels[1]) && w->KeptNote().contains("те же C и D"), qPrintable(w->KeptNote()));
+    QVERIFY2(w->KeptNote().contains("Кривые текущего запуска закрывают"), qPrintable(w->KeptNote()));
+    Run(With(Example(), 2, "2"));
+    QVERIFY2(!w->KeptNote().contains("Кривые текущего запуска"), qPrintable(w->KeptNote()));
     auto* list = w->findChild<QListWidget*>();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
