@@ -306,6 +306,14 @@ class PassesWindowTest : public QObject {
     w->KeepRun();
     QCOMPARE(colourOf("C=0, D=1, Eps=0,00001, Km=20"), first);
     QVERIFY(!colourOf(labels[0]).isValid());
+    // One legend entry a kept run, the legend under the plot rather than over its curves.
+    QCPLegend* legend = w->Plot()->legend;
+    QCOMPARE(legend->layout(), static_cast<QCPLayout*>(w->Plot()->plotLayout()));
+    int keptEntries = 0;
+    for (int i = 0; i < legend->itemCount(); ++i)
+      if (auto* entry = qobject_cast<QCPPlottableLegendItem*>(legend->item(i)))
+        keptEntries += entry->plottable()->name().startsWith("C=0, D=1, Eps=");
+    QCOMPARE(keptEntries, 3);
     // The current run's curves above the kept ones.
     QVERIFY(w->Plot()->graph(0)->layer()->index() > w->Plot()->graph(6)->layer()->index());
     // All three kept runs share C and D: their curves coincide, and the note says so.
