@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QScrollBar>
+#include <QHeaderView>
 #include <QSet>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -437,6 +438,37 @@ class PassesWindowTest : public QObject {
         QItemSelection(w->Table()->model()->index(3, 3), w->Table()->model()->index(4, 4)), QItemSelectionModel::ClearAndSelect);
     QCOMPARE(w->Table()->SelectedText().split('\n').size(), 3);
     QVERIFY(w->Table()->SelectedText().startsWith("Проход\tОценка I\tРазность d\n4\t"));
+  }
+
+  // The header's context menu hides a column and shows it again, the pass's own aside;
+  // the choice outlasts the session.
+  void theHeadersMenuHidesColumns() {
+    PassesWindow* w = Opened();
+    QVERIFY(w);
+    QStringList offered;
+    const auto untick = [&](const QString& name) {
+      QTimer::singleShot(100, [&offered, name] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        offered.clear();
+        for (QAction* a : menu->actions()) {
+          offered << a->text();
+          if (a->text() == name) a->trigger();
+        }
+        menu->close();
+      });
+      emit w->Table()->horizontalHeader()->customContextMenuRequested(QPoint(5, 5));
+    };
+    untick("Рунге d/3");
+    QCOMPARE(offered.size(), w->Table()->ColCount() - 1);
+    QVERIFY(!offered.contains("Проход"));
+    QVERIFY(w->Table()->isColumnHidden(5));
+    form_.Close();
+    QVERIFY(form_.OpenInRussian());
+    w = Opened();
+    QVERIFY(w && w->Table()->isColumnHidden(5));
+    untick("Рунге d/3");
+    QVERIFY(!w->Table()->isColumnHidden(5));
   }
 
   // A shorter run after a long one shows its first pass at the top, and no blank rows.
