@@ -43,7 +43,8 @@ ShownProgress ProgressShown(int pass, int passes, double share, double elapsedSe
                      .arg(pass)
                      .arg(passes)
                      .arg(qint64(bar) * 100 / barSteps);
-  if (const double left = SecondsLeft(elapsedSeconds, share); left >= 0) text += QStringLiteral("; ") + TimeLeftText(left);
+  if (const double left = SecondsLeft(elapsedSeconds, share); left >= 0)
+    text += QStringLiteral("; ") + TimeLeftText(left);
   return {text, bar};
 }
 

@@ -256,7 +256,8 @@ void PassesWindow::ArrangeBody() {
     body_->setStretchFactor(1, stacked ? 9 : 1);
     if (stacked) body_->setSizes({body_->height() * 11 / 20, body_->height() * 9 / 20});
   }
-  if (wanted == Qt::Horizontal && body_->sizes().value(0) < tableWidth) body_->setSizes({tableWidth, room - tableWidth});
+  if (wanted == Qt::Horizontal && body_->sizes().value(0) < tableWidth)
+    body_->setSizes({tableWidth, room - tableWidth});
 }
 
 void PassesWindow::resizeEvent(QResizeEvent* e) {

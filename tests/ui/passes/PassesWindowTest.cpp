@@ -128,7 +128,8 @@ class PassesWindowTest : public QObject {
     QCOMPARE(w->Plot()->yAxis->scaleType(), QCPAxis::stLogarithmic);
     // Richardson's errors from pass 2, and the slopes of h² and h⁴ from the first points.
     QCOMPARE(w->Plot()->graph(3)->dataCount(), 5);
-    for (const auto& [curve, name, perPass] : {std::tuple{4, "h²: ÷4 за проход", 4.0}, std::tuple{5, "h⁴: ÷16 за проход", 16.0}}) {
+    for (const auto& [curve, name, perPass] :
+         {std::tuple{4, "h²: ÷4 за проход", 4.0}, std::tuple{5, "h⁴: ÷16 за проход", 16.0}}) {
       const QCPGraph& slope = *w->Plot()->graph(curve);
       QCOMPARE(slope.name(), QString(name));
       QVERIFY(slope.dataCount() >= 2);
@@ -405,7 +406,8 @@ class PassesWindowTest : public QObject {
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QString>("note");
     QTest::newRow("the example") << Example() << "";
-    QTest::newRow("Eps = 0") << With(With(Example(), 3, "0"), 4, "8") << "Eps = 0: разность проходов не бывает меньше нуля";
+    QTest::newRow("Eps = 0") << With(With(Example(), 3, "0"), 4, "8")
+                             << "Eps = 0: разность проходов не бывает меньше нуля";
     QTest::newRow("Km = 40") << With(Example(), 4, "40") << "Km = 40 больше 30: программа делает не больше 30 проходов";
     QTest::newRow("Da = 0") << With(Example(), 10, "0") << "Da = 0: параметр a не растёт";
   }
@@ -415,7 +417,8 @@ class PassesWindowTest : public QObject {
     PassesWindow* w = Opened();
     QVERIFY(w);
     Run(entries);
-    QVERIFY2(note.isEmpty() ? w->EntriesText().isEmpty() : w->EntriesText().startsWith(note), qPrintable(w->EntriesText()));
+    QVERIFY2(note.isEmpty() ? w->EntriesText().isEmpty() : w->EntriesText().startsWith(note),
+             qPrintable(w->EntriesText()));
   }
 
   // Ctrl+A, Ctrl+C: the header row and the pass numbers come along, hidden columns not.
@@ -435,7 +438,8 @@ class PassesWindowTest : public QObject {
     QVERIFY(lines[6].startsWith("6 ✓\t0,015625\t0,324920703883477\t"));
     // A selection inside the table still names its columns and passes.
     w->Table()->selectionModel()->select(
-        QItemSelection(w->Table()->model()->index(3, 3), w->Table()->model()->index(4, 4)), QItemSelectionModel::ClearAndSelect);
+        QItemSelection(w->Table()->model()->index(3, 3), w->Table()->model()->index(4, 4)),
+        QItemSelectionModel::ClearAndSelect);
     QCOMPARE(w->Table()->SelectedText().split('\n').size(), 3);
     QVERIFY(w->Table()->SelectedText().startsWith("Проход\tОценка I\tРазность d\n4\t"));
   }
@@ -573,10 +577,8 @@ class PassesWindowTest : public QObject {
   void theLabelsAreHeardAsTheyRead() {
     PassesWindow* w = Opened();
     QVERIFY(w);
-    auto run = std::make_shared<rgr::RunRecord>(*[&] {
-      Run(Example());
-      return form_.Views().LastRun();
-    }());
+    Run(Example());
+    auto run = std::make_shared<rgr::RunRecord>(*form_.Views().LastRun());
     run->passes[5].ratio = 14.5;
     run->passes[5].error = run->passes[4].error;
     w->ShowRun(run);
@@ -593,7 +595,8 @@ class PassesWindowTest : public QObject {
     }
     const QString all = heard.join('\n');
     for (const QString& said : {QString("C=0, D=1, Eps=0,001, Km=20"), QString("Точное значение интеграла: 0,32"),
-                                QString("Точность Eps достигнута на проходе 6"), QString("Отношение разностей ещё не держится"),
+                                QString("Точность Eps достигнута на проходе 6"),
+                                QString("Отношение разностей ещё не держится"),
                                 QString("С прохода 6 верх берут ошибки округления")})
       QVERIFY2(all.contains(said), qPrintable(said));
   }
