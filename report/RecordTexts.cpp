@@ -1,7 +1,10 @@
 #include "RecordTexts.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "computation/FunctionTable.h"
+#include "computation/Trapezoid.h"
 #include "platform/QtText.h"
 #include "texts/NumberTexts.h"
 
@@ -32,16 +35,18 @@ QStringList PassHeaderTips() {
           QStringLiteral("Правило Рунге: у формулы трапеций второй порядок, поэтому погрешность I_k "
                          "примерно равна d / 3. Сравните со столбцом «Погрешность»."),
           QStringLiteral("d_(k−1) / d_k, с третьего прохода (d первого — сама оценка, а не разность). "
-                         "Для формулы второго порядка около 4: шаг вдвое меньше — "
-                         "погрешность вчетверо меньше. Уход от 4 значит, что правило ещё не вошло в силу "
-                         "или что верх взяли ошибки округления."),
+                         "Для формулы второго порядка около 4: шаг вдвое меньше — погрешность вчетверо "
+                         "меньше. На первых проходах шаг ещё крупнее колебаний подынтегральной функции "
+                         "(cos²6x меняется с периодом π/6), и отношение может быть любым; в конце его "
+                         "сбивают ошибки округления. Правилу Рунге можно верить там, где отношение "
+                         "держится около 4 — заметка под таблицей называет, с какого прохода."),
           QStringLiteral("I_k минус точное значение интеграла, найденное по первообразной."),
           QStringLiteral("Экстраполяция Ричардсона R = (4·I_k − I_(k−1)) / 3 убирает главный член "
                          "погрешности формулы трапеций: второй столбец схемы Ромберга."),
           QStringLiteral("R минус точное значение: во сколько раз R точнее I_k.")};
 }
 
-QList<QStringList> PassRows(const RunRecord& run) {
+QList<QStringList> PassRows(const RunRecord& run, int shortDigits) {
   QList<QStringList> rows;
   const char16_t s = run.separator;
   for (const RunRecord::Pass& p : run.passes) {
@@ -51,12 +56,12 @@ QList<QStringList> PassRows(const RunRecord& run) {
                         Text(IntegerText(r.subintervals)),
                         Real(r.h, 6, s),
                         Real(r.I, 15, s),
-                        Real(r.d, 6, s),
-                        Real(p.runge, 6, s),
-                        Real(p.ratio, 6, s),
-                        Real(p.error, 6, s),
+                        Real(r.d, shortDigits, s),
+                        Real(p.runge, shortDigits, s),
+                        Real(p.ratio, std::min(shortDigits + 1, 6), s),
+                        Real(p.error, shortDigits, s),
                         Real(p.richardson, 15, s),
-                        Real(p.richardsonError, 6, s)};
+                        Real(p.richardsonError, shortDigits, s)};
   }
   return rows;
 }
@@ -73,6 +78,35 @@ QString RoundOffNote(const RunRecord& run) {
   return QStringLiteral("С прохода %1 верх берут ошибки округления: отношение разностей ушло из [3; 5], "
                         "погрешность перестала убывать. Дальнейшие проходы точнее не делают.")
       .arg(k);
+}
+
+QString SteadyRatioNote(const RunRecord& run) {
+  if (run.passes.size() < 3) return {};
+  if (const int k = SteadyRatioPass(run))
+    return QStringLiteral("С прохода %1 отношение разностей держится в пределах 10 % от 4: второй порядок "
+                          "формулы трапеций в силе, оценке Рунге d/3 и шагу Ричардсона можно верить.")
+        .arg(k);
+  return QStringLiteral("Отношение разностей ещё не держится в пределах 10 % от 4: правило Рунге здесь "
+                        "не в силе, и d/3 говорит о погрешности мало.");
+}
+
+QString EntriesNote(const RunRecord& run) {
+  QStringList notes;
+  const RunNumbers& n = run.numbers;
+  if (run.read > kEps && n.Eps == 0)
+    notes << QStringLiteral("Eps = 0: разность проходов не бывает меньше нуля, поэтому запуск делает все Km "
+                            "проходов и кончается словами «не найден». Так удобно смотреть, где верх берут "
+                            "ошибки округления.");
+  if (run.read > kKm && n.Km > MaxPasses)
+    notes << QStringLiteral("Km = %1 больше %2: программа делает не больше %2 проходов (2^%2 отрезков), "
+                            "поэтому и в окне хода вычисления стоит «из %2».")
+                 .arg(n.Km)
+                 .arg(MaxPasses);
+  if (run.read > kDa && n.Da == 0)
+    notes << QStringLiteral("Da = 0: параметр a не растёт, и таблица функции повторяет столбец A = An, "
+                            "пока не наберётся %1 столбцов.")
+                 .arg(Capacity);
+  return notes.join(u'\n');
 }
 
 QString RoundOffWhy() {

@@ -17,13 +17,21 @@ namespace rgr {
 QStringList PassHeaders();
 // What each column is and why it is there, for its header's tooltip.
 QStringList PassHeaderTips();
-QList<QStringList> PassRows(const RunRecord& run);
+// The differences and errors with `shortDigits` significant digits, the ratio with one
+// more; the estimates always with 15.
+QList<QStringList> PassRows(const RunRecord& run, int shortDigits = 6);
 // The run's C, D, Eps and Km as typed: "C=0, D=1, Eps=0,001, Km=20".
 QString RunLabel(const RunRecord& run);
 // Where round-off takes over (RoundOffPass), in a sentence, and why, for its tooltip;
 // empty where it does not.
 QString RoundOffNote(const RunRecord& run);
 QString RoundOffWhy();
+// From which pass the ratio of differences stays within 10 % of 4 (SteadyRatioPass), or
+// that it does not yet; empty before the third pass, which has the first ratio.
+QString SteadyRatioNote(const RunRecord& run);
+// What a student may not expect of the entries, in plain words: Eps = 0, Km above the
+// most passes made, Da = 0; empty where none of them is so.
+QString EntriesNote(const RunRecord& run);
 // The function table's cells the run wrote (RunRecord::Grid).
 QList<QStringList> GridRows(const RunRecord& run, int size, bool trimmed);
 

@@ -5,6 +5,7 @@
 
 #include "TrimmedGrid.h"
 #include "computation/RoundOffPass.h"
+#include "computation/SteadyRatioPass.h"
 #include "texts/NumberTexts.h"
 
 namespace rgr {
@@ -17,11 +18,17 @@ std::vector<std::vector<std::u16string>> RunRecord::Grid(int size, bool trimmed)
   return trimmed ? TrimmedGrid(std::move(grid)) : grid;
 }
 
-int RoundOffPass(const RunRecord& run) {
+namespace {
+std::vector<PassTrend> TrendOf(const RunRecord& run) {
   std::vector<PassTrend> trend;
   for (const RunRecord::Pass& p : run.passes) trend.push_back({p.report.pass, p.ratio, p.error});
-  return RoundOffPass(std::span<const PassTrend>(trend));
+  return trend;
 }
+}  // namespace
+
+int RoundOffPass(const RunRecord& run) { return RoundOffPass(std::span<const PassTrend>(TrendOf(run))); }
+
+int SteadyRatioPass(const RunRecord& run) { return SteadyRatioPass(std::span<const PassTrend>(TrendOf(run))); }
 
 std::u16string EndingText(const RunRecord& run) {
   const std::u16string made = IntegerText(int(run.passes.size()));

@@ -100,5 +100,8 @@ std::u16string EndingText(const RunRecord& run);
 // The pass from which round-off outweighs the rule's own error, or 0
 // (computation/RoundOffPass.h).
 int RoundOffPass(const RunRecord& run);
+// The pass from which the ratio of differences stays within 10 % of 4, or 0
+// (computation/SteadyRatioPass.h).
+int SteadyRatioPass(const RunRecord& run);
 
 }  // namespace rgr

@@ -133,14 +133,9 @@ void RunInBackground(QWidget* window, const std::function<void(const Progress&)>
       dialog->show();
     }
     if (dialog && pass > 0) {
-      QString text = QStringLiteral("Вычисление интеграла: проход %1 из %2, сделано %3 % работы")
-                         .arg(pass.load())
-                         .arg(passes.load())
-                         .arg(int(share * 100));
-      if (const double left = SecondsLeft(clock.elapsed() / 1000.0, share); left >= 0)
-        text += QStringLiteral("; ") + TimeLeftText(left);
-      dialog->setLabelText(text);
-      dialog->setValue(int(share * kBarSteps));
+      const ShownProgress shown = ProgressShown(pass, passes, share, clock.elapsed() / 1000.0, kBarSteps);
+      dialog->setLabelText(shown.text);
+      dialog->setValue(shown.barValue);
     }
   });
   poll.start(kPollMs);

@@ -17,7 +17,7 @@ QRect FramePlacement(const QRect& screen, const QRect& available, QPoint place, 
 // available area, else to its left, else on the roomier side narrowed to the room there
 // (not below kNarrowestBeside), covering as little of the main window as it can; top
 // edges level where they can be, shrunk like the main window where the area is small.
-inline constexpr int kNarrowestBeside = 640;
+inline constexpr int kNarrowestBeside = 560;
 QRect BesidePlacement(const QRect& mainFrame, const QRect& screen, const QRect& available, QSize outer);
 
 }  // namespace rgr

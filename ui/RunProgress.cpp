@@ -22,10 +22,12 @@ double SecondsLeft(double elapsedSeconds, double share) {
 }
 
 QString TimeLeftText(double seconds) {
-  // Seconds to the nearest 5 under a minute, then minutes and tens of seconds, then
-  // hours and minutes.
+  // The last ten seconds one by one, then seconds to the nearest 5 under a minute,
+  // then minutes and tens of seconds, then hours and minutes.
   const long s = std::lround(seconds);
-  if (s < 58) return QStringLiteral("осталось около %1 с").arg(std::max(5L, (s + 2) / 5 * 5));
+  if (s < 1) return QStringLiteral("осталось меньше секунды");
+  if (s < 10) return QStringLiteral("осталось около %1 с").arg(s);
+  if (s < 58) return QStringLiteral("осталось около %1 с").arg((s + 2) / 5 * 5);
   if (s < 3600) {
     const long tens = (s + 5) / 10 * 10;
     return tens % 60 == 0 ? QStringLiteral("осталось около %1 мин").arg(tens / 60)
@@ -33,6 +35,17 @@ QString TimeLeftText(double seconds) {
   }
   const long minutes = (s + 30) / 60;
   return QStringLiteral("осталось около %1 ч %2 мин").arg(minutes / 60).arg(minutes % 60);
+}
+
+ShownProgress ProgressShown(int pass, int passes, double share, double elapsedSeconds, int barSteps) {
+  const int bar = std::clamp(int(share * barSteps), 0, barSteps);
+  QString text = QStringLiteral("Вычисление интеграла: проход %1 из %2, сделано %3 % работы")
+                     .arg(pass)
+                     .arg(passes)
+                     .arg(qint64(bar) * 100 / barSteps);
+  if (const double left = SecondsLeft(elapsedSeconds, share); left >= 0)
+    text += QStringLiteral("; ") + TimeLeftText(left);
+  return {text, bar};
 }
 
 }  // namespace rgr

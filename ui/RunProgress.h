@@ -10,11 +10,20 @@ namespace rgr {
 // The share of the whole run done, 0 to 1, when `done` of pass `pass` of `passes` is.
 double WorkShare(int pass, int passes, double done);
 
-// "осталось около 1 мин 10 с" for the time left, rounded to what a reader needs.
+// "осталось около 1 мин 10 с" for the time left, rounded to what a reader needs; the
+// last seconds one by one, down to "меньше секунды".
 QString TimeLeftText(double seconds);
 
 // The time left, from the time taken for the share done so far; negative while it is
 // too early to tell (under two seconds or under a hundredth of the work).
 double SecondsLeft(double elapsedSeconds, double share);
+
+// The progress dialog's text and its bar's value out of `barSteps`. The text's
+// percentage is the one the bar draws (QProgressBar truncates value·100 / steps).
+struct ShownProgress {
+  QString text;
+  int barValue;
+};
+ShownProgress ProgressShown(int pass, int passes, double share, double elapsedSeconds, int barSteps);
 
 }  // namespace rgr

@@ -223,6 +223,23 @@ TEST(RunRecord, RoundOffTakesOverAtPass23On0To1) {
   EXPECT_EQ(RoundOffPass(RunOf(With(Example(), {{1, u"-3"}, {2, u"5"}, {3, u"0"}, {4, u"12"}}))), 0);
 }
 
+// The rule's order is in force from the pass where the ratio settles within 10 % of 4:
+// pass 5 for [0, 1], whatever Eps; pass 7 for [-3, 5], after ratios of 1.23, 4.002 (one
+// pass near 4 among wandering ones), 0.0144 and 36.97.
+TEST(RunRecord, TheRatioSettlesNearFour) {
+  const struct {
+    const char* name;
+    RunRecord run;
+    int steady;
+  } cases[] = {
+      {"the example", RunOf(Example()), 5},
+      {"[0, 1] to 22 passes", RunOf(With(Example(), {{3, u"0"}, {4, u"22"}})), 5},
+      {"[-3, 5] to 12 passes", RunOf(With(Example(), {{1, u"-3"}, {2, u"5"}, {3, u"0"}, {4, u"12"}})), 7},
+      {"two passes have no ratio", RunOf(With(Example(), {{3, u"0"}, {4, u"2"}})), 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SteadyRatioPass(c.run), c.steady) << c.name;
+}
+
 TEST(RunRecord, NotFoundNamesThePassesMade) {
   const struct {
     int Km;

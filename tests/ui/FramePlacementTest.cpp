@@ -61,7 +61,7 @@ TEST(BesidePlacement, RightElseLeftElseCoveringTheLeast) {
       {"narrowed to the right where it is the roomier side", {300, 100, 744, 722}, {0, 0, 1920, 1080},
        {0, 0, 1920, 1040}, {1044, 100, 876, 560}},
       {"not narrower than usable, over the least of it", {0, 0, 744, 722}, {0, 0, 1024, 600}, {0, 24, 1024, 576},
-       {384, 24, 640, 560}},
+       {464, 24, 560, 560}},
       {"on the second screen", {2000, 100, 744, 722}, {1920, 0, 1920, 1080}, {1920, 0, 1920, 1080},
        {2744, 100, 1096, 560}},
   };
@@ -81,7 +81,7 @@ TEST(BesidePlacement, OnCommonScreens) {
     QRect screen, available, frame;
     int covered;  // pixels of the main window's width under it
   } cases[] = {
-      {"1366x768", {0, 0, 1366, 768}, {0, 0, 1366, 728}, {0, 6, 640, 600}, 18},
+      {"1366x768", {0, 0, 1366, 768}, {0, 0, 1366, 728}, {0, 6, 622, 600}, 0},
       {"1920x1080", {0, 0, 1920, 1080}, {0, 0, 1920, 1040}, {0, 269, 957, 600}, 0},
   };
   for (const auto& c : cases) {

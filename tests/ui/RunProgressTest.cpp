@@ -33,11 +33,35 @@ TEST(TimeLeft, ToldOnceItCanBeTold) {
   const struct {
     double seconds;
     const char* text;
-  } cases[] = {{1, "осталось около 5 с"},          {42, "осталось около 40 с"},
+  } cases[] = {{0.4, "осталось меньше секунды"},    {1, "осталось около 1 с"},
+               {4.4, "осталось около 4 с"},         {9.4, "осталось около 9 с"},
+               {9.6, "осталось около 10 с"},        {42, "осталось около 40 с"},
                {58, "осталось около 1 мин"},        {70, "осталось около 1 мин 10 с"},
                {119, "осталось около 2 мин"},      {3599, "осталось около 60 мин"},
                {3600 + 25 * 60, "осталось около 1 ч 25 мин"}};
   for (const auto& c : cases) EXPECT_EQ(TimeLeftText(c.seconds).toStdString(), c.text) << c.seconds;
+}
+
+// The dialog's percentage is the bar's own: QProgressBar draws value·100 / steps cut
+// down, so the text cuts the same value, also where share·100 falls just under a whole
+// number in binary (0.29·100 is 28.999…).
+TEST(ProgressShown, TheTextsPercentageIsTheBars) {
+  const struct {
+    double share;
+    int bar;
+    const char* percent;
+  } cases[] = {{0, 0, "сделано 0 %"},         {0.29, 290, "сделано 29 %"},   {0.57, 570, "сделано 57 %"},
+               {0.4499, 449, "сделано 44 %"}, {0.9999, 999, "сделано 99 %"}, {1, 1000, "сделано 100 %"}};
+  for (const auto& c : cases) {
+    const ShownProgress shown = ProgressShown(20, 26, c.share, 1, 1000);
+    EXPECT_EQ(shown.barValue, c.bar) << c.share;
+    EXPECT_NE(shown.text.toStdString().find(c.percent), std::string::npos) << shown.text.toStdString();
+    EXPECT_EQ(shown.text.indexOf(QStringLiteral("осталось")), -1) << "the time left only after two seconds";
+  }
+  EXPECT_EQ(ProgressShown(26, 26, 0.95, 9, 1000).text.toStdString(),
+            "Вычисление интеграла: проход 26 из 26, сделано 95 % работы; осталось меньше секунды");
+  EXPECT_EQ(ProgressShown(25, 26, 0.44, 4.4, 1000).text.toStdString(),
+            "Вычисление интеграла: проход 25 из 26, сделано 44 % работы; осталось около 6 с");
 }
 
 }  // namespace

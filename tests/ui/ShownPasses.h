@@ -5,7 +5,7 @@
 #include <QStringList>
 
 #include "computation/Trapezoid.h"
-#include "ui/grid/StringGrid.h"
+#include "ui/passes/PassTable.h"
 #include "ui/passes/PassesWindow.h"
 
 inline QStringList PassColumn(const rgr::PassesWindow* w, int column) {

@@ -11,9 +11,9 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolTip>
-#include <algorithm>
 
 #include "CellTexts.h"
+#include "SelectionBounds.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/SaveFile.h"
 #include "report/CsvTable.h"
@@ -186,19 +186,12 @@ void StringGrid::SetCell(int col, int row, const QString& text) { texts_->Set(co
 QString StringGrid::Cell(int col, int row) const { return texts_->Get(col, row); }
 
 QString StringGrid::SelectedText() const {
-  const QModelIndexList selected = body_->selectionModel()->selectedIndexes();
-  if (selected.isEmpty()) return QString();
-  int top = selected.front().row(), bottom = top, left = selected.front().column(), right = left;
-  for (const QModelIndex& i : selected) {
-    top = std::min(top, i.row());
-    bottom = std::max(bottom, i.row());
-    left = std::min(left, i.column());
-    right = std::max(right, i.column());
-  }
+  const QRect block = SelectionBounds(body_->selectionModel()->selectedIndexes());
+  if (block.isEmpty()) return QString();
   QStringList lines;
-  for (int r = top; r <= bottom; ++r) {
+  for (int r = block.top(); r <= block.bottom(); ++r) {
     QStringList cells;
-    for (int c = left; c <= right; ++c) cells << Cell(c, r);
+    for (int c = block.left(); c <= block.right(); ++c) cells << Cell(c, r);
     lines << cells.join(u'\t');
   }
   return lines.join(u'\n');

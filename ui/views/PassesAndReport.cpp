@@ -12,6 +12,7 @@
 #include "run/RunRecord.h"
 #include "ui/handlers/Handler.h"
 #include "ui/FramePlacement.h"
+#include "ui/help/HelpWindow.h"
 #include "ui/MessageBox.h"
 #include "ui/passes/PassesWindow.h"
 #include "ui/saving/SaveDialog.h"
@@ -32,6 +33,28 @@ QAction* WindowAction(QWidget* window, const QString& text, const QKeySequence& 
 
 }  // namespace
 
+void PassesAndReport::OfferEarlySave(QWidget& window) {
+  // The action is disabled until a run has ended, and then its shortcut does nothing: this
+  // one, live only meanwhile, says why.
+  QAction* save = saveReport_;
+  auto* early = new QShortcut(save->shortcut(), &window);
+  early->setContext(Qt::WindowShortcut);
+  const auto follow = [early, save] { early->setEnabled(!save->isEnabled()); };
+  follow();
+  connect(save, &QAction::changed, early, follow);
+  connect(early, &QShortcut::activated, this, [this] { TellNoReportYet(); });
+}
+
+void PassesAndReport::OfferHelp(QWidget& window, const QString& page) {
+  QAction* help = WindowAction(&window, QStringLiteral("Справка"), QKeySequence(Qt::Key_F1));
+  connect(help, &QAction::triggered, this, [this, page] { ShowHelp(page); });
+}
+
+void PassesAndReport::ShowHelp(const QString& page) {
+  if (!help_) help_ = new HelpWindow(&form_);
+  help_->ShowPage(page);
+}
+
 PassesAndReport::PassesAndReport(TForm1& form)
     : QObject(&form),
       form_(form),
@@ -41,15 +64,8 @@ PassesAndReport::PassesAndReport(TForm1& form)
   form.OfferRunActions(showPasses_, saveReport_);
   connect(showPasses_, &QAction::triggered, this, Handler([this] { ShowPasses(); }));
   connect(saveReport_, &QAction::triggered, this, Handler([this] { SaveReport(); }));
-  // The action is disabled until a run has ended, and then its shortcut does nothing: this
-  // one, live only meanwhile, says why.
-  QAction* save = saveReport_;
-  auto* early = new QShortcut(save->shortcut(), &form);
-  early->setContext(Qt::WindowShortcut);
-  const auto follow = [early, save] { early->setEnabled(!save->isEnabled()); };
-  follow();
-  connect(save, &QAction::changed, early, follow);
-  connect(early, &QShortcut::activated, this, [this] { TellNoReportYet(); });
+  OfferEarlySave(form);
+  OfferHelp(form, QStringLiteral("index"));
   form.SetRunTaker([this](const std::shared_ptr<const RunRecord>& run) {
     last_ = run;
     saveReport_->setEnabled(run->Ended());
@@ -62,9 +78,14 @@ void PassesAndReport::ShowPasses() {
   if (!passes_) {
     passes_ = new PassesWindow(&form_);
     passes_->ShowRun(last_);
+    // Ctrl+I and Ctrl+S work from the window of the passes as from the main one.
+    passes_->addAction(showPasses_);
+    passes_->addAction(saveReport_);
+    OfferEarlySave(*passes_);
+    OfferHelp(*passes_, QStringLiteral("passes"));
   }
   const QScreen& s = *form_.screen();
-  passes_->ShowAt(BesidePlacement(form_.frameGeometry(), s.geometry(), s.availableGeometry(), QSize(1400, 600)));
+  passes_->ShowAt(BesidePlacement(form_.frameGeometry(), s.geometry(), s.availableGeometry(), QSize(1400, 900)));
 }
 
 void PassesAndReport::TellNoReportYet() {
@@ -88,7 +109,10 @@ void PassesAndReport::SaveReport() {
 
 bool PassesAndReport::eventFilter(QObject* watched, QEvent* event) {
   // The window of the passes belongs to the main window and goes with it.
-  if (watched == &form_ && event->type() == QEvent::Close && passes_) passes_->close();
+  if (watched == &form_ && event->type() == QEvent::Close) {
+    if (passes_) passes_->close();
+    if (help_) help_->close();
+  }
   return false;
 }
 

@@ -1,11 +1,13 @@
 // The views of the main window's runs beside the window itself: the window of the
 // passes (Ctrl+I) and the report (Ctrl+S, which before a run has ended says that there
-// is no report yet). It owns both actions, and the window offers them in its menus;
+// is no report yet), both shortcuts working in either window, and the help (F1 in
+// either). It owns both actions, and the window offers them in its menus;
 // the window hands it each run's record and keeps none, and both views are drawn from
 // the last record handed over, never from the window's widgets.
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <memory>
 
 class QAction;
@@ -14,6 +16,7 @@ class TForm1;
 
 namespace rgr {
 
+class HelpWindow;
 class PassesWindow;
 struct RunRecord;
 
@@ -30,6 +33,10 @@ class PassesAndReport : public QObject {
   void SaveReport();
   // Before a run has ended there is nothing to report: a box says so.
   void TellNoReportYet();
+  // The help at `page` (HelpWindow); F1 opens it at the task from the main window and at
+  // the window of the passes from that one.
+  void ShowHelp(const QString& page);
+  HelpWindow* Help() const { return help_; }
 
   // The last run's record, or the running one's so far; null before the first run.
   const std::shared_ptr<const RunRecord>& LastRun() const { return last_; }
@@ -41,8 +48,13 @@ class PassesAndReport : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Ctrl+S in `window` before a run has ended: the box that says why there is no report.
+  void OfferEarlySave(QWidget& window);
+  void OfferHelp(QWidget& window, const QString& page);
+
   TForm1& form_;
   PassesWindow* passes_ = nullptr;
+  HelpWindow* help_ = nullptr;
   std::shared_ptr<const RunRecord> last_;
   QAction *showPasses_, *saveReport_;
 };

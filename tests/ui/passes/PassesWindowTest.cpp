@@ -1,6 +1,16 @@
 // The window of the integral's passes, opened as a user opens it and watched over runs
 // that find the integral, fault, and are cancelled midway.
 #include <QAbstractItemModel>
+#include <tuple>
+#include <QAccessible>
+#include <QClipboard>
+#include <QScrollBar>
+#include <QHeaderView>
+#include <QSet>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QSignalSpy>
+#include <QSplitter>
 #include <QAction>
 #include <QListWidget>
 #include <QPushButton>
@@ -22,8 +32,13 @@
 #include "computation/Trapezoid.h"
 #include "platform/LocaleNumberTexts.h"
 #include "run/RunRecord.h"
+#include "TitleBlockAnswer.h"
 #include "ui/Application.h"
-#include "ui/grid/StringGrid.h"
+#include "ui/FramePlacement.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/passes/HowToRead.h"
+#include "ui/MessageBox.h"
+#include "ui/passes/PassTable.h"
 #include "ui/passes/PassesWindow.h"
 #include "ui/settings/ProgramSettings.h"
 
@@ -40,9 +55,9 @@ class PassesWindowTest : public QObject {
     return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
   }
 
-  static bool Highlighted(PassesWindow* w, int row) {
-    const QAbstractItemModel& m = *w->Table()->Body()->model();
-    return m.data(m.index(row, 1), Qt::BackgroundRole).isValid();
+  static bool Highlighted(PassesWindow* w, int pass) {
+    const QAbstractItemModel& m = *w->Table()->model();
+    return m.data(m.index(pass - 1, 1), Qt::BackgroundRole).isValid();
   }
   QString Run(const QStringList& texts) {
     TypeEntries(*form_.get(), texts);
@@ -52,7 +67,10 @@ class PassesWindowTest : public QObject {
  private slots:
   void initTestCase() { rgr::ProgramSettings()->clear(); }
   void init() { QVERIFY(form_.OpenInRussian()); }
-  void cleanup() { form_.Close(); }
+  void cleanup() {
+    form_.Close();
+    rgr::ProgramSettings()->remove("passesWindow/hiddenColumns");  // each case with the columns as they open
+  }
 
   void beforeAnyRunItSaysSo() {
     PassesWindow* w = Opened();
@@ -108,6 +126,23 @@ class PassesWindowTest : public QObject {
     QCOMPARE(w->Plot()->graph(0)->dataCount(), 6);
     QCOMPARE(w->Plot()->graph(1)->dataCount(), 6);
     QCOMPARE(w->Plot()->yAxis->scaleType(), QCPAxis::stLogarithmic);
+    // Richardson's errors from pass 2, and the slopes of h² and h⁴ from the first points.
+    QCOMPARE(w->Plot()->graph(3)->dataCount(), 5);
+    for (const auto& [curve, name, perPass] :
+         {std::tuple{4, "h²: ÷4 за проход", 4.0}, std::tuple{5, "h⁴: ÷16 за проход", 16.0}}) {
+      const QCPGraph& slope = *w->Plot()->graph(curve);
+      QCOMPARE(slope.name(), QString(name));
+      QVERIFY(slope.dataCount() >= 2);
+      const auto first = slope.data()->constBegin();
+      QCOMPARE(first->value / (first + 1)->value, perPass);
+    }
+    // A screen reader hears the columns' full names, not their two short lines.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(w->Table());
+    QStringList heard;
+    for (int i = 0; i < table->childCount(); ++i)
+      if (table->child(i)->role() == QAccessible::ColumnHeader) heard << table->child(i)->text(QAccessible::Name);
+    QVERIFY2(heard.contains("Проход") && heard.contains("Рунге d/3") && heard.contains("Погрешность R"),
+             qPrintable(heard.join(", ")));
   }
 
   void theTableSavesAsTheGridDoes() {
@@ -183,13 +218,14 @@ class PassesWindowTest : public QObject {
   void theColumnsExplainThemselves() {
     PassesWindow* w = Opened();
     QVERIFY(w);
-    const QAbstractItemModel& m = *w->Table()->Body()->model();
+    const QAbstractItemModel& m = *w->Table()->model();
+    const auto header = [&m](int c, int role) { return m.headerData(c, Qt::Horizontal, role); };
     for (int c = 0; c < w->Table()->ColCount(); ++c) {
-      QVERIFY2(!m.data(m.index(0, c), Qt::ToolTipRole).toString().isEmpty(), qPrintable(w->Table()->Cell(c, 0)));
-      QCOMPARE(m.data(m.index(0, c), Qt::AccessibleDescriptionRole), m.data(m.index(0, c), Qt::ToolTipRole));
+      QVERIFY2(!header(c, Qt::ToolTipRole).toString().isEmpty(), qPrintable(w->Table()->Cell(c, 0)));
+      QCOMPARE(header(c, Qt::AccessibleDescriptionRole), header(c, Qt::ToolTipRole));
     }
-    QVERIFY(m.data(m.index(0, 5), Qt::ToolTipRole).toString().contains("d / 3"));
-    QVERIFY(m.data(m.index(0, 8), Qt::ToolTipRole).toString().contains("Ромберга"));
+    QVERIFY(header(5, Qt::ToolTipRole).toString().contains("d / 3"));
+    QVERIFY(header(8, Qt::ToolTipRole).toString().contains("Ромберга"));
     QVERIFY(!w->KeepButton()->toolTip().isEmpty());
     QVERIFY(!w->findChild<QListWidget*>()->accessibleName().isEmpty());
   }
@@ -205,10 +241,12 @@ class PassesWindowTest : public QObject {
     QCOMPARE(w->Kept().size(), 1);
     const std::shared_ptr<const rgr::RunRecord> kept = w->Kept().front();
     const int curves = w->Plot()->graphCount();
-    QCOMPARE(curves, 5);  // d, error and Eps of the current run, d and error of the kept one
+    // d, error, Eps, Richardson's error and the two slopes of the current run, d and error
+    // of the kept one
+    QCOMPARE(curves, 8);
     const QVector<double> keptPoints = [&] {
       QVector<double> ys;
-      for (auto p = w->Plot()->graph(3)->data()->constBegin(); p != w->Plot()->graph(3)->data()->constEnd(); ++p)
+      for (auto p = w->Plot()->graph(6)->data()->constBegin(); p != w->Plot()->graph(6)->data()->constEnd(); ++p)
         ys << p->value;
       return ys;
     }();
@@ -219,8 +257,8 @@ class PassesWindowTest : public QObject {
     QCOMPARE(int(kept->passes.size()), 6);
     QCOMPARE(QString::fromStdU16String(kept->texts[1]), QString("1"));
     QCOMPARE(w->Plot()->graphCount(), curves);
-    QCOMPARE(w->Plot()->graph(3)->dataCount(), keptPoints.size());
-    QVERIFY(w->Plot()->graph(3)->name().contains("C=0, D=1, Eps=0,001, Km=20"));
+    QCOMPARE(w->Plot()->graph(6)->dataCount(), keptPoints.size());
+    QVERIFY(w->Plot()->graph(6)->name().contains("C=0, D=1, Eps=0,001, Km=20"));
     // Up to four, each removable.
     for (const char* eps : {"0,01", "0,1", "0,0001", "0,00001"}) {
       Run(With(Example(), 3, eps));
@@ -231,8 +269,73 @@ class PassesWindowTest : public QObject {
     w->RemoveKept(0);
     QCOMPARE(w->Kept().size(), 3);
     QVERIFY(!w->Kept().contains(kept));
-    QCOMPARE(w->Plot()->graphCount(), 3 + 2 * 3);
+    QCOMPARE(w->Plot()->graphCount(), 6 + 2 * 3);
     QCOMPARE(w->findChild<QListWidget*>()->count(), 3);
+  }
+
+  // Kept runs keep their colours until removed and lie under the current run's curves;
+  // only runs that made passes are kept; equal curves are told; Delete removes the
+  // selected run; notes coming and going move no button.
+  void keptRunsAreComparedClearly() {
+    PassesWindow* w = Opened();
+    QVERIFY(w);
+    const auto colourOf = [w](const QString& label) {
+      for (int i = 0; i < w->Plot()->graphCount(); ++i)
+        if (w->Plot()->graph(i)->name() == label) return w->Plot()->graph(i)->pen().color();
+      return QColor();
+    };
+    Run(With(Example(), 3, "1"));  // refused
+    QVERIFY(!w->KeepButton()->isEnabled());
+    w->KeepRun();
+    Run(With(Example(), 1, "abc"));  // no passes
+    QVERIFY(!w->KeepButton()->isEnabled());
+    w->KeepRun();
+    QCOMPARE(w->Kept().size(), 0);
+    QStringList labels;
+    for (const char* eps : {"0,01", "0,001", "0,0001"}) {
+      Run(With(Example(), 3, eps));
+      w->KeepRun();
+      labels << QString("C=0, D=1, Eps=%1, Km=20").arg(eps);
+    }
+    const QColor first = colourOf(labels[0]), second = colourOf(labels[1]), third = colourOf(labels[2]);
+    QVERIFY(first.isValid() && second.isValid() && third.isValid());
+    QCOMPARE(QSet<QRgb>({first.rgb(), second.rgb(), third.rgb()}).size(), 3);
+    w->RemoveKept(0);
+    QCOMPARE(colourOf(labels[1]), second);
+    QCOMPARE(colourOf(labels[2]), third);
+    // A run kept next takes the freed colour; a removed one's curves are gone.
+    Run(With(Example(), 3, "0,00001"));
+    w->KeepRun();
+    QCOMPARE(colourOf("C=0, D=1, Eps=0,00001, Km=20"), first);
+    QVERIFY(!colourOf(labels[0]).isValid());
+    // One legend entry a kept run, the legend under the plot rather than over its curves.
+    QCPLegend* legend = w->Plot()->legend;
+    QCOMPARE(legend->layout(), static_cast<QCPLayout*>(w->Plot()->plotLayout()));
+    int keptEntries = 0;
+    for (int i = 0; i < legend->itemCount(); ++i)
+      if (auto* entry = qobject_cast<QCPPlottableLegendItem*>(legend->item(i)))
+        keptEntries += entry->plottable()->name().startsWith("C=0, D=1, Eps=");
+    QCOMPARE(keptEntries, 3);
+    // The current run's curves above the kept ones.
+    QVERIFY(w->Plot()->graph(0)->layer()->index() > w->Plot()->graph(6)->layer()->index());
+    // All three kept runs share C and D: their curves coincide, and the note says so.
+    QVERIFY2(w->KeptNote().contains(labels[1]) && w->KeptNote().contains("те же C и D"), qPrintable(w->KeptNote()));
+    QVERIFY2(w->KeptNote().contains("Кривые текущего запуска закрывают"), qPrintable(w->KeptNote()));
+    Run(With(Example(), 2, "2"));
+    QVERIFY2(!w->KeptNote().contains("Кривые текущего запуска"), qPrintable(w->KeptNote()));
+    auto* list = w->findChild<QListWidget*>();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    list->setFocus();
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(w->Kept().size(), 2);
+    QCOMPARE(list->item(0)->text(), labels[2]);
+    // The round-off and order notes appear: the buttons stay where they were.
+    const QPoint keep = w->KeepButton()->mapTo(w, QPoint(0, 0));
+    Run(With(With(Example(), 3, "0"), 4, "24"));
+    QVERIFY(!w->RoundOffText().isEmpty());
+    QCOMPARE(w->KeepButton()->mapTo(w, QPoint(0, 0)), keep);
   }
 
   // The note under the table names the pass from which round-off takes over.
@@ -254,6 +357,289 @@ class PassesWindowTest : public QObject {
         QVERIFY(label->toolTip().contains("округляется"));
         QCOMPARE(label->accessibleDescription(), label->toolTip());
       }
+  }
+
+  // Numbers that mean what they say: no ratio before there are two differences, and the
+  // notes name where the rule's order holds, where Eps was met and where round-off
+  // takes over.
+  void theRatioAndTheNotes_data() {
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("passes");
+    QTest::addColumn<QString>("steady");
+    QTest::addColumn<QString>("roundOff");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("the example") << Example() << 6 << "С прохода 5 " << ""
+                                 << "Точность Eps достигнута на проходе 6.";
+    QTest::newRow("[-3, 5] at Km = 26") << With(With(With(With(Example(), 1, "-3"), 2, "5"), 3, "0"), 4, "26") << 26
+                                        << "С прохода 7 " << "С прохода 25 "
+                                        << "Точность Eps не достигнута за 26 проходов.";
+    QTest::newRow("[0, 1] at Km = 26") << With(With(Example(), 3, "0"), 4, "26") << 26 << "С прохода 5 "
+                                       << "С прохода 23 " << "Точность Eps не достигнута за 26 проходов.";
+  }
+  void theRatioAndTheNotes() {
+    QFETCH(QStringList, entries);
+    QFETCH(int, passes);
+    QFETCH(QString, steady);
+    QFETCH(QString, roundOff);
+    QFETCH(QString, status);
+    PassesWindow* w = Opened();
+    QVERIFY(w);
+    Run(entries);
+    const QStringList ratios = PassColumn(w, 6);
+    QCOMPARE(ratios.size(), passes);
+    QVERIFY(ratios[0].isEmpty() && ratios[1].isEmpty());
+    QVERIFY(!ratios[2].isEmpty());
+    QVERIFY2(w->SteadyRatioText().startsWith(steady), qPrintable(w->SteadyRatioText()));
+    QVERIFY2(w->SteadyRatioText().contains("10 % от 4"), qPrintable(w->SteadyRatioText()));
+    // From the named pass, three ratios in a row (or those to the end) within 10 % of 4.
+    const int from = steady.mid(10).trimmed().toInt();
+    QVERIFY(from >= 3);
+    for (int k = from; k <= std::min(from + 2, passes); ++k)
+      QVERIFY2(std::fabs(rgr::qt::ParseReal(ratios[k - 1]) - 4) <= 0.4, qPrintable(QString::number(k)));
+    QVERIFY2(roundOff.isEmpty() ? w->RoundOffText().isEmpty() : w->RoundOffText().startsWith(roundOff),
+             qPrintable(w->RoundOffText()));
+    QCOMPARE(w->StatusText(), status);
+  }
+
+  // Entries a student may not expect to act as they do are told in plain words.
+  void surprisingEntriesAreExplained_data() {
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("the example") << Example() << "";
+    QTest::newRow("Eps = 0") << With(With(Example(), 3, "0"), 4, "8")
+                             << "Eps = 0: разность проходов не бывает меньше нуля";
+    QTest::newRow("Km = 40") << With(Example(), 4, "40") << "Km = 40 больше 30: программа делает не больше 30 проходов";
+    QTest::newRow("Da = 0") << With(Example(), 10, "0") << "Da = 0: параметр a не растёт";
+  }
+  void surprisingEntriesAreExplained() {
+    QFETCH(QStringList, entries);
+    QFETCH(QString, note);
+    PassesWindow* w = Opened();
+    QVERIFY(w);
+    Run(entries);
+    QVERIFY2(note.isEmpty() ? w->EntriesText().isEmpty() : w->EntriesText().startsWith(note),
+             qPrintable(w->EntriesText()));
+  }
+
+  // Ctrl+A, Ctrl+C: the header row and the pass numbers come along, hidden columns not.
+  void copiesWithTheHeaderAndThePassNumbers() {
+    PassesWindow* w = Opened();
+    QVERIFY(w);
+    Run(Example());
+    w->Table()->SetColumnShown(1, false);
+    w->Table()->SetColumnShown(2, true);
+    QTest::keyClick(w->Table(), Qt::Key_A, Qt::ControlModifier);
+    w->Table()->actions().value(0)->trigger();  // "Копировать", Ctrl+C where the table has focus
+    const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
+    QCOMPARE(lines.size(), 7);
+    QCOMPARE(lines[0], QString("Проход\tШаг h\tОценка I\tРазность d\tРунге d/3\tОтношение\tПогрешность\t"
+                               "Ричардсон R\tПогрешность R"));
+    for (int k = 1; k <= 6; ++k) QVERIFY2(lines[k].startsWith(PassColumn(w, 0)[k - 1] + '\t'), qPrintable(lines[k]));
+    QVERIFY(lines[6].startsWith("6 ✓\t0,015625\t0,324920703883477\t"));
+    // A selection inside the table still names its columns and passes.
+    w->Table()->selectionModel()->select(
+        QItemSelection(w->Table()->model()->index(3, 3), w->Table()->model()->index(4, 4)),
+        QItemSelectionModel::ClearAndSelect);
+    QCOMPARE(w->Table()->SelectedText().split('\n').size(), 3);
+    QVERIFY(w->Table()->SelectedText().startsWith("Проход\tОценка I\tРазность d\n4\t"));
+  }
+
+  // The header's context menu hides a column and shows it again, the pass's own aside;
+  // the choice outlasts the session.
+  void theHeadersMenuHidesColumns() {
+    PassesWindow* w = Opened();
+    QVERIFY(w);
+    QStringList offered;
+    const auto untick = [&](const QString& name) {
+      QTimer::singleShot(100, [&offered, name] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        offered.clear();
+        for (QAction* a : menu->actions()) {
+          offered << a->text();
+          if (a->text() == name) a->trigger();
+        }
+        menu->close();
+      });
+      emit w->Table()->horizontalHeader()->customContextMenuRequested(QPoint(5, 5));
+    };
+    untick("Рунге d/3");
+    QCOMPARE(offered.size(), w->Table()->ColCount() - 1);
+    QVERIFY(!offered.contains("Проход"));
+    QVERIFY(w->Table()->isColumnHidden(5));
+    form_.Close();
+    QVERIFY(form_.OpenInRussian());
+    w = Opened();
+    QVERIFY(w && w->Table()->isColumnHidden(5));
+    untick("Рунге d/3");
+    QVERIFY(!w->Table()->isColumnHidden(5));
+  }
+
+  // A shorter run after a long one shows its first pass at the top, and no blank rows.
+  void aNewRunStartsAtItsFirstPass() {
+    PassesWindow* w = Opened();
+    QVERIFY(w);
+    Run(With(With(Example(), 3, "0"), 4, "22"));
+    QCOMPARE(w->Table()->model()->rowCount(), 22);
+    w->Table()->scrollToBottom();
+    QVERIFY(w->Table()->rowAt(0) > 0);
+    Run(With(With(Example(), 3, "0"), 4, "14"));
+    QCOMPARE(w->Table()->model()->rowCount(), 14);
+    QCOMPARE(w->Table()->rowAt(0), 0);
+  }
+
+  // Ctrl+I and Ctrl+S do from the window of the passes what they do from the main one.
+  void theShortcutsWorkFromIt() {
+    PassesWindow* w = Opened();
+    QVERIFY(w);
+    QString told;
+    QTimer::singleShot(50, [&] {
+      if (auto* box = dynamic_cast<rgr::MessageBox*>(QApplication::activeModalWidget())) {
+        told = box->Text();
+        box->hide();
+      }
+    });
+    QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(told.startsWith("Отчёт появится после первого запуска"));
+    Run(Example());
+    {
+      TitleBlockAnswer answer(std::nullopt, false);
+      w->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(w));
+      QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+      QTRY_COMPARE(answer.shown, 1);
+    }
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QSignalSpy opened(form_.Views().ShowPassesAction(), &QAction::triggered);
+    QTest::keyClick(w, Qt::Key_I, Qt::ControlModifier);
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(w->isVisible());
+  }
+
+  // F1 opens the help in Russian: at the task from the main window, at the window of the
+  // passes from that one; its links lead to the other pages.
+  void f1OpensTheHelpInBothWindows_data() {
+    QTest::addColumn<bool>("fromPasses");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("main window") << false << "Справка — Задача" << "x²·eˣ·cos²(6x)";
+    QTest::newRow("passes window") << true << "Справка — Окно проходов" << "Отношение";
+  }
+  void f1OpensTheHelpInBothWindows() {
+    QFETCH(bool, fromPasses);
+    QFETCH(QString, title);
+    QFETCH(QString, says);
+    QWidget* from = form_.get();
+    if (fromPasses) from = Opened();
+    QVERIFY(from);
+    from->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(from));
+    QTest::keyClick(from, Qt::Key_F1);
+    rgr::HelpWindow* help = form_.Views().Help();
+    QVERIFY(help && help->isVisible());
+    QCOMPARE(help->windowTitle(), title);
+    QCOMPARE(help->accessibleName(), title);
+    QVERIFY(help->Browser()->toPlainText().contains(says));
+    for (const char* page : {"entries", "stopping", "report"}) {
+      help->ShowPage(page);
+      QVERIFY2(help->Browser()->toPlainText().size() > 300, page);
+    }
+    QVERIFY(help->Browser()->toPlainText().contains("Ctrl+S"));
+    help->ShowPage("entries");
+    for (const char* words : {"Eps = 0", "Km больше 30", "Da = 0"})
+      QVERIFY2(help->Browser()->toPlainText().contains(words), words);
+    form_->close();
+    QVERIFY(!help->isVisible());
+  }
+
+  // "Как читать" folds away and back, and stays as it was left.
+  void theLessonFoldsAway() {
+    PassesWindow* w = Opened();
+    QVERIFY(w);
+    rgr::HowToRead* lesson = w->Lesson();
+    QVERIFY(lesson->IsOpen());
+    QVERIFY(lesson->Text()->isVisibleTo(w));
+    QVERIFY(lesson->Text()->text().contains("Рунге") && lesson->Text()->text().contains("Ричардсон") &&
+            lesson->Text()->text().contains("округл"));
+    lesson->Button()->click();
+    QVERIFY(!lesson->Text()->isVisibleTo(w));
+    form_.Close();
+    QVERIFY(form_.OpenInRussian());
+    PassesWindow* again = Opened();
+    QVERIFY(again);
+    QVERIFY(!again->Lesson()->IsOpen() && !again->Lesson()->Text()->isVisibleTo(again));
+    again->Lesson()->SetOpen(true);
+    QVERIFY(again->Lesson()->Text()->isVisibleTo(again));
+  }
+
+  // A screen reader hears each label's text as its name, and the window's title.
+  void theLabelsAreHeardAsTheyRead() {
+    PassesWindow* w = Opened();
+    QVERIFY(w);
+    Run(Example());
+    auto run = std::make_shared<rgr::RunRecord>(*form_.Views().LastRun());
+    run->passes[5].ratio = 14.5;
+    run->passes[5].error = run->passes[4].error;
+    w->ShowRun(run);
+    QCOMPARE(w->accessibleName(), w->windowTitle());
+    QVERIFY(w->windowTitle().endsWith("C=0, D=1, Eps=0,001, Km=20"));
+    QStringList heard;
+    for (QLabel* label : w->findChildren<QLabel*>()) {
+      if (!label->isVisibleTo(w)) continue;
+      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(label);
+      QVERIFY(a);
+      QCOMPARE(a->text(QAccessible::Name), label->text());
+      QVERIFY(!a->text(QAccessible::Description).isEmpty());
+      heard << a->text(QAccessible::Name);
+    }
+    const QString all = heard.join('\n');
+    for (const QString& said : {QString("C=0, D=1, Eps=0,001, Km=20"), QString("Точное значение интеграла: 0,32"),
+                                QString("Точность Eps достигнута на проходе 6"),
+                                QString("Отношение разностей ещё не держится"),
+                                QString("С прохода 6 верх берут ошибки округления")})
+      QVERIFY2(all.contains(said), qPrintable(said));
+  }
+
+  // At a laptop's and a desktop's screen, beside the main window where it opens: the
+  // columns that teach and the plot in sight, none of the main window covered.
+  void theLessonFitsTheScreen_data() {
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("available");
+    QTest::newRow("1366x768") << QRect(0, 0, 1366, 768) << QRect(0, 0, 1366, 728);
+    QTest::newRow("1920x1080") << QRect(0, 0, 1920, 1080) << QRect(0, 0, 1920, 1040);
+  }
+  void theLessonFitsTheScreen() {
+    QFETCH(QRect, screen);
+    QFETCH(QRect, available);
+    const QRect main = rgr::FramePlacement(screen, available, QPoint(957, 269), QSize(744, 722));
+    const QRect frame = rgr::BesidePlacement(main, screen, available, QSize(1400, 900));
+    QVERIFY(!frame.intersects(main));
+    QVERIFY(available.contains(frame));
+    PassesWindow* w = Opened();
+    QVERIFY(w);
+    w->resize(frame.size());
+    Run(With(With(With(With(Example(), 1, "-3"), 2, "5"), 3, "0"), 4, "26"));
+    QTest::qWait(50);
+    rgr::PassTable* t = w->Table();
+    const QRect seen = t->viewport()->rect();
+    for (int c : {0, 3, 4, 5, 6, 7, 8, 9}) {
+      QVERIFY2(!t->isColumnHidden(c), qPrintable(t->Cell(c, 0)));
+      const QRect column(t->columnViewportPosition(c), 0, t->columnWidth(c), 1);
+      QVERIFY2(seen.contains(column), qPrintable(t->Cell(c, 0)));
+    }
+    QCOMPARE(t->horizontalScrollBar()->value(), 0);
+    QVERIFY(w->Plot()->isVisible());
+    QVERIFY(w->Plot()->width() >= 300 && w->Plot()->height() >= 180);
+    QVERIFY(w->rect().contains(QRect(w->Plot()->mapTo(w, QPoint(0, 0)), w->Plot()->size())));
+    QCOMPARE(w->Stacked(), screen.width() < 1920);
+    // No border dragged to its end hides the table, the notes or the plot.
+    for (QSplitter* border : w->findChildren<QSplitter*>())
+      for (const QList<int>& sizes : {QList<int>{0, 5000}, QList<int>{5000, 0}}) {
+        border->setSizes(sizes);
+        for (int size : border->sizes()) QVERIFY(size > 0);
+      }
+    QVERIFY(t->viewport()->height() > 0 && w->Plot()->height() >= 180);
   }
 
   void escClosesItAndItsPlaceIsKept() {
