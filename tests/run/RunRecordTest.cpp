@@ -145,7 +145,9 @@ TEST(RunRecord, PassesCarryRatiosAndErrors) {
   EXPECT_TRUE(std::isnan(r.passes[0].ratio));
   EXPECT_TRUE(std::isnan(r.passes[1].ratio));
   for (std::size_t k = 1; k < r.passes.size(); ++k) {
-    if (k >= 2) EXPECT_EQ(r.passes[k].ratio, r.passes[k - 1].report.d / r.passes[k].report.d);
+    if (k >= 2) {
+      EXPECT_EQ(r.passes[k].ratio, r.passes[k - 1].report.d / r.passes[k].report.d);
+    }
     EXPECT_EQ(r.passes[k].report.subintervals, 2 << k);
   }
   EXPECT_EQ(r.passes[5].report.I, 0x1.4cb80353e42e4p-2);
