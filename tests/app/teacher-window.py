@@ -4,7 +4,8 @@ Run inside a session bus of its own (dbus-run-session) on a display with a windo
 manager: teacher-window.py RGR FOLDER, FOLDER holding class.csv and variants.csv (what
 --make-variants 5 --seed 7 writes). Starts the accessibility bus and the program as its
 menu entry does with a file, reads the checked class's table and tally, hands out five
-variants from seed 7 in the dialog and reads them back, and opens a row's variant in the
+variants from seed 7 in the dialog, reads them back and saves them as CSV through the
+file dialog, and opens a row's variant in the
 main window with a double click. Prints FAIL lines; the exit code is their count.
 """
 import os
@@ -114,9 +115,22 @@ try:
         shown = eventually(10, lambda: (lambda r: r if r == expected else None)(cells(named(dialog, "table", "Варианты"))))
         if shown is None:
             fail("hand-out", f"shows {cells(named(dialog, 'table', 'Варианты'))}, wanted {expected}")
-        click(named(dialog, "push button", "Cancel") or named(dialog, "push button", "Отмена"))
-        if eventually(10, lambda: None if frame("Раздать варианты") else True) is None:
-            fail("hand-out", "the dialog stays open after Отмена")
+        # Saved as CSV through the file dialog, a name typed with its extension.
+        click(named(dialog, "push button", "Сохранить…"))
+        chooser = eventually(30, lambda: frame("Сохранить как"))
+        saved = os.path.join(folder, "variants-from-the-window.csv")
+        if chooser is None:
+            fail("hand-out", "no file dialog")
+        else:
+            name = next(t for t in walk(chooser) if t.getRoleName() == "text" and
+                        t.queryText().getText(0, -1).startswith("Варианты"))
+            name.queryEditableText().setTextContents(saved)
+            click(named(chooser, "push button", "Сохранить") or named(chooser, "push button", "Save"))
+            if eventually(30, lambda: None if frame("Раздать варианты") else True) is None:
+                fail("hand-out", "the dialog stays open after saving")
+            text = open(saved, encoding="utf-8-sig").read().replace("\r\n", "\n") if os.path.exists(saved) else ""
+            if text != open(os.path.join(folder, "variants.csv"), encoding="utf-8").read():
+                fail("hand-out", f"saved {text!r}")
 
     # A double click on a row opens its variant in the main window, entries filled in.
     table = named(window, "table", "Работы класса")

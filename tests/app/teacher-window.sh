@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The teacher's window as a teacher meets it on a real display, read through the
 # accessibility interface as a screen reader reads it (teacher-window.py): a class file
-# opened as the menu entry opens one, its verdicts, variants handed out, and a row's
-# variant opened in the main window.
+# opened as the menu entry opens one, its verdicts, variants handed out and saved through
+# the file dialog, and a row's variant opened in the main window.
 set -uo pipefail
 rgr=${1:?usage: teacher-window.sh RGR}
 timeout_seconds=180
