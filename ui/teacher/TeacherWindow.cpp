@@ -44,6 +44,7 @@
 #include "report/StudentReport.h"
 #include "ui/Application.h"
 #include "ui/handlers/Handler.h"
+#include "ui/help/HelpWindow.h"
 #include "ui/saving/SaveDialog.h"
 #include "ui/settings/ProgramSettings.h"
 
@@ -131,6 +132,13 @@ TeacherWindow::TeacherWindow(VariantOpener openVariant) : openVariant_(std::move
   file->addActions({handOut, open, reports_, summary_});
   file->addSeparator();
   file->addAction(close);
+  auto* help = new QAction(QStringLiteral("Справка"), this);
+  help->setShortcut(QKeySequence::HelpContents);
+  connect(help, &QAction::triggered, this, [this] {
+    if (!help_) help_ = new HelpWindow(this);
+    help_->ShowPage(QStringLiteral("teacher"));
+  });
+  menuBar()->addMenu(QStringLiteral("&Справка"))->addAction(help);
   QToolBar* tools = addToolBar(QStringLiteral("Шаги"));
   tools->setMovable(false);
   tools->setToolButtonStyle(Qt::ToolButtonTextOnly);

@@ -4,7 +4,7 @@
 // the class as a sortable table with "верно K из N" above it; "Отчёты…" writes a report
 // a student into a folder; "Сохранить сводку…" saves the table as the command line
 // writes its summary. A double click on a row opens its variant in the main window,
-// the entries filled in and not run. Long steps show their progress and can be
+// the entries filled in and not run. F1 opens the help at the teacher's page. Long steps show their progress and can be
 // cancelled; the window keeps repainting meanwhile and takes no other step. It opens
 // where it was last closed, or at a size a laptop's screen holds.
 #pragma once
@@ -24,6 +24,7 @@ class QTableView;
 namespace rgr {
 
 class ClassTable;
+class HelpWindow;
 
 class TeacherWindow : public QMainWindow {
  public:
@@ -47,6 +48,8 @@ class TeacherWindow : public QMainWindow {
   QTableView* Table() const { return table_; }
   QLabel* Tally() const { return tally_; }
   QLabel* Notes() const { return notes_; }
+  // Null until F1 first opened it.
+  HelpWindow* Help() const { return help_; }
   // Null before a class was checked.
   const CheckedClass* Checked() const { return class_ ? &class_->checked : nullptr; }
 
@@ -76,6 +79,7 @@ class TeacherWindow : public QMainWindow {
   QList<QAction*> steps_;
   QAction *reports_, *summary_;
   std::shared_ptr<const OpenClass> class_;
+  HelpWindow* help_ = nullptr;
 };
 
 }  // namespace rgr

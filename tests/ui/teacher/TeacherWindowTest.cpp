@@ -19,6 +19,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +32,7 @@
 #include "classwork/handout/MakeVariants.h"
 #include "platform/DecimalSeparator.h"
 #include "ui/grid/StringGrid.h"
+#include "ui/help/HelpWindow.h"
 #include "ui/teacher/ClassReportsDialog.h"
 #include "ui/teacher/ClassTable.h"
 #include "ui/teacher/HandOutDialog.h"
@@ -70,6 +72,17 @@ class TeacherWindowTest : public QObject {
     QVERIFY(w.windowTitle().endsWith(QStringLiteral("Группа 101.csv")));
     QVERIFY(Step(w, "Отчёты…")->isEnabled());
     QVERIFY(Step(w, "Сохранить сводку…")->isEnabled());
+  }
+
+  void f1OpensTheTeachersHelp() {
+    TeacherWindow w([](const rgr::EntryTexts&) {});
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_F1);
+    QVERIFY(w.Help() && w.Help()->isVisible());
+    QCOMPARE(w.Help()->windowTitle(), QStringLiteral("Справка — Проверка работ"));
+    QVERIFY(w.Help()->Browser()->toPlainText().contains("Moodle XML"));
   }
 
   void stepsWaitForAClass() {
