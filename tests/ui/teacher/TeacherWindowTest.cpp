@@ -241,7 +241,7 @@ class TeacherWindowTest : public QObject {
     QTest::newRow("no answers") << QByteArray("Вариант;C;D;Eps;Km;Xn;Dx;N;An;Ak;Da\n1;0;1;0.1;5;0;1;2;1;2;1\n")
                                 << "Добавьте столбец «Ответ»";
     QTest::newRow("no variants") << QByteArray("Вариант;C;D;Eps;Km;Xn;Dx;N;An;Ak;Da;Ответ\n") << "нет ни одного варианта";
-    QTest::newRow("not a table") << QByteArray("PK\x03\x04 broken", 13) << "Откройте таблицу класса";
+    QTest::newRow("not a table") << QByteArray("PK\x03\x04 broken") << "Откройте таблицу класса";
   }
   void errorsAreToldWithWhatToDo() {
     QFETCH(QByteArray, bytes);
