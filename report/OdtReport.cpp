@@ -1,45 +1,21 @@
 #include "OdtReport.h"
 
 #include <QBuffer>
-#include <QImage>
-#include <QPainter>
 #include <set>
 
+#include "FigurePng.h"
 #include "OdtPackage.h"
 #include "OdtStyles.h"
 #include "OdtXml.h"
 #include "ReportContent.h"
 #include "ReportPage.h"
-#include "TableShape.h"
+#include "TablePieces.h"
 
 namespace rgr {
 
 namespace {
 
 using namespace page;
-
-constexpr double kFigureDpi = 300;
-constexpr double kBlockShare = 0.58;  // of the text's width, the title page's block
-constexpr double kLabelWidth = 32 * kPointsPerMm;
-
-QByteArray Png(const QImage& image) {
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return buffer.data();
-}
-
-// A figure at `size` points, at a printer's resolution.
-QImage Raster(const Drawing& draw, QSizeF size) {
-  const double ratio = kFigureDpi / 72;
-  QImage image((size * ratio).toSize(), QImage::Format_RGB32);
-  image.setDotsPerMeterX(int(72 / 0.0254));  // a pixel a point before the ratio
-  image.setDotsPerMeterY(int(72 / 0.0254));
-  image.setDevicePixelRatio(ratio);
-  image.fill(Qt::white);
-  draw(image, size.toSize());
-  return image;
-}
 
 class ContentXml {
  public:
@@ -108,7 +84,7 @@ class ContentXml {
   void Add(const ReportParagraph& p, bool) { Paragraph(odt::kText, p.text); }
   void Add(const ReportPicture& p, bool) { Picture(odt::kFigure, p.image, p.size, "Формула"); }
   void Add(const ReportFigure& f, bool) {
-    const QSizeF size(kBodyWidth, kBodyWidth * kFigureAspect);
+    const QSizeF size(kBodyWidth, f.height > 0 ? f.height : kBodyWidth * kFigureAspect);
     Picture(odt::kFigure, Raster(f.draw, size), size, QStringLiteral("Рисунок %1").arg(f.number));
     Paragraph(odt::kFigureCaption, f.Caption());
   }
@@ -127,16 +103,17 @@ class ContentXml {
   void Add(const ReportTable& t, bool) {
     const TableShape shape = ShapeOf(t);
     sizes_.insert(int(shape.points));
-    for (qsizetype p = 0; p < shape.parts.size(); ++p) {
-      Paragraph(odt::kTableCaption, p == 0 ? t.Caption() : t.Continued());
-      Part(t, shape.parts[p], int(shape.points));
+    for (const TablePiece& piece : PiecesOf(t, shape)) {
+      // Where the PDF's page cuts the rows, so does this one's.
+      Paragraph(piece.newPage ? "PContinued" : odt::kTableCaption, piece.continued ? t.Continued() : t.Caption());
+      Part(t, shape.parts[piece.part], t.rows.mid(piece.first, piece.last - piece.first), int(shape.points));
     }
   }
-  void Part(const ReportTable& t, const TablePart& part, int points) {
+  void Part(const ReportTable& t, const TablePart& part, const QList<QStringList>& rows, int points) {
     const QString name = QStringLiteral("T%1").arg(parts_.size() + 1);
     // A table of at most half a page is not split between pages: its rows' height
     // estimated from its face.
-    const double height = double(t.rows.size() + 1) * (points * 1.2 + 2 * kCellPadding + 0.5);
+    const double height = double(rows.size() + 1) * (points * 1.2 + 2 * kCellPadding + 0.5);
     parts_ << Columns{part.widths, height <= kBodyHeight / 2};
     Start(w_, "table:table", {"table:name", QStringLiteral("Таблица %1 (%2)").arg(t.number).arg(parts_.size()),
                               "table:style-name", name});
@@ -145,7 +122,7 @@ class ContentXml {
     Start(w_, "table:table-header-rows", {});
     Row(t, t.header, part, points, true);
     w_.writeEndElement();
-    for (const QStringList& row : t.rows) Row(t, row, part, points, false);
+    for (const QStringList& row : rows) Row(t, row, part, points, false);
     w_.writeEndElement();
   }
   void Row(const ReportTable& t, const QStringList& cells, const TablePart& part, int points, bool header) {
@@ -171,6 +148,7 @@ class ContentXml {
     paragraph("PFirst", odt::kTitleKind, {}, {}, odt::kFirstPage);
     paragraph("PFoot", odt::kTitleFoot, {"fo:margin-top", Points(45 * kPointsPerMm)});
     paragraph("PBody", odt::kHeading, {}, {}, odt::kPage);
+    paragraph("PContinued", odt::kTableCaption, {"fo:break-before", "page"});
     for (int points : sizes_)
       for (const auto& [letter, parent] : {std::pair{"H", odt::kTableHeading}, {"C", odt::kTableContents},
                                            {"N", odt::kTableNumber}})
@@ -190,9 +168,9 @@ class ContentXml {
         w.writeEndElement();
       }
     };
-    const double block = kBodyWidth * kBlockShare;
-    table("TBlock", {kLabelWidth, block - kLabelWidth},
-          {"table:align", "right", "fo:margin-top", Points(60 * kPointsPerMm)});
+    const double block = kBodyWidth * kTitleBlockShare;
+    table("TBlock", {kTitleLabelWidth, block - kTitleLabelWidth},
+          {"table:align", "right", "fo:margin-top", Points(kTitleBlockGap)});
     for (qsizetype i = 0; i < parts_.size(); ++i)
       table(QStringLiteral("T%1").arg(i + 1), parts_[i].widths,
             {"table:align", "left", "fo:margin-left", "0pt", "fo:margin-bottom", "10pt", "style:may-break-between-rows",

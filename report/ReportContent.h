@@ -37,6 +37,8 @@ struct ReportTable {
   QStringList header;
   QList<QStringList> rows;
   int stub = 1;  // leading columns that name a row: left-aligned, and repeated in each part
+  // For each part of its columns, the rows that start a page (PagedContent finds them).
+  QList<QList<int>> breaks = {};
 
   QString Caption() const;       // "Таблица 2 — Проходы интеграла"
   QString Continued() const;     // "Продолжение таблицы 2"
@@ -45,6 +47,7 @@ struct ReportFigure {
   int number;
   QString title;
   Drawing draw;
+  double height = 0;  // points; 0 until the pages have fitted it (PagedContent)
   QString Caption() const;  // "Рисунок 1 — …"
 };
 using ReportBlock = std::variant<ReportHeading, ReportParagraph, ReportPicture, ReportTable, ReportFigure>;

@@ -91,7 +91,7 @@ Drawing PassesPlot(const RunRecord& run) {
     ShowPassCurves(plot, &run);
     ForPaper(plot, run);
     plot.xAxis->setLabel(QStringLiteral("Проход"));
-    plot.yAxis->setLabel(QStringLiteral("|d|, |ошибка|"));
+    plot.yAxis->setLabel(QStringLiteral("|d|, |погрешность|"));
     for (int g = 0; g < plot.graphCount(); ++g)
       if (plot.graph(g)->data()->isEmpty()) plot.graph(g)->removeFromLegend();
     Draw(plot, device, size);

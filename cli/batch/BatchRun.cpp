@@ -125,14 +125,14 @@ class Batch {
   // The report of a variant into the folder; false, with the reason told, if it failed.
   bool WriteReport(const Variant& variant, const std::u16string& name, const RunRecord& run) {
     const BatchReports& reports = settings_.reports;
-    const QString path = QDir(reports.folder).filePath(Text(name) + (reports.odt ? ".odt" : ".pdf"));
+    const QString path = QDir(reports.folder).filePath(Text(name) + "." + ExtensionOf(reports.format));
     TitleBlock student;
     student.author = Text(variant.name);
     student.variant = Text(variant.id);
     student.group = Text(variant.group);
     student.checker = Text(variant.checker);
     try {
-      SaveReport(path, {student, PrintedFormulas(), run}, reports.odt);
+      SaveReport(path, {student, PrintedFormulas(), run}, reports.format);
     } catch (const Error& e) {
       Tell("rgr: " + Text(e.Message()));
       return false;

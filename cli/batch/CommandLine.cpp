@@ -103,7 +103,8 @@ int Batch(const Options& options, char* program) {
   QApplication application(qtArgc, qtArgv);
   BatchSettings settings;
   settings.format = options.csv ? BatchFormat::Csv : BatchFormat::Jsonl;
-  settings.reports = {QFile::decodeName(options.reportDir.c_str()), options.odt};
+  settings.reports = {QFile::decodeName(options.reportDir.c_str()),
+                      ReportFormatOf(QString::fromStdString(options.reportFormat)).value_or(ReportFormat::Pdf)};
   settings.maxSeconds = options.maxSeconds;
   settings.separator = Separator(options);
   settings.summary = QFile::decodeName(options.summary.c_str());

@@ -235,9 +235,9 @@ ParsedOptions ForAction(const Reading& read, Name action) {
         o.reportDir = value;
         break;
       case Name::ReportFormat:
-        if (value != "pdf" && value != "odt")
-          return Failed("неизвестный вид отчёта " + Quoted(value) + ": нужен pdf или odt");
-        o.odt = value == "odt";
+        if (value != "pdf" && value != "odt" && value != "docx")
+          return Failed("неизвестный вид отчёта " + Quoted(value) + ": нужен pdf, odt или docx");
+        o.reportFormat = value;
         reportFormat = &g;
         break;
       case Name::MaxSeconds: {

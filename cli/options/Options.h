@@ -20,7 +20,7 @@ struct Options {
   std::string input = "-";  // the file's name, its bytes as given; "-" standard input
   bool csv = false;         // --format csv, else JSON lines
   std::string reportDir;    // empty: no reports
-  bool odt = false;         // --report-format odt, else PDF
+  std::string reportFormat = "pdf";  // --report-format: pdf, odt or docx
   double maxSeconds = 0;    // how long a variant's integral may run; 0: as long as it takes
   std::string summary;      // --summary: one CSV row per variant into this file; empty: none
   double tolerance = 0;     // --tolerance: the relative difference an answer may have

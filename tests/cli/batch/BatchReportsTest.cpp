@@ -58,7 +58,7 @@ class BatchReportsTest : public QObject {
   // The JSON lines of a batch that writes its reports into `name` under the folder.
   QList<QJsonObject> RunWithReports(const QByteArray& lines, const QString& name) {
     QList<QJsonObject> results;
-    const BatchOutput batch = Batch(lines, rgr::BatchFormat::Jsonl, {folder_.filePath(name), false});
+    const BatchOutput batch = Batch(lines, rgr::BatchFormat::Jsonl, {folder_.filePath(name), rgr::ReportFormat::Pdf});
     if (batch.code != 0) qWarning("%s", batch.err.constData());
     for (const QByteArray& line : batch.out.split('\n'))
       if (!line.isEmpty()) results << QJsonDocument::fromJson(line).object();

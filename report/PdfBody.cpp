@@ -1,0 +1,305 @@
+#include "PdfBody.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextTable>
+#include <cmath>
+
+#include "ReportPage.h"
+#include "TablePieces.h"
+
+namespace rgr {
+
+using namespace page;
+
+namespace {
+
+constexpr double kRule = 0.5;  // points, a table's lines
+constexpr double kFigureAspectLeast = 0.35;
+// A continuation caption stands above at least this many rows, and a table leaves at
+// least as many on the page it starts on.
+constexpr int kLeastRows = 2;
+
+}  // namespace
+
+void SetUpPdfPages(QPdfWriter& writer) {
+  // Qt's text tables take their lengths in pixels of the default resolution.
+  writer.setResolution(qt_defaultDpiY());
+  writer.setPageSize(QPageSize(QPageSize::A4));
+  writer.setPageMargins(QMarginsF(), QPageLayout::Point);
+}
+
+// Lengths are given in points and set in the writer's units: at its resolution, Qt's
+// tables take theirs unscaled.
+BodyDocument::BodyDocument(const ReportContent& content, QPdfWriter& writer) : u_(writer.logicalDpiY() / 72.0) {
+  doc_.documentLayout()->setPaintDevice(&writer);
+  doc_.documentLayout()->registerHandler(PictureObjects::kType, &objects_);
+  doc_.setUseDesignMetrics(true);
+  doc_.setDocumentMargin(0);
+  doc_.setPageSize(QSizeF(kBodyWidth, kBodyHeight) * u_);
+  text_.setFont(QFont(Face()));
+  text_.setFontPointSize(kTextPoints);
+  // Letter spacing, however slight, turns ligatures off: "fl" stays two letters that a
+  // search in the PDF finds.
+  text_.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+  text_.setFontLetterSpacing(0.05);
+  doc_.setDefaultFont(text_.font());
+  QTextCursor c(&doc_);
+  // Laid out once, when all is in: each cell's change would lay out the whole again.
+  c.beginEditBlock();
+  c.setBlockCharFormat(text_);
+  for (const ReportBlock& block : content.blocks) std::visit([&](const auto& b) { Add(c, b); }, block);
+  c.endEditBlock();
+  KeepWithNext();
+}
+
+double BodyDocument::PageHeight() const { return kBodyHeight * u_; }
+
+// The page `y` is on, within a unit: the layout's fixed-point positions fall a little
+// short of a page's top.
+int BodyDocument::PageOf(double y) const { return int(std::floor((y + 1) / PageHeight())); }
+
+int BodyDocument::RowsOnFirstPage(const Placed& t) const {
+  QAbstractTextDocumentLayout* layout = doc_.documentLayout();
+  const int page = PageOf(layout->frameBoundingRect(t.table).top());
+  int rows = 0;
+  for (int row = 1; row < t.table->rows(); ++row, ++rows)
+    if (PageOf(layout->blockBoundingRect(t.table->cellAt(row, 0).firstCursorPosition().block()).top()) != page) break;
+  return rows;
+}
+
+std::optional<BodyDocument::Cut> BodyDocument::NextCut() const {
+  for (const Placed& t : tables_) {
+    const QRectF r = doc_.documentLayout()->frameBoundingRect(t.table);
+    if (PageOf(r.top()) == PageOf(r.bottom() - 2)) continue;
+    const int rows = std::min(RowsOnFirstPage(t), t.table->rows() - 1 - kLeastRows);
+    if (rows >= kLeastRows) return Cut{t.number, t.part, t.first + rows};
+  }
+  return std::nullopt;
+}
+
+QList<double> BodyDocument::FigureHeights() const {
+  QList<double> heights;
+  for (int position : figures_) {
+    QTextCursor object(doc_.findBlock(position));
+    object.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    heights << PictureObjects::SizeOf(object.charFormat()).height();
+  }
+  return heights;
+}
+
+QTextBlockFormat BodyDocument::Paragraph(Qt::Alignment alignment, bool indent) const {
+  QTextBlockFormat f;
+  f.setAlignment(alignment);
+  if (indent) f.setTextIndent(Pt(kIndent));
+  // Fixed, a line never reaches past the page it is set on.
+  f.setLineHeight(Pt(kLinePitch), QTextBlockFormat::FixedHeight);
+  return f;
+}
+
+void BodyDocument::Block(QTextCursor& c, const QTextBlockFormat& f, const QString& text, const QTextCharFormat& chars,
+                         bool keepWithNext) {
+  if (!emptyBlock_) c.insertBlock(f, chars);
+  else c.setBlockFormat(f);
+  emptyBlock_ = false;
+  c.insertText(text, chars);
+  if (keepWithNext) keep_ << c.block().position();
+}
+
+void BodyDocument::Add(QTextCursor& c, const ReportHeading& h) {
+  QTextBlockFormat f = Paragraph(Qt::AlignLeft, true);
+  f.setHeadingLevel(1);
+  f.setTopMargin(Pt(kHeadingAbove));
+  f.setBottomMargin(Pt(kHeadingBelow));
+  QTextCharFormat bold = text_;
+  bold.setFontPointSize(kHeadingPoints);
+  bold.setFontWeight(QFont::Bold);
+  Block(c, f, h.text, bold, true);
+}
+
+void BodyDocument::Add(QTextCursor& c, const ReportParagraph& p) {
+  Block(c, Paragraph(Qt::AlignJustify, true), p.text, text_);
+}
+
+void BodyDocument::Add(QTextCursor& c, const ReportPicture& p) {
+  const QImage image = p.image;
+  Object(c, [image](QPaintDevice& d, QSize s) { QPainter(&d).drawImage(QRect(QPoint(), s), image); }, p.size, false);
+}
+
+void BodyDocument::Add(QTextCursor& c, const ReportFigure& f) {
+  if (!emptyBlock_) keep_ << c.block().position();  // as before a table
+  Object(c, f.draw, QSizeF(kBodyWidth, f.height > 0 ? f.height : kBodyWidth * kFigureAspect), true);
+  figures_ << c.block().position();
+  QTextBlockFormat caption = Paragraph(Qt::AlignHCenter, false);
+  caption.setTopMargin(Pt(4));
+  caption.setBottomMargin(Pt(8));
+  Block(c, caption, f.Caption(), text_);
+}
+
+void BodyDocument::Object(QTextCursor& c, const Drawing& draw, QSizeF size, bool keepWithNext) {
+  QTextBlockFormat f;
+  f.setAlignment(Qt::AlignHCenter);
+  f.setTopMargin(Pt(6));
+  f.setBottomMargin(Pt(6));
+  Block(c, f, QString(QChar::ObjectReplacementCharacter), objects_.Format(draw, size), keepWithNext);
+}
+
+void BodyDocument::Add(QTextCursor& c, const ReportTable& t) {
+  const TableShape shape = ShapeOf(t);
+  QTextCharFormat chars = text_;
+  chars.setFontPointSize(shape.points);
+  // The text before a table, which names it, goes with it.
+  if (!emptyBlock_) keep_ << c.block().position();
+  for (const TablePiece& piece : PiecesOf(t, shape)) {
+    QTextBlockFormat caption = Paragraph(Qt::AlignLeft, false);
+    caption.setTopMargin(Pt(8));
+    caption.setBottomMargin(Pt(2));
+    if (piece.newPage) caption.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    Block(c, caption, piece.continued ? t.Continued() : t.Caption(), text_, true);
+    const int captionAt = c.block().position();
+    Piece(c, t, shape.parts[piece.part], piece.first, piece.last, chars);
+    tables_.back() = Placed{tables_.back().table, t.number, piece.part, piece.first, captionAt};
+  }
+}
+
+void BodyDocument::Piece(QTextCursor& c, const ReportTable& t, const TablePart& part, int first, int last,
+                         const QTextCharFormat& chars) {
+  QTextTableFormat f;
+  // Collapsed, the cells' borders are single lines.
+  f.setBorderCollapse(true);
+  f.setBorder(Pt(kRule));
+  f.setBorderBrush(Qt::black);
+  f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+  f.setCellSpacing(0);
+  f.setCellPadding(Pt(kCellPadding));
+  f.setHeaderRowCount(1);
+  f.setAlignment(Qt::AlignLeft);
+  QList<QTextLength> widths;
+  for (double w : part.widths) widths << QTextLength(QTextLength::FixedLength, Pt(w));
+  f.setColumnWidthConstraints(widths);
+  QTextTable* table = c.insertTable(last - first + 1, int(part.columns.size()), f);
+  tables_ << Placed{table, t.number, 0, first, 0};
+  for (int r = 0; r <= last - first; ++r)
+    for (int i = 0; i < part.columns.size(); ++i) {
+      const int col = part.columns[i];
+      QTextBlockFormat cell;
+      if (r == 0) {
+        cell.setAlignment(Qt::AlignHCenter);
+      } else {
+        cell.setAlignment(col < t.stub ? Qt::AlignLeft : Qt::AlignRight);
+        cell.setNonBreakableLines(true);
+      }
+      QTextTableCell tableCell = table->cellAt(r, i);
+      QTextTableCellFormat ruled = tableCell.format().toTableCellFormat();
+      ruled.setBorder(Pt(kRule));
+      ruled.setBorderBrush(Qt::black);
+      ruled.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+      tableCell.setFormat(ruled);
+      QTextCursor at = tableCell.firstCursorPosition();
+      at.setBlockFormat(cell);
+      at.insertText(r == 0 ? t.header.value(col) : t.rows[first + r - 1].value(col), chars);
+    }
+  // The empty block after the table is the room below it: a margin of the table's own
+  // would have Qt repeat its header row on the next page when the margin reaches there.
+  c.movePosition(QTextCursor::End);
+  QTextBlockFormat room;
+  room.setLineHeight(Pt(10), QTextBlockFormat::FixedHeight);
+  c.setBlockFormat(room);
+  emptyBlock_ = false;
+}
+
+// A heading, a caption above its table and a figure above its caption start a new
+// page rather than end one, and so does the caption of a table of at most half a page
+// that would be split, or of one that would leave fewer than two rows on its first
+// page; a figure is fitted to its page where it can be: laid out again after each
+// change, until nothing changes.
+void BodyDocument::KeepWithNext() {
+  QAbstractTextDocumentLayout* layout = doc_.documentLayout();
+  const auto top = [&](const QTextBlock& b) { return PageOf(layout->blockBoundingRect(b).top()); };
+  const auto split = [&](const Placed& t) {
+    const QRectF r = layout->frameBoundingRect(t.table);
+    if (PageOf(r.top()) == PageOf(r.bottom() - 2)) return false;
+    return r.height() <= PageHeight() / 2 || RowsOnFirstPage(t) < kLeastRows;
+  };
+  for (bool moved = true; moved;) {
+    if (FitFigure()) continue;
+    moved = false;
+    QList<int> starts;
+    for (int position : keep_) {
+      const QTextBlock block = doc_.findBlock(position);
+      if (block.next().isValid() && top(block) != top(block.next())) starts << position;
+    }
+    for (const Placed& t : tables_)
+      if (split(t)) starts << t.caption;
+    for (int position : starts) {
+      // A chain of blocks kept with their next ones moves from its first.
+      QTextBlock block = doc_.findBlock(position);
+      while (block.previous().isValid() && keep_.contains(block.previous().position())) block = block.previous();
+      QTextBlockFormat f = block.blockFormat();
+      if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) continue;
+      f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+      QTextCursor(block).setBlockFormat(f);
+      moved = true;
+      break;
+    }
+  }
+}
+
+// Where a block's content ends: a table's last cell ends with the table.
+double BodyDocument::Bottom(const QTextBlock& block) const {
+  if (QTextTable* table = QTextCursor(block).currentTable()) return doc_.documentLayout()->frameBoundingRect(table).bottom();
+  return doc_.documentLayout()->blockBoundingRect(block).bottom();
+}
+
+// A figure that does not fit below what comes before it would leave the rest of that
+// page empty: it is made lower to fit there, down to kFigureAspectLeast of its width.
+bool BodyDocument::FitFigure() {
+  for (int position : figures_) {
+    const QTextBlock block = doc_.findBlock(position);
+    const QTextLayout& line = *block.layout();
+    const double top = line.position().y() + line.lineAt(0).y();
+    const double end = Bottom(block.previous()) - 2;
+    if (PageOf(top) == PageOf(end)) continue;
+    const QTextBlockFormat f = block.blockFormat();
+    const double caption = doc_.documentLayout()->blockBoundingRect(block.next()).height();
+    const double room = (PageOf(end) + 1) * PageHeight() - end - f.topMargin() - f.bottomMargin() - caption - Pt(4);
+    QTextCursor object(block);
+    object.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    QTextCharFormat chars = object.charFormat();
+    const QSizeF size = PictureObjects::SizeOf(chars);
+    if (room / u_ < size.width() * kFigureAspectLeast || room / u_ >= size.height()) continue;
+    PictureObjects::Resize(chars, QSizeF(size.width(), room / u_));
+    object.setCharFormat(chars);
+    return true;
+  }
+  return false;
+}
+
+ReportContent PagedContent(ReportContent content) {
+  QBuffer sink;
+  sink.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&sink);
+  SetUpPdfPages(writer);
+  for (;;) {
+    const BodyDocument body(content, writer);
+    if (const std::optional<BodyDocument::Cut> cut = body.NextCut()) {
+      for (ReportBlock& block : content.blocks)
+        if (auto* t = std::get_if<ReportTable>(&block); t && t->number == cut->table) {
+          while (t->breaks.size() <= cut->part) t->breaks.append(QList<int>());
+          t->breaks[cut->part] << cut->row;
+        }
+      continue;
+    }
+    const QList<double> heights = body.FigureHeights();
+    qsizetype figure = 0;
+    for (ReportBlock& block : content.blocks)
+      if (auto* f = std::get_if<ReportFigure>(&block)) f->height = heights.value(figure++);
+    return content;
+  }
+}
+
+}  // namespace rgr
