@@ -63,19 +63,26 @@ double BodyDocument::PageHeight() const { return kBodyHeight * u_; }
 // short of a page's top.
 int BodyDocument::PageOf(double y) const { return int(std::floor((y + 1) / PageHeight())); }
 
+int BodyDocument::PageOfRow(const Placed& t, int row) const {
+  return PageOf(doc_.documentLayout()->blockBoundingRect(t.table->cellAt(row, 0).firstCursorPosition().block()).top());
+}
+
 int BodyDocument::RowsOnFirstPage(const Placed& t) const {
-  QAbstractTextDocumentLayout* layout = doc_.documentLayout();
-  const int page = PageOf(layout->frameBoundingRect(t.table).top());
+  const int page = PageOf(doc_.documentLayout()->frameBoundingRect(t.table).top());
   int rows = 0;
-  for (int row = 1; row < t.table->rows(); ++row, ++rows)
-    if (PageOf(layout->blockBoundingRect(t.table->cellAt(row, 0).firstCursorPosition().block()).top()) != page) break;
+  for (int row = 1; row < t.table->rows() && PageOfRow(t, row) == page; ++row) ++rows;
   return rows;
+}
+
+// By its rows: the table's frame ends with its lower rule, which may stand a little
+// past the page its last row is on.
+bool BodyDocument::Split(const Placed& t) const {
+  return PageOf(doc_.documentLayout()->frameBoundingRect(t.table).top()) != PageOfRow(t, t.table->rows() - 1);
 }
 
 std::optional<BodyDocument::Cut> BodyDocument::NextCut() const {
   for (const Placed& t : tables_) {
-    const QRectF r = doc_.documentLayout()->frameBoundingRect(t.table);
-    if (PageOf(r.top()) == PageOf(r.bottom() - 2)) continue;
+    if (!Split(t)) continue;
     const int rows = std::min(RowsOnFirstPage(t), t.table->rows() - 1 - kLeastRows);
     if (rows >= kLeastRows) return Cut{t.number, t.part, t.first + rows};
   }
@@ -154,20 +161,24 @@ void BodyDocument::Add(QTextCursor& c, const ReportTable& t) {
   chars.setFontPointSize(shape.points);
   // The text before a table, which names it, goes with it.
   if (!emptyBlock_) keep_ << c.block().position();
-  for (const TablePiece& piece : PiecesOf(t, shape)) {
+  const QList<TablePiece> pieces = PiecesOf(t, shape);
+  for (qsizetype i = 0; i < pieces.size(); ++i) {
+    const TablePiece& piece = pieces[i];
     QTextBlockFormat caption = Paragraph(Qt::AlignLeft, false);
     caption.setTopMargin(Pt(8));
     caption.setBottomMargin(Pt(2));
-    if (piece.newPage) caption.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     Block(c, caption, piece.continued ? t.Continued() : t.Caption(), text_, true);
     const int captionAt = c.block().position();
-    Piece(c, t, shape.parts[piece.part], piece.first, piece.last, chars);
+    // A page's cut is where the rows filled their page: the continuation goes on to the
+    // next one by itself, and the room would take a line there.
+    const bool cut = i + 1 < pieces.size() && pieces[i + 1].newPage;
+    Piece(c, t, shape.parts[piece.part], piece.first, piece.last, chars, cut ? 0 : 10);
     tables_.back() = Placed{tables_.back().table, t.number, piece.part, piece.first, captionAt};
   }
 }
 
 void BodyDocument::Piece(QTextCursor& c, const ReportTable& t, const TablePart& part, int first, int last,
-                         const QTextCharFormat& chars) {
+                         const QTextCharFormat& chars, double room) {
   QTextTableFormat f;
   // Collapsed, the cells' borders are single lines.
   f.setBorderCollapse(true);
@@ -206,9 +217,9 @@ void BodyDocument::Piece(QTextCursor& c, const ReportTable& t, const TablePart& 
   // The empty block after the table is the room below it: a margin of the table's own
   // would have Qt repeat its header row on the next page when the margin reaches there.
   c.movePosition(QTextCursor::End);
-  QTextBlockFormat room;
-  room.setLineHeight(Pt(10), QTextBlockFormat::FixedHeight);
-  c.setBlockFormat(room);
+  QTextBlockFormat below;
+  below.setLineHeight(Pt(room), QTextBlockFormat::FixedHeight);
+  c.setBlockFormat(below);
   emptyBlock_ = false;
 }
 
@@ -219,11 +230,10 @@ void BodyDocument::Piece(QTextCursor& c, const ReportTable& t, const TablePart& 
 // change, until nothing changes.
 void BodyDocument::KeepWithNext() {
   QAbstractTextDocumentLayout* layout = doc_.documentLayout();
-  const auto top = [&](const QTextBlock& b) { return PageOf(layout->blockBoundingRect(b).top()); };
+  const auto top = [&](const QTextBlock& b) { return PageOf(LineTop(b)); };
   const auto split = [&](const Placed& t) {
-    const QRectF r = layout->frameBoundingRect(t.table);
-    if (PageOf(r.top()) == PageOf(r.bottom() - 2)) return false;
-    return r.height() <= PageHeight() / 2 || RowsOnFirstPage(t) < kLeastRows;
+    return Split(t) &&
+           (layout->frameBoundingRect(t.table).height() <= PageHeight() / 2 || RowsOnFirstPage(t) < kLeastRows);
   };
   for (bool moved = true; moved;) {
     if (FitFigure()) continue;
@@ -249,6 +259,13 @@ void BodyDocument::KeepWithNext() {
   }
 }
 
+// Where a block's first line stands: a line that does not fit its page is moved to the
+// next one within its block, whose own top stays behind.
+double BodyDocument::LineTop(const QTextBlock& block) const {
+  const QTextLayout& lines = *block.layout();
+  return doc_.documentLayout()->blockBoundingRect(block).top() + (lines.lineCount() > 0 ? lines.lineAt(0).y() : 0);
+}
+
 // Where a block's content ends: a table's last cell ends with the table.
 double BodyDocument::Bottom(const QTextBlock& block) const {
   if (QTextTable* table = QTextCursor(block).currentTable()) return doc_.documentLayout()->frameBoundingRect(table).bottom();
@@ -260,12 +277,13 @@ double BodyDocument::Bottom(const QTextBlock& block) const {
 bool BodyDocument::FitFigure() {
   for (int position : figures_) {
     const QTextBlock block = doc_.findBlock(position);
-    const QTextLayout& line = *block.layout();
-    const double top = line.position().y() + line.lineAt(0).y();
+    const double top = LineTop(block);
     const double end = Bottom(block.previous()) - 2;
     if (PageOf(top) == PageOf(end)) continue;
     const QTextBlockFormat f = block.blockFormat();
-    const double caption = doc_.documentLayout()->blockBoundingRect(block.next()).height();
+    // The caption's lines are as high as its format sets them, not as its face's.
+    const QTextBlockFormat below = block.next().blockFormat();
+    const double caption = below.lineHeight() * block.next().lineCount() + below.topMargin() + below.bottomMargin();
     const double room = (PageOf(end) + 1) * PageHeight() - end - f.topMargin() - f.bottomMargin() - caption - Pt(4);
     QTextCursor object(block);
     object.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);

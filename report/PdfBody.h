@@ -44,8 +44,11 @@ class BodyDocument {
   double Pt(double points) const { return points * u_; }
   double PageHeight() const;
   int PageOf(double y) const;
+  int PageOfRow(const Placed& t, int row) const;
   // The piece's body rows that stand on the page it starts on.
   int RowsOnFirstPage(const Placed& t) const;
+  // Whether its rows stand on more than one page.
+  bool Split(const Placed& t) const;
 
   QTextBlockFormat Paragraph(Qt::Alignment alignment, bool indent) const;
   void Block(QTextCursor& c, const QTextBlockFormat& f, const QString& text, const QTextCharFormat& chars,
@@ -56,9 +59,11 @@ class BodyDocument {
   void Add(QTextCursor& c, const ReportFigure& f);
   void Add(QTextCursor& c, const ReportTable& t);
   void Object(QTextCursor& c, const Drawing& draw, QSizeF size, bool keepWithNext);
+  // `room`: points of space below it.
   void Piece(QTextCursor& c, const ReportTable& t, const TablePart& part, int first, int last,
-             const QTextCharFormat& chars);
+             const QTextCharFormat& chars, double room);
   void KeepWithNext();
+  double LineTop(const QTextBlock& block) const;
   double Bottom(const QTextBlock& block) const;
   bool FitFigure();
 

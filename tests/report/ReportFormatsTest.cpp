@@ -168,6 +168,14 @@ class ReportFormatsTest : public QObject {
       QVERIFY2(!seen.contains(line), qPrintable("twice: " + line));
       seen << line;
     }
+    // A table cut by its page fills that page: none but the last is left half empty.
+    const QList<Word> words = Words(pdf);
+    for (int page = 2; page < Pages(pdf); ++page) {
+      double lowest = 0;
+      for (const Word& w : words)
+        if (w.page == page && w.box.bottom() < 277 * kMm) lowest = std::max(lowest, w.box.bottom());
+      QVERIFY2(lowest > 297 * kMm / 2, qPrintable(QString("page %1 ends at %2 pt").arg(page).arg(lowest)));
+    }
     const int continuations = ExpectContinuationsAboveTwoRows(pdf);
     QVERIFY(continuations >= (report == "long" ? 1 : 0));
   }

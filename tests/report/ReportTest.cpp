@@ -329,6 +329,32 @@ class ReportTest : public QObject {
     QVERIFY(marked.captured(1).toInt() >= 3);
   }
 
+  // The save dialog's third filter, or a name typed with its extension under another.
+  void docxFromTheWindow_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("format");
+    QTest::newRow("its filter") << "chosen.docx" << 2;
+    QTest::newRow("its extension typed") << "typed.docx" << 0;
+  }
+  void docxFromTheWindow() {
+    QFETCH(QString, name);
+    QFETCH(int, format);
+    TypeEntries(*form_.get(), Example());
+    Press(form_->Button2);
+    const QString docx = Save(name, format);
+    const QString text = Output("/usr/bin/python3", {"-c", R"py(
+import sys, zipfile, re
+z = zipfile.ZipFile(sys.argv[1])
+for p in re.findall(r'<w:p>.*?</w:p>', z.read("word/document.xml").decode()):
+    print("".join(re.findall(r'<w:t[^>]*>([^<]*)</w:t>', p)))
+print("title:", re.search(r'<dc:title>([^<]*)<', z.read("docProps/core.xml").decode()).group(1))
+)py", docx});
+    ExpectAll(text, Expected(Example(), "Интеграл найден за 6 итераций"));
+    ExpectAll(text, {"1 Постановка задачи\n", "Таблица 2 — Проходы интеграла\n",
+                     "Рисунок 2 — График функции y(x, a, b) при значениях параметра A\n",
+                     "title: Вычисление таблицы значений функции\n"});
+  }
+
   void odtOpensAndPrintsInLibreOffice() {
     const QString office = QStandardPaths::findExecutable("libreoffice");
     if (office.isEmpty()) QSKIP("LibreOffice is not installed: the ODT is not opened in a word processor here");
