@@ -78,9 +78,10 @@ QByteArray DocxStyles() {
       {kTableContents, "Table Contents", {Align("left"), Spacing(0, 0, single)}, {}},
       {kTableHeading, "Table Heading", {Align("center"), Spacing(0, 0, single)}, {}},
       {kTableNumber, "Table Number", {Align("right"), Spacing(0, 0, single)}, {}},
-      {kTitleKind, "Title Kind", {Align("center"), Spacing(70 * kPointsPerMm, 0, single)}, {Size(14)}},
-      {kTitle, "Title", {Align("center"), Spacing(10 * kPointsPerMm, 0, single)}, {{"w:b"}, Size(16)}},
+      {kTitleKind, "Title Kind", {Align("center"), Spacing(kTitleKindTop, 0, single)}, {Size(kTitleKindPoints)}},
+      {kTitle, "Title", {Align("center"), Spacing(kTitleTitleGap, 0, single)}, {{"w:b"}, Size(kTitlePoints)}},
       {kTitleFoot, "Title Foot", {Align("center"), Spacing(0, 0, single)}, {}},
+      {kTitleHead, "Title Head", {Align("center"), Spacing(0, 0, single)}, {}},
       {kSpace, "Space", {Spacing(0, 0, single)}, {}},
       {"Footer", "footer", {Align("center"), Spacing(0, 0, single)}, {}},
   };

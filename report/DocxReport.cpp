@@ -69,7 +69,8 @@ class DocumentXml {
   }
 
   void TitlePage(const ReportContent& c) {
-    Paragraph(kTitleKind, c.kind.toUpper());
+    for (const QString& line : c.Head()) Paragraph(kTitleHead, line);
+    Paragraph(kTitleKind, c.kind.toUpper(), [&] { Empty(w_, "w:spacing", {"w:before", Twips(c.KindGap())}); });
     Paragraph(kTitle, c.title);
     Space(kTitleBlockGap);
     const double block = kBodyWidth * kTitleBlockShare;
@@ -84,8 +85,7 @@ class DocumentXml {
       w_.writeEndElement();
     }
     w_.writeEndElement();
-    Paragraph(kTitleFoot, c.Colophon(), [&] { Empty(w_, "w:spacing", {"w:before", Twips(45 * kPointsPerMm)}); });
-    Paragraph(kTitleFoot, c.Year());
+    Paragraph(kTitleFoot, c.Foot(), [&] { Empty(w_, "w:spacing", {"w:before", Twips(c.FootGap())}); });
     first_ = true;
   }
 

@@ -53,7 +53,12 @@ class ContentXml {
   }
 
   void TitlePage(const ReportContent& c) {
-    Paragraph("PFirst", c.kind.toUpper());
+    // The first paragraph opens the title page's own page style.
+    const QStringList head = c.Head();
+    for (qsizetype i = 0; i < head.size(); ++i) Paragraph(i == 0 ? "PFirst" : odt::kTitleHead, head[i]);
+    Paragraph(head.isEmpty() ? "PKindFirst" : "PKind", c.kind.toUpper());
+    kindGap_ = c.KindGap();
+    footGap_ = c.FootGap();
     Paragraph(odt::kTitle, c.title);
     Start(w_, "table:table", {"table:name", "Титульный лист", "table:style-name", "TBlock"});
     Empty(w_, "table:table-column", {"table:style-name", "TBlock.1"});
@@ -66,8 +71,7 @@ class ContentXml {
       w_.writeEndElement();
     }
     w_.writeEndElement();
-    Paragraph("PFoot", c.Colophon());
-    Paragraph(odt::kTitleFoot, c.Year());
+    Paragraph("PFoot", c.Foot());
   }
   void Cell(const QString& cellStyle, const QString& paragraphStyle, const QString& text) {
     Start(w_, "table:table-cell", {"table:style-name", cellStyle, "office:value-type", "string"});
@@ -145,8 +149,10 @@ class ContentXml {
       if (!text.isEmpty()) Empty(w, "style:text-properties", text);
       w.writeEndElement();
     };
-    paragraph("PFirst", odt::kTitleKind, {}, {}, odt::kFirstPage);
-    paragraph("PFoot", odt::kTitleFoot, {"fo:margin-top", Points(45 * kPointsPerMm)});
+    paragraph("PFirst", odt::kTitleHead, {}, {}, odt::kFirstPage);
+    paragraph("PKind", odt::kTitleKind, {"fo:margin-top", Points(kindGap_)});
+    paragraph("PKindFirst", odt::kTitleKind, {"fo:margin-top", Points(kindGap_)}, {}, odt::kFirstPage);
+    paragraph("PFoot", odt::kTitleFoot, {"fo:margin-top", Points(footGap_)});
     paragraph("PBody", odt::kHeading, {}, {}, odt::kPage);
     paragraph("PContinued", odt::kTableCaption, {"fo:break-before", "page"});
     for (int points : sizes_)
@@ -197,6 +203,7 @@ class ContentXml {
   QXmlStreamWriter w_;
   OdtPackage& package_;
   int pictures_ = 0;
+  double kindGap_ = 0, footGap_ = 0;
   std::set<int> sizes_;
   struct Columns {
     QList<double> widths;

@@ -52,11 +52,12 @@ QByteArray OdtStyles() {
       {odt::kTableContents, "Table Contents", {"fo:text-align", "start"}, {}},
       {odt::kTableHeading, "Table Heading", {"fo:text-align", "center"}, {}},
       {odt::kTableNumber, "Table Number", {"fo:text-align", "end"}, {}},
-      {odt::kTitleKind, "Title Kind", {"fo:text-align", "center", "fo:margin-top", Points(70 * kPointsPerMm)},
-       {"fo:font-size", "14pt"}},
-      {odt::kTitle, "Title", {"fo:text-align", "center", "fo:margin-top", Points(10 * kPointsPerMm)},
-       {"fo:font-size", "16pt", "fo:font-weight", "bold"}},
+      {odt::kTitleKind, "Title Kind", {"fo:text-align", "center", "fo:margin-top", Points(kTitleKindTop)},
+       {"fo:font-size", Points(kTitleKindPoints)}},
+      {odt::kTitle, "Title", {"fo:text-align", "center", "fo:margin-top", Points(kTitleTitleGap)},
+       {"fo:font-size", Points(kTitlePoints), "fo:font-weight", "bold"}},
       {odt::kTitleFoot, "Title Foot", {"fo:text-align", "center"}, {}},
+      {odt::kTitleHead, "Title Head", {"fo:text-align", "center"}, {}},
       {"Footer", "Footer", {"fo:text-align", "center", "fo:line-height", "100%"}, {}},
   };
 

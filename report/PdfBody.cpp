@@ -83,7 +83,9 @@ bool BodyDocument::Split(const Placed& t) const {
 std::optional<BodyDocument::Cut> BodyDocument::NextCut() const {
   for (const Placed& t : tables_) {
     if (!Split(t)) continue;
-    const int rows = std::min(RowsOnFirstPage(t), t.table->rows() - 1 - kLeastRows);
+    // A row fewer than the page holds: the table's lower rule must end on it too, or Qt
+    // carries its header row over alone.
+    const int rows = std::min(RowsOnFirstPage(t) - 1, t.table->rows() - 1 - kLeastRows);
     if (rows >= kLeastRows) return Cut{t.number, t.part, t.first + rows};
   }
   return std::nullopt;

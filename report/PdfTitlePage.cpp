@@ -39,16 +39,19 @@ void DrawTitlePage(QPainter& painter, const ReportContent& content, double u) {
   painter.scale(u, u);  // points from here on
   const QRectF body(kLeft, kTop, kBodyWidth, kBodyHeight);
 
-  painter.setFont(Font(14));
-  double y = Text(painter, body, kTop + 70 * kPointsPerMm, content.kind.toUpper(), Qt::AlignHCenter);
-  painter.setFont(Font(16, true));
-  Text(painter, body, y + 10 * kPointsPerMm, content.title, Qt::AlignHCenter);
+  // Set down the page as a word processor sets the same paragraphs.
+  painter.setFont(Font(int(kTextPoints)));
+  double y = kTop;
+  for (const QString& line : content.Head()) y = Text(painter, body, y, line, Qt::AlignHCenter);
+  painter.setFont(Font(int(kTitleKindPoints)));
+  y = Text(painter, body, y + content.KindGap(), content.kind.toUpper(), Qt::AlignHCenter);
+  painter.setFont(Font(int(kTitlePoints), true));
+  y = Text(painter, body, y + kTitleTitleGap, content.title, Qt::AlignHCenter) + kTitleBlockGap;
 
   // The block: labels in a column, each value beside its label or a line to write on.
   painter.setFont(Font(int(kTextPoints)));
   const double left = body.right() - body.width() * kTitleBlockShare + kCellPadding;
   const QRectF values(left + kTitleLabelWidth, 0, body.right() - left - kTitleLabelWidth - kCellPadding, 0);
-  y = kTop + 150 * kPointsPerMm;
   const double line = painter.fontMetrics().height();
   for (const auto& [label, value] : content.StudentFields()) {
     painter.drawText(QRectF(left, y + kCellPadding, kTitleLabelWidth, line), Qt::AlignLeft | Qt::AlignTop, label + ':');
@@ -62,9 +65,7 @@ void DrawTitlePage(QPainter& painter, const ReportContent& content, double u) {
     }
   }
 
-  const double foot = body.bottom() - 3 * line;
-  Text(painter, body, foot, content.Colophon(), Qt::AlignHCenter);
-  Text(painter, body, foot + 2 * line, content.Year(), Qt::AlignHCenter);
+  Text(painter, body, y + content.FootGap(), content.Foot(), Qt::AlignHCenter);
   painter.restore();
 }
 

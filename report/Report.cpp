@@ -27,10 +27,17 @@ QByteArray ReportOdt(const ReportParts& parts) { return OdtOf(PagedContent(Conte
 
 QByteArray ReportDocx(const ReportParts& parts) { return DocxOf(PagedContent(ContentOf(parts))); }
 
+QByteArray ReportIn(ReportFormat format, const ReportParts& parts) {
+  switch (format) {
+    case ReportFormat::Pdf: return ReportPdf(parts);
+    case ReportFormat::Odt: return ReportOdt(parts);
+    case ReportFormat::Docx: return ReportDocx(parts);
+  }
+  return {};
+}
+
 void SaveReport(const QString& path, const ReportParts& parts, ReportFormat format) {
-  const QByteArray report = format == ReportFormat::Pdf   ? ReportPdf(parts)
-                            : format == ReportFormat::Odt ? ReportOdt(parts)
-                                                          : ReportDocx(parts);
+  const QByteArray report = ReportIn(format, parts);
   if (report.isEmpty()) throw SaveError(path, QStringLiteral("не удалось подготовить отчёт"));
   SaveFile(path, report);
 }

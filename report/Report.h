@@ -39,6 +39,7 @@ std::optional<ReportFormat> ReportFormatOf(const QString& extension);
 QByteArray ReportPdf(const ReportParts& parts);
 QByteArray ReportOdt(const ReportParts& parts);
 QByteArray ReportDocx(const ReportParts& parts);
+QByteArray ReportIn(ReportFormat format, const ReportParts& parts);
 
 // The report in `format` into `path`, whole or not at all; throws SaveError.
 void SaveReport(const QString& path, const ReportParts& parts, ReportFormat format);

@@ -1,6 +1,7 @@
 #include "ReportContent.h"
 
 #include <QDateTime>
+#include <cmath>
 
 #include "Report.h"
 #include "ReportPlots.h"
@@ -8,6 +9,7 @@
 #include "report/RecordTexts.h"
 #include "run/RunRecord.h"
 #include "run/WindowShape.h"
+#include "TableShape.h"
 
 namespace rgr {
 
@@ -52,16 +54,50 @@ QString ReportTable::Caption() const { return QStringLiteral("Таблица %1 
 QString ReportTable::Continued() const { return QStringLiteral("Продолжение таблицы %1").arg(number); }
 QString ReportFigure::Caption() const { return QStringLiteral("Рисунок %1 — %2").arg(number).arg(title); }
 
-QString ReportContent::Colophon() const {
-  return QStringLiteral("Дата расчёта: %1. Программа %2").arg(when.toString(QStringLiteral("dd.MM.yyyy HH:mm")), program);
+QStringList ReportContent::Head() const {
+  QStringList lines{student.organisation, student.department, student.discipline};
+  lines.removeAll(QString());
+  return lines;
 }
-QString ReportContent::Year() const { return when.toString(QStringLiteral("yyyy")); }
+
+QString ReportContent::Foot() const {
+  const QString year = when.toString(QStringLiteral("yyyy"));
+  return student.city.isEmpty() ? year : student.city + ' ' + year;
+}
 
 QList<std::pair<QString, QString>> ReportContent::StudentFields() const {
   return {{QStringLiteral("Выполнил(а)"), student.author},
           {QStringLiteral("Группа"), student.group},
           {QStringLiteral("Вариант"), student.variant},
           {QStringLiteral("Проверил(а)"), student.checker}};
+}
+
+namespace {
+// Lines of `text` at `points` across the text's width, set single, as a word processor
+// sets them: 1.15 of the size each.
+double Height(const QString& text, double points) {
+  return std::max(1.0, std::ceil(TextWidth(text, points) / page::kBodyWidth)) * 1.15 * points;
+}
+}  // namespace
+
+double ReportContent::KindGap() const {
+  double head = 0;
+  for (const QString& line : Head()) head += Height(line, page::kTextPoints);
+  return std::max(page::kTitleKindTop - head, page::kTitleTitleGap);
+}
+
+double ReportContent::FootGap() const {
+  using namespace page;
+  double above = KindGap() + Height(kind, kTitleKindPoints) + kTitleTitleGap + Height(title, kTitlePoints) + kTitleBlockGap;
+  for (const QString& line : Head()) above += Height(line, kTextPoints);
+  for (const auto& field : StudentFields())
+    above += std::max(1.0, std::ceil(TextWidth(field.second, kTextPoints) /
+                                     (kBodyWidth * kTitleBlockShare - kTitleLabelWidth - 2 * kCellPadding))) *
+                 1.15 * kTextPoints +
+             2 * kCellPadding;
+  // Two lines short of the last: a word processor's rules and rows come out a little
+  // higher than measured here, and a foot pushed over would leave a page of its own.
+  return std::max(kBodyHeight - above - 3 * Height(Foot(), kTextPoints), 0.0);
 }
 
 ReportContent ContentOf(const ReportParts& parts) {
@@ -89,6 +125,9 @@ ReportContent ContentOf(const ReportParts& parts) {
   b.Table(QStringLiteral("Исходные данные"), {QStringLiteral("Величина"), QStringLiteral("Значение")}, entries);
 
   b.Section(QStringLiteral("Результаты"));
+  b.Paragraph(QStringLiteral("Расчёт выполнен %1 в %2 программой %3.")
+                  .arg(content.when.toString(QStringLiteral("dd.MM.yyyy")), content.when.toString(QStringLiteral("HH:mm")),
+                       content.program));
   b.Paragraph(Text(EndingText(run)));
   b.Paragraph(QStringLiteral("Сообщение программы: ") + OrDash(run.box.text));
   b.Paragraph(QStringLiteral("Интеграл: ") + OrDash(run.integral));

@@ -60,11 +60,17 @@ struct ReportContent {
   QString program; // name and version
   std::vector<ReportBlock> blocks;
 
-  // The title page's foot: "Дата расчёта: 05.03.2025 14:02. Программа rgr 1.0.0", and the year.
-  QString Colophon() const;
-  QString Year() const;
+  // The title page's top lines: the organisation, department and discipline given.
+  QStringList Head() const;
+  // The title page's foot: the city, if given, and the year of the run.
+  QString Foot() const;
   // The title page's block, label and value, in order.
   QList<std::pair<QString, QString>> StudentFields() const;
+  // The title page's lengths in points, the same in each format: above the kind of work
+  // (its top lines taken from its 70 mm), and between the block and the foot, which
+  // brings the foot to the page's last line.
+  double KindGap() const;
+  double FootGap() const;
 };
 
 ReportContent ContentOf(const ReportParts& parts);

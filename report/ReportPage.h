@@ -32,8 +32,11 @@ inline constexpr double kHeadingAbove = 12, kHeadingBelow = 6;
 // A figure is as wide as the text and this much of its width high.
 inline constexpr double kFigureAspect = 0.58;
 
-// The title page's block of the student's fields stands at the right, this share of the
-// text's width, its labels in a column this wide; it starts this far below the title.
+// The title page: the kind of work 70 mm below the top, in 14 points, the title 10 mm
+// below it in 16 bold; the block of the student's fields this far below the title, at
+// the right, this share of the text's width, its labels in a column this wide.
+inline constexpr double kTitleKindTop = 70 * kPointsPerMm, kTitleTitleGap = 10 * kPointsPerMm;
+inline constexpr double kTitleKindPoints = 14, kTitlePoints = 16;
 inline constexpr double kTitleBlockShare = 0.58;
 inline constexpr double kTitleLabelWidth = 32 * kPointsPerMm;
 inline constexpr double kTitleBlockGap = 60 * kPointsPerMm;

@@ -126,11 +126,18 @@ class Batch {
   bool WriteReport(const Variant& variant, const std::u16string& name, const RunRecord& run) {
     const BatchReports& reports = settings_.reports;
     const QString path = QDir(reports.folder).filePath(Text(name) + "." + ExtensionOf(reports.format));
-    TitleBlock student;
+    TitleBlock student = reports.title;
     student.author = Text(variant.name);
     student.variant = Text(variant.id);
-    student.group = Text(variant.group);
-    student.checker = Text(variant.checker);
+    const auto own = [](QString& field, const std::u16string& column) {
+      if (!column.empty()) field = Text(column);
+    };
+    own(student.group, variant.group);
+    own(student.checker, variant.checker);
+    own(student.organisation, variant.organisation);
+    own(student.department, variant.department);
+    own(student.discipline, variant.discipline);
+    own(student.city, variant.city);
     try {
       SaveReport(path, {student, PrintedFormulas(), run}, reports.format);
     } catch (const Error& e) {

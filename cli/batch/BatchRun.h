@@ -20,6 +20,7 @@ enum class BatchFormat { Jsonl, Csv };
 struct BatchReports {
   QString folder;  // empty: no reports
   ReportFormat format = ReportFormat::Pdf;
+  TitleBlock title;  // for the whole class; a variant's own field wins over each
 };
 
 struct BatchSettings {

@@ -3,7 +3,7 @@
 // no text twice, a table's continuation only inside the text and above at least two of
 // its rows, and, where LibreOffice is installed, the word processors' documents printed
 // by it: the title page's fields where the PDF has them and as many pages as the PDF,
-// within one. A short report and one of 26 passes, whose table runs over pages.
+// within one. A short report, one of 26 passes and one of 78, whose table runs over pages.
 #include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -138,14 +138,20 @@ class ReportFormatsTest : public QObject {
     // Eps of zero is never met: all 26 passes are made.
     const rgr::RunRecord long26 = Run({u"0", u"1", u"0", u"26", u"0,5", u"0,5", u"4", u"1", u"2", u"0,5"});
     QCOMPARE(long26.passes.size(), std::size_t(26));
-    for (const auto& [name, run] : {std::pair{"short", &example}, {"long", &long26}})
+    // Its passes three times over, numbered on: more than a page, and than a run makes in
+    // a test's time.
+    rgr::RunRecord longer = long26;
+    for (int round = 1; round <= 2; ++round)
+      for (rgr::RunRecord::Pass pass : long26.passes) {
+        pass.report.pass += 26 * round;
+        longer.passes.push_back(pass);
+      }
+    for (const auto& [name, run] : {std::pair{"short", &example}, {"long", &long26}, {"longer", &longer}})
       for (const rgr::ReportFormat format : {rgr::ReportFormat::Pdf, rgr::ReportFormat::Odt, rgr::ReportFormat::Docx}) {
         QFile file(Path(name, format));
         QVERIFY(file.open(QIODevice::WriteOnly));
         const rgr::ReportParts parts{{"Иванова А. Б.", "", "7", ""}, rgr::PrintedFormulas(), *run};
-        file.write(format == rgr::ReportFormat::Pdf   ? rgr::ReportPdf(parts)
-                   : format == rgr::ReportFormat::Odt ? rgr::ReportOdt(parts)
-                                                      : rgr::ReportDocx(parts));
+        file.write(rgr::ReportIn(format, parts));
       }
   }
 
@@ -153,6 +159,7 @@ class ReportFormatsTest : public QObject {
     QTest::addColumn<QString>("report");
     QTest::newRow("short") << "short";
     QTest::newRow("26 passes") << "long";
+    QTest::newRow("78 passes") << "longer";
   }
   void pdf() {
     QFETCH(QString, report);
@@ -177,7 +184,7 @@ class ReportFormatsTest : public QObject {
       QVERIFY2(lowest > 297 * kMm / 2, qPrintable(QString("page %1 ends at %2 pt").arg(page).arg(lowest)));
     }
     const int continuations = ExpectContinuationsAboveTwoRows(pdf);
-    QVERIFY(continuations >= (report == "long" ? 1 : 0));
+    QVERIFY(continuations >= (report == "longer" ? 2 : 0));
   }
 
   // The page's setup as a word processor reads it: 30, 15, 20 and 20 mm; in the DOCX
@@ -199,6 +206,8 @@ class ReportFormatsTest : public QObject {
     QTest::newRow("DOCX, 26 passes") << "long" << int(rgr::ReportFormat::Docx) << docx;
     QTest::newRow("ODT, short") << "short" << int(rgr::ReportFormat::Odt) << odt;
     QTest::newRow("ODT, 26 passes") << "long" << int(rgr::ReportFormat::Odt) << odt;
+    QTest::newRow("DOCX, 78 passes") << "longer" << int(rgr::ReportFormat::Docx) << docx;
+    QTest::newRow("ODT, 78 passes") << "longer" << int(rgr::ReportFormat::Odt) << odt;
   }
   void wordProcessorsSetup() {
     QFETCH(QString, report);
@@ -218,7 +227,7 @@ class ReportFormatsTest : public QObject {
     for (const QString& c : continued.filter("page break"))
       QVERIFY2(c.contains(QRegularExpression("^continued: page break ([2-9]|\\d\\d+) rows$")), qPrintable(c));
     const qsizetype cut = continued.filter("page break").size();
-    QVERIFY(report == "long" ? cut >= 1 : cut == 0);
+    QVERIFY(report == "longer" ? cut >= 1 : cut == 0);
   }
 
   void printedByLibreOffice_data() {
@@ -228,6 +237,7 @@ class ReportFormatsTest : public QObject {
     QTest::newRow("ODT, 26 passes") << "long" << int(rgr::ReportFormat::Odt);
     QTest::newRow("DOCX, short") << "short" << int(rgr::ReportFormat::Docx);
     QTest::newRow("DOCX, 26 passes") << "long" << int(rgr::ReportFormat::Docx);
+    QTest::newRow("DOCX, 78 passes") << "longer" << int(rgr::ReportFormat::Docx);
   }
   void printedByLibreOffice() {
     const QString office = QStandardPaths::findExecutable("libreoffice");

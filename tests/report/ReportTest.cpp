@@ -220,10 +220,14 @@ class ReportTest : public QObject {
     ExpectWholeOnALine(text, WholeTexts(*form_.Views().LastRun()));
     ExpectPageNumbers(pdf);
 
-    // The title page: the work, the four fields, the run's date and the program.
+    // The title page: the work, the four fields and the year; the run's date and the
+    // program in the text.
     const QString title = PageText(pdf, 1);
     ExpectAll(title, {"Вычисление таблицы значений функции", "Выполнил(а):", "Группа:", "Вариант:", "Проверил(а):",
-                      "Программа rgr 1.", QDateTime::currentDateTime().toString("dd.MM.yyyy")});
+                      QDateTime::currentDateTime().toString("yyyy")});
+    QVERIFY(!title.contains("программой"));
+    ExpectAll(text.simplified(), {"Расчёт выполнен " + QDateTime::currentDateTime().toString("dd.MM.yyyy") +
+                                  " в ", "программой rgr 1."});
     QVERIFY(!text.contains("Дормикан"));
 
     // A4, and no word outside the text's margins: 30 mm left, 15 mm right.
@@ -377,7 +381,7 @@ print("title:", re.search(r'<dc:title>([^<]*)<', z.read("docProps/core.xml").dec
   void theTitleBlockIsTheStudents() {
     TypeEntries(*form_.get(), Example());
     Press(form_->Button2);
-    const rgr::TitleBlock first{"Иванова А. Б.", "ПМ-21", "7", ""};
+    const rgr::TitleBlock first{"Иванова А. Б.", "ПМ-21", "7", "", "Московский университет", "Кафедра ВМ", "", "Москва"};
     {
       TitleBlockAnswer answer(first);
       ChosenSavePath chosen(folder_.filePath("first.pdf"), 0);
@@ -392,6 +396,10 @@ print("title:", re.search(r'<dc:title>([^<]*)<', z.read("docProps/core.xml").dec
     QVERIFY(title.contains(QRegularExpression("Группа:\\s+ПМ-21")));
     QVERIFY(title.contains(QRegularExpression("Вариант:\\s+7\\n")));
     QVERIFY(title.contains(QRegularExpression("Проверил\\(а\\):\\s*\\n")));
+    // The organisation and department at the top, the city above the year; an empty
+    // discipline left out.
+    QVERIFY2(title.contains(QRegularExpression("Московский университет\\s+Кафедра ВМ\\s+ОТЧЁТ")), qPrintable(title));
+    QVERIFY2(title.contains(QRegularExpression("Москва \\d{4}\\s*$")), qPrintable(title));
     QVERIFY(Output("pdfinfo", {folder_.filePath("first.pdf")}).contains(QRegularExpression("Author:\\s+Иванова А. Б.")));
 
     // The next save offers it again, and takes a change.

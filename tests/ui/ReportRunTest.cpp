@@ -40,7 +40,7 @@ class ReportRunTest : public QObject {
     const QDateTime when(QDate(2026, 1, 31), QTime(13, 45, 7));
     run.when = std::chrono::system_clock::time_point(std::chrono::milliseconds(when.toMSecsSinceEpoch()));
     const QString text = PdfText(run);
-    QVERIFY2(text.contains("Дата расчёта: 31.01.2026 13:45."), qPrintable(text.left(2000)));
+    QVERIFY2(text.contains("Расчёт выполнен 31.01.2026 в 13:45 программой rgr"), qPrintable(text.left(2000)));
   }
 
   // N = 20 writes a row X[20] past the window's grid: the report, which says its

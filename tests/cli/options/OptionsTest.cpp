@@ -91,6 +91,14 @@ INSTANTIATE_TEST_SUITE_P(
                  Batch("in", true, "r", "odt")},
         Accepted{"reports_for_a_word_processor", {"--batch", "--report-dir=r", "--report-format=docx"},
                  Batch("-", false, "r", "docx")},
+        Accepted{"title_page_for_the_class",
+                 {"--batch", "--organisation=МГУ", "--department", "Кафедра ВМ", "--discipline=Информатика",
+                  "--group=ПМ-21", "--checker=Петров П. П.", "--city=Москва"},
+                 [] {
+                   Options o = Batch();
+                   o.title = {"МГУ", "Кафедра ВМ", "Информатика", "Москва", "ПМ-21", "Петров П. П."};
+                   return o;
+                 }()},
         Accepted{"batch_with_a_summary_and_a_separator",
                  {"--batch", "v.csv", "--summary=s.csv", "--decimal-separator", ","},
                  [] {
