@@ -211,6 +211,18 @@ run --batch "$tmp/two" --report-dir "$tmp/"$'\xff' >"$tmp/out" 2>"$tmp/err"; che
 expect_in report-folder-not-in-UTF-8 "$tmp/err" "— не UTF-8, а отчёты пишутся только в папки с именами в UTF-8"
 expect_empty report-folder-not-in-UTF-8 "$tmp/out"
 
+# The title page for the class from the options, the file's own column winning.
+mkdir "$tmp/titled"
+printf 'Вариант;ФИО;Город;C;D;Eps;Km;Xn;Dx;N;An;Ak;Da\n1;Иванова;;0;1;0,001;20;0,5;0,5;4;1;2;0,5\n2;Петров;Тверь;0;1;0,001;20;0,5;0,5;4;1;2;0,5\n' >"$tmp/class"
+run --batch "$tmp/class" --report-dir "$tmp/titled" --organisation "Московский университет" --city=Москва \
+  --report-format docx >"$tmp/out" 2>"$tmp/err"
+check title-options 0 $?
+for report in "1-Иванова:Москва" "2-Петров:Тверь"; do
+  unzip -p "$tmp/titled/${report%%:*}.docx" word/document.xml >"$tmp/document"
+  expect_in title-options "$tmp/document" "Московский университет"
+  expect_in title-options "$tmp/document" "${report#*:} 20"
+done
+
 # A clean batch, reports and all, says nothing on standard error.
 for format in pdf odt docx; do
   mkdir "$tmp/quiet-$format"
