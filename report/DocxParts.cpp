@@ -69,7 +69,7 @@ QByteArray DocxStyles() {
   const Element indent{"w:ind", "w:firstLine", Twips(kIndent)};
   const Element keep{"w:keepNext"};
   const Style styles[] = {
-      {kText, "Body Text", {Align("both"), indent, Spacing(0, 0, oneAndAHalf)}, {}},
+      {kText, "Body Text", {{"w:keepLines"}, Align("both"), indent, Spacing(0, 0, oneAndAHalf)}, {}},
       {kHeading, "heading 1", {keep, Spacing(kHeadingAbove, kHeadingBelow, pitch), indent, {"w:outlineLvl", "w:val", "0"}},
        {{"w:b"}, Size(kHeadingPoints)}, kText},
       {kTableCaption, "Table Caption", {keep, Spacing(8, 2, oneAndAHalf)}, {}},

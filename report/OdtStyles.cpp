@@ -39,7 +39,8 @@ QByteArray OdtStyles() {
   const QString indent = Points(kIndent);
   const QStringList keep{"fo:keep-with-next", "always"};
   const ParagraphStyle styles[] = {
-      {odt::kText, "Text body", {"fo:text-align", "justify", "fo:text-indent", indent, "fo:line-height", line}, {}},
+      {odt::kText, "Text body",
+       {"fo:text-align", "justify", "fo:text-indent", indent, "fo:line-height", line, "fo:keep-together", "always"}, {}},
       {odt::kHeading, "Heading 1",
        QStringList{"fo:text-indent", indent, "fo:line-height", pitch, "fo:margin-top", Points(kHeadingAbove),
                    "fo:margin-bottom", Points(kHeadingBelow)} + keep,

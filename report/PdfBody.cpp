@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextTable>
+#include <algorithm>
 #include <cmath>
 
 #include "ReportPage.h"
@@ -225,8 +226,8 @@ void BodyDocument::Piece(QTextCursor& c, const ReportTable& t, const TablePart& 
   emptyBlock_ = false;
 }
 
-// A heading, a caption above its table and a figure above its caption start a new
-// page rather than end one, and so does the caption of a table of at most half a page
+// A heading, a caption above its table, a figure above its caption and a paragraph of
+// more lines than its page has left start a new page rather than end one, and so does the caption of a table of at most half a page
 // that would be split, or of one that would leave fewer than two rows on its first
 // page; a figure is fitted to its page where it can be: laid out again after each
 // change, until nothing changes.
@@ -247,6 +248,13 @@ void BodyDocument::KeepWithNext() {
     }
     for (const Placed& t : tables_)
       if (split(t)) starts << t.caption;
+    // A paragraph is kept on one page: Qt draws a block's line above the clip as well,
+    // and a paragraph's last line on a page would be drawn again, hidden, on the next.
+    for (QTextBlock b = doc_.begin(); b.isValid(); b = b.next())
+      if (const int lines = b.layout()->lineCount(); lines > 1 && top(b) != PageOf(LineTop(b) + b.layout()->lineAt(lines - 1).y() - b.layout()->lineAt(0).y()))
+        starts << b.position();
+    // The first in the text first: each move shifts all that follows it.
+    std::sort(starts.begin(), starts.end());
     for (int position : starts) {
       // A chain of blocks kept with their next ones moves from its first.
       QTextBlock block = doc_.findBlock(position);

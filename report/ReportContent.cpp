@@ -1,6 +1,7 @@
 #include "ReportContent.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <cmath>
 
 #include "Report.h"
@@ -40,6 +41,17 @@ class ContentBuilder {
   std::vector<ReportBlock>& blocks_;
   int sections_ = 0, tables_ = 0, figures_ = 0;
 };
+
+// Why a table the run made has no cells, or nothing.
+QString EmptyTableReason(const RunRecord& run) {
+  if (!run.table) return {};
+  if (run.table->N <= 0)
+    return QStringLiteral("Таблица значений функции пуста: число значений аргумента N = %1.").arg(Text(run.texts[kN]));
+  if (run.table->CountA <= 0)
+    return QStringLiteral("Таблица значений функции пуста: конечное значение параметра Ak = %1 меньше начального An = %2.")
+        .arg(Text(run.texts[kAk]), Text(run.texts[kAn]));
+  return {};
+}
 
 // "Погрешность Eps=" as a table's row names it.
 QString Quantity(const Entry& entry) {
@@ -142,23 +154,44 @@ ReportContent ContentOf(const ReportParts& parts) {
                        .arg(b.NextFigure());
     if (run.foundPass > 0) lead += QStringLiteral(" Знаком ✓ отмечен проход, на котором достигнута точность Eps.");
     b.Paragraph(lead);
+    const int passes = b.NextTable();
     b.Table(QStringLiteral("Проходы интеграла"), PassHeaders(), PassRows(run));
+    if (const QString note = RoundOffNote(run); !note.isEmpty()) b.Paragraph(note + ' ' + RoundOffWhy());
+    b.Paragraph(QStringLiteral("Столбцы таблицы %1:").arg(passes));
+    const QStringList headers = PassHeaders(), tips = PassHeaderTips();
+    for (qsizetype i = 0; i < headers.size(); ++i) {
+      QString tip = tips[i];
+      // The mark is told of only where a pass bears it.
+      if (run.foundPass == 0 && tip.contains(QStringLiteral("; ✓"))) tip = tip.section(QStringLiteral("; ✓"), 0, 0) + '.';
+      // A sentence's capital after the dash, but not a quantity's name ("I_k", "R").
+      if (tip.size() > 1 && tip[0].script() == QChar::Script_Cyrillic && tip[1].isLower()) tip[0] = tip[0].toLower();
+      b.Paragraph(QStringLiteral("«%1» — %2").arg(headers[i], tip));
+    }
     b.Figure(QStringLiteral("Разности оценок и погрешности по проходам"), PassesPlot(run));
   }
 
   b.Section(QStringLiteral("Таблица значений функции"));
   QList<QStringList> grid = GridRows(run, GridSize, true);
-  if (grid.isEmpty()) {
+  if (const QString empty = EmptyTableReason(run); !empty.isEmpty()) {
+    b.Paragraph(empty);
+  } else if (grid.isEmpty()) {
     b.Paragraph(QStringLiteral("Запуск не дошёл до таблицы."));
   } else {
-    b.Paragraph(QStringLiteral("Значения функции, как их показала таблица окна, приведены в таблице %1.").arg(b.NextTable()));
+    b.Paragraph(QStringLiteral("Значения функции, вычисленные запуском, приведены в таблице %1.").arg(b.NextTable()));
     const QStringList header = grid.takeFirst();
     b.Table(QStringLiteral("Значения функции y(x, a, b)"), header, grid);
   }
 
   b.Section(QStringLiteral("График функции"));
+  const bool drawn = std::any_of(run.curves.begin(), run.curves.end(), [](const RunRecord::Curve& c) {
+    for (std::size_t p = 0; p < c.xs.size(); ++p)
+      if (std::isfinite(c.xs[p]) && std::isfinite(c.ys[p])) return true;
+    return false;
+  });
   if (run.curves.empty()) {
     b.Paragraph(QStringLiteral("Запуск не построил ни одной кривой."));
+  } else if (!drawn) {
+    b.Paragraph(QStringLiteral("Ни на одной кривой запуска нет точки с конечными x и y: графика нет."));
   } else {
     b.Paragraph(QStringLiteral("Кривые, построенные запуском, показаны на рисунке %1.").arg(b.NextFigure()));
     b.Figure(QStringLiteral("График функции y(x, a, b) при значениях параметра A"), FunctionPlot(run));

@@ -116,6 +116,7 @@ Drawing FunctionPlot(const RunRecord& run) {
       graph->setName(CurveName(run, i));
       graph->setPen(QPen(look.colour, 1.2, look.line));
       graph->setScatterStyle(QCPScatterStyle(look.mark, look.colour, look.colour, 5));
+      if (xs.isEmpty()) graph->removeFromLegend();
     }
     plot.rescaleAxes();
     for (QCPAxis* axis : {plot.xAxis, plot.yAxis}) {

@@ -247,7 +247,8 @@ class ReportTest : public QObject {
       QStringList lines = PageText(pdf, page).split('\n');
       lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
       for (qsizetype i = 0; i < lines.size(); ++i)
-        if (lines[i].contains("Отрезков") || lines[i].contains("X/A"))
+        // A header row, not the columns' key under the table that quotes it.
+        if (lines[i].contains(QRegularExpression("^\\s*Проход\\s+Отрезков")) || lines[i].contains("X/A"))
           QVERIFY2(lines.value(i + 1).contains(QRegularExpression("^\\s*(\\d|X\\[)")),
                    qPrintable(QString("page %1: %2").arg(page).arg(lines.value(i + 1))));
     }
