@@ -83,6 +83,7 @@ QByteArray DocxStyles() {
       {kTitleFoot, "Title Foot", {Align("center"), Spacing(0, 0, single)}, {}},
       {kTitleHead, "Title Head", {Align("center"), Spacing(0, 0, single)}, {}},
       {kSpace, "Space", {Spacing(0, 0, single)}, {}},
+      {kContentsHeading, "TOC Heading", {Align("center"), Spacing(0, kHeadingBelow, pitch)}, {{"w:b"}, Size(kHeadingPoints)}},
       {"Footer", "footer", {Align("center"), Spacing(0, 0, single)}, {}},
   };
   return WordXml("w:styles", [&](QXmlStreamWriter& w) {
@@ -131,6 +132,8 @@ QByteArray DocxFooter() {
 
 QByteArray DocxSettings() {
   return WordXml("w:settings", [](QXmlStreamWriter& w) {
+    // The table of contents is filled in as the document opens.
+    Empty(w, "w:updateFields", {"w:val", "true"});
     Empty(w, "w:defaultTabStop", {"w:val", Twips(kIndent)});
     Start(w, "w:compat", {});
     Empty(w, "w:compatSetting", {"w:name", "compatibilityMode", "w:uri", "http://schemas.microsoft.com/office/word",

@@ -18,7 +18,8 @@ namespace docx {
 inline constexpr char kText[] = "BodyText", kHeading[] = "Heading1", kTableCaption[] = "TableCaption",
                       kFigure[] = "FigureBody", kFigureCaption[] = "Caption", kTableContents[] = "TableContents",
                       kTableHeading[] = "TableHeading", kTableNumber[] = "TableNumber", kTitleKind[] = "TitleKind",
-                      kTitle[] = "Title", kTitleFoot[] = "TitleFoot", kTitleHead[] = "TitleHead", kSpace[] = "Space";
+                      kTitle[] = "Title", kTitleFoot[] = "TitleFoot", kTitleHead[] = "TitleHead", kSpace[] = "Space",
+                      kContentsHeading[] = "TOCHeading";
 inline constexpr char kFooterId[] = "rIdFooter";
 inline constexpr char kMain[] = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
 inline constexpr char kRelations[] = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";

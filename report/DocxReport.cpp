@@ -31,7 +31,11 @@ class DocumentXml {
            "http://schemas.openxmlformats.org/drawingml/2006/picture"});
     Start(w_, "w:body", {});
     TitlePage(content);
+    Contents(content);
+    // The sections a student writes, empty, about the program's.
+    Unnumbered(QStringLiteral("Введение"), true);
     for (const ReportBlock& block : content.blocks) std::visit([&](const auto& x) { Add(x); }, block);
+    Unnumbered(QStringLiteral("Заключение"), false);
     Section();
     w_.writeEndDocument();
   }
@@ -86,16 +90,46 @@ class DocumentXml {
     }
     w_.writeEndElement();
     Paragraph(kTitleFoot, c.Foot(), [&] { Empty(w_, "w:spacing", {"w:before", Twips(c.FootGap())}); });
-    first_ = true;
   }
 
-  void Add(const ReportHeading& h) {
-    // The first heading opens the numbered pages.
-    const bool first = std::exchange(first_, false);
-    Paragraph(kHeading, h.text, [&] {
-      if (first) Empty(w_, "w:pageBreakBefore", {});
-    });
+  // "Содержание" on a page of its own: a field of the headings, which a word processor
+  // fills in with their pages when it opens the document (the settings ask it to); till
+  // then it lists the headings.
+  void Contents(const ReportContent& c) {
+    Paragraph(kContentsHeading, QStringLiteral("Содержание"), [&] { Empty(w_, "w:pageBreakBefore", {}); });
+    QStringList headings{QStringLiteral("Введение")};
+    for (const ReportBlock& block : c.blocks)
+      if (const auto* h = std::get_if<ReportHeading>(&block)) headings << h->text;
+    headings << QStringLiteral("Заключение");
+    const auto field = [&](const char* type) {
+      Start(w_, "w:r", {});
+      Empty(w_, "w:fldChar", {"w:fldCharType", type, "w:dirty", "true"});
+      w_.writeEndElement();
+    };
+    for (qsizetype i = 0; i < headings.size(); ++i) {
+      Start(w_, "w:p", {});
+      if (i == 0) {
+        field("begin");
+        Start(w_, "w:r", {});
+        Start(w_, "w:instrText", {"xml:space", "preserve"});
+        w_.writeCharacters(QStringLiteral(" TOC \\o \"1-1\" \\h \\z \\u "));
+        w_.writeEndElement();
+        w_.writeEndElement();
+        field("separate");
+      }
+      Run(headings[i]);
+      if (i + 1 == headings.size()) field("end");
+      w_.writeEndElement();
+    }
   }
+  void Unnumbered(const QString& title, bool newPage) {
+    Paragraph(kHeading, title, [&] {
+      if (newPage) Empty(w_, "w:pageBreakBefore", {});
+    });
+    Paragraph(kText, {});
+  }
+
+  void Add(const ReportHeading& h) { Paragraph(kHeading, h.text); }
   void Add(const ReportParagraph& p) { Paragraph(kText, p.text); }
   void Add(const ReportPicture& p) { Picture(p.image, p.size, QStringLiteral("Формула")); }
   void Add(const ReportFigure& f) {
@@ -237,7 +271,6 @@ class DocumentXml {
   QByteArray xml_;
   QXmlStreamWriter w_;
   QList<QByteArray> pictures_;
-  bool first_ = false;
 };
 
 }  // namespace

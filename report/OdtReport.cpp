@@ -21,11 +21,11 @@ class ContentXml {
  public:
   ContentXml(const ReportContent& content, OdtPackage& package) : w_(&body_), package_(package) {
     TitlePage(content);
-    bool first = true;
-    for (const ReportBlock& block : content.blocks) {
-      std::visit([&](const auto& x) { Add(x, first); }, block);
-      first = false;
-    }
+    Contents(content);
+    // The sections a student writes, empty, about the program's.
+    Unnumbered(QStringLiteral("Введение"), "PNewPage");
+    for (const ReportBlock& block : content.blocks) std::visit([&](const auto& x) { Add(x); }, block);
+    Unnumbered(QStringLiteral("Заключение"), odt::kHeading);
   }
 
   // The automatic styles depend on the tables: they are written once the body is.
@@ -79,15 +79,41 @@ class ContentXml {
     w_.writeEndElement();
   }
 
-  void Add(const ReportHeading& h, bool first) {
-    // The first heading opens the numbered pages.
-    Start(w_, "text:h", {"text:style-name", first ? "PBody" : odt::kHeading, "text:outline-level", "1"});
-    w_.writeCharacters(h.text);
+  // "Содержание" opens the numbered pages: the headings' index, filled in as the
+  // document is written; a word processor brings its page numbers up to date.
+  void Contents(const ReportContent& c) {
+    Paragraph("PBody", QStringLiteral("Содержание"));
+    Start(w_, "text:table-of-content", {"text:name", "Содержание", "text:protected", "true"});
+    Start(w_, "text:table-of-content-source", {"text:outline-level", "1"});
+    Start(w_, "text:table-of-content-entry-template", {"text:outline-level", "1", "text:style-name", odt::kContents});
+    Empty(w_, "text:index-entry-text", {});
+    Empty(w_, "text:index-entry-tab-stop", {"style:type", "right", "style:leader-char", "."});
+    Empty(w_, "text:index-entry-page-number", {});
+    w_.writeEndElement();
+    w_.writeEndElement();
+    Start(w_, "text:index-body", {});
+    QStringList headings{QStringLiteral("Введение")};
+    for (const ReportBlock& block : c.blocks)
+      if (const auto* h = std::get_if<ReportHeading>(&block)) headings << h->text;
+    headings << QStringLiteral("Заключение");
+    for (const QString& h : headings) Paragraph(odt::kContents, h);
+    w_.writeEndElement();
     w_.writeEndElement();
   }
-  void Add(const ReportParagraph& p, bool) { Paragraph(odt::kText, p.text); }
-  void Add(const ReportPicture& p, bool) { Picture(odt::kFigure, p.image, p.size, "Формула"); }
-  void Add(const ReportFigure& f, bool) {
+  void Unnumbered(const QString& title, const QString& style) {
+    Heading(style, title);
+    Paragraph(odt::kText, {});
+  }
+  void Heading(const QString& style, const QString& text) {
+    Start(w_, "text:h", {"text:style-name", style, "text:outline-level", "1"});
+    w_.writeCharacters(text);
+    w_.writeEndElement();
+  }
+
+  void Add(const ReportHeading& h) { Heading(odt::kHeading, h.text); }
+  void Add(const ReportParagraph& p) { Paragraph(odt::kText, p.text); }
+  void Add(const ReportPicture& p) { Picture(odt::kFigure, p.image, p.size, "Формула"); }
+  void Add(const ReportFigure& f) {
     const QSizeF size(kBodyWidth, f.height > 0 ? f.height : kBodyWidth * kFigureAspect);
     Picture(odt::kFigure, Raster(f.draw, size), size, QStringLiteral("Рисунок %1").arg(f.number));
     Paragraph(odt::kFigureCaption, f.Caption());
@@ -104,7 +130,7 @@ class ContentXml {
     w_.writeEndElement();
   }
 
-  void Add(const ReportTable& t, bool) {
+  void Add(const ReportTable& t) {
     const TableShape shape = ShapeOf(t);
     sizes_.insert(int(shape.points));
     for (const TablePiece& piece : PiecesOf(t, shape)) {
@@ -153,7 +179,8 @@ class ContentXml {
     paragraph("PKind", odt::kTitleKind, {"fo:margin-top", Points(kindGap_)});
     paragraph("PKindFirst", odt::kTitleKind, {"fo:margin-top", Points(kindGap_)}, {}, odt::kFirstPage);
     paragraph("PFoot", odt::kTitleFoot, {"fo:margin-top", Points(footGap_)});
-    paragraph("PBody", odt::kHeading, {}, {}, odt::kPage);
+    paragraph("PBody", odt::kContentsHeading, {}, {}, odt::kPage);
+    paragraph("PNewPage", odt::kHeading, {"fo:break-before", "page"});
     paragraph("PContinued", odt::kTableCaption, {"fo:break-before", "page"});
     for (int points : sizes_)
       for (const auto& [letter, parent] : {std::pair{"H", odt::kTableHeading}, {"C", odt::kTableContents},

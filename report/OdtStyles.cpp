@@ -59,6 +59,10 @@ QByteArray OdtStyles() {
        {"fo:font-size", Points(kTitlePoints), "fo:font-weight", "bold"}},
       {odt::kTitleFoot, "Title Foot", {"fo:text-align", "center"}, {}},
       {odt::kTitleHead, "Title Head", {"fo:text-align", "center"}, {}},
+      {odt::kContentsHeading, "Contents Heading", {"fo:text-align", "center", "fo:line-height", pitch,
+                                                   "fo:margin-bottom", Points(kHeadingBelow)},
+       {"fo:font-size", Points(kHeadingPoints), "fo:font-weight", "bold"}},
+      {odt::kContents, "Contents 1", {"fo:line-height", line}, {}},
       {"Footer", "Footer", {"fo:text-align", "center", "fo:line-height", "100%"}, {}},
   };
 

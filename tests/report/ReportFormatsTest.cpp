@@ -2,8 +2,9 @@
 // written work: the page's setup as each file states it, every word inside the margins,
 // no text twice, a table's continuation only inside the text and above at least two of
 // its rows, and, where LibreOffice is installed, the word processors' documents printed
-// by it: the title page's fields where the PDF has them and as many pages as the PDF,
-// within one. A short report, one of 26 passes and one of 78, whose table runs over pages.
+// by it: the title page's fields where the PDF has them and as many pages as the PDF and
+// a page of contents, within one. A short report, one of 26 passes and one of 78, whose
+// table runs over pages.
 #include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -73,10 +74,14 @@ if sys.argv[1].endswith(".docx"):
     for m in re.finditer(r'<w:p>((?:(?!</w:p>).)*?Продолжение таблицы(?:(?!</w:p>).)*)</w:p>(<w:tbl>.*?</w:tbl>)', d):
         print("continued:", "page break" if "pageBreakBefore" in m.group(1) else "no break", m.group(2).count("<w:tr>") - 1, "rows")
     print("headings:", len(re.findall(r'<w:pStyle w:val="Heading1"/>', d)))
+    print("contents:", "TOC \\o" in d and '<w:updateFields w:val="true"/>' in z.read("word/settings.xml").decode())
+    print("first and last:", re.findall(r'<w:pStyle w:val="Heading1"/>(?:(?!</w:p>).)*?<w:t[^>]*>([^<]*)<', d)[0::7])
 else:
     s = z.read("styles.xml").decode()
     c = z.read("content.xml").decode()
     p = re.search(r'<style:page-layout-properties ([^>]*)/>', s).group(1)
+    toc = re.search(r'<text:index-body>(.*?)</text:index-body>', c).group(1)
+    print("contents:", re.findall(r'>([^<]+)</text:p>', toc)[0::7])
     print("margins:", " ".join(re.findall(r'fo:margin-\w+="[^"]*"', p)))
     for m in re.finditer(r'<text:p text:style-name="(\w+)">Продолжение таблицы \d+</text:p>(<table:table .*?</table:table>)', c):
         print("continued:", "page break" if m.group(1) == "PContinued" else "no break", m.group(2).count("<table:table-row>") - 1, "rows")
@@ -199,9 +204,11 @@ class ReportFormatsTest : public QObject {
     const QStringList docx{"margins: w:top=\"1134\" w:right=\"850\" w:bottom=\"1134\" w:left=\"1701\" w:header=\"567\" "
                            "w:footer=\"567\" w:gutter=\"0\"",
                            "size: w:w=\"11906\" w:h=\"16838\"", "title page: True", "footer: True",
-                           "heading: heading 1 outline 0", "headings: 6"};
+                           "heading: heading 1 outline 0", "headings: 8", "contents: True",
+                           "first and last: ['Введение', 'Заключение']"};
     const QStringList odt{"margins: fo:margin-top=\"56.69pt\" fo:margin-bottom=\"56.69pt\" fo:margin-left=\"85.04pt\" "
-                          "fo:margin-right=\"42.52pt\""};
+                          "fo:margin-right=\"42.52pt\"",
+                          "contents: ['Введение', 'Заключение']"};
     QTest::newRow("DOCX, short") << "short" << int(rgr::ReportFormat::Docx) << docx;
     QTest::newRow("DOCX, 26 passes") << "long" << int(rgr::ReportFormat::Docx) << docx;
     QTest::newRow("ODT, short") << "short" << int(rgr::ReportFormat::Odt) << odt;
@@ -253,7 +260,8 @@ class ReportFormatsTest : public QObject {
     ExpectInsideTheMargins(printed);
     ExpectContinuationsAboveTwoRows(printed);
     const QString pdf = Path(report, rgr::ReportFormat::Pdf);
-    QVERIFY2(std::abs(Pages(printed) - Pages(pdf)) <= 1,
+    // The PDF has no page of contents.
+    QVERIFY2(std::abs(Pages(printed) - (Pages(pdf) + 1)) <= 1,
              qPrintable(QString("%1 pages printed, %2 in the PDF").arg(Pages(printed)).arg(Pages(pdf))));
     // The title page's fields where the PDF has them, within a line.
     const auto at = [](const QString& file, const QString& text) {
