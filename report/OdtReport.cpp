@@ -1,16 +1,15 @@
 #include "OdtReport.h"
 
 #include <QBuffer>
-#include <QImage>
-#include <QPainter>
 #include <set>
 
+#include "FigurePng.h"
 #include "OdtPackage.h"
 #include "OdtStyles.h"
 #include "OdtXml.h"
 #include "ReportContent.h"
 #include "ReportPage.h"
-#include "TableShape.h"
+#include "TablePieces.h"
 
 namespace rgr {
 
@@ -18,38 +17,15 @@ namespace {
 
 using namespace page;
 
-constexpr double kFigureDpi = 300;
-constexpr double kBlockShare = 0.58;  // of the text's width, the title page's block
-constexpr double kLabelWidth = 32 * kPointsPerMm;
-
-QByteArray Png(const QImage& image) {
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return buffer.data();
-}
-
-// A figure at `size` points, at a printer's resolution.
-QImage Raster(const Drawing& draw, QSizeF size) {
-  const double ratio = kFigureDpi / 72;
-  QImage image((size * ratio).toSize(), QImage::Format_RGB32);
-  image.setDotsPerMeterX(int(72 / 0.0254));  // a pixel a point before the ratio
-  image.setDotsPerMeterY(int(72 / 0.0254));
-  image.setDevicePixelRatio(ratio);
-  image.fill(Qt::white);
-  draw(image, size.toSize());
-  return image;
-}
-
 class ContentXml {
  public:
   ContentXml(const ReportContent& content, OdtPackage& package) : w_(&body_), package_(package) {
     TitlePage(content);
-    bool first = true;
-    for (const ReportBlock& block : content.blocks) {
-      std::visit([&](const auto& x) { Add(x, first); }, block);
-      first = false;
-    }
+    Contents(content);
+    // The sections a student writes, empty, about the program's.
+    Unnumbered(QStringLiteral("Введение"), "PNewPage");
+    for (const ReportBlock& block : content.blocks) std::visit([&](const auto& x) { Add(x); }, block);
+    Unnumbered(QStringLiteral("Заключение"), odt::kHeading);
   }
 
   // The automatic styles depend on the tables: they are written once the body is.
@@ -77,7 +53,12 @@ class ContentXml {
   }
 
   void TitlePage(const ReportContent& c) {
-    Paragraph("PFirst", c.kind.toUpper());
+    // The first paragraph opens the title page's own page style.
+    const QStringList head = c.Head();
+    for (qsizetype i = 0; i < head.size(); ++i) Paragraph(i == 0 ? "PFirst" : odt::kTitleHead, head[i]);
+    Paragraph(head.isEmpty() ? "PKindFirst" : "PKind", c.kind.toUpper());
+    kindGap_ = c.KindGap();
+    footGap_ = c.FootGap();
     Paragraph(odt::kTitle, c.title);
     Start(w_, "table:table", {"table:name", "Титульный лист", "table:style-name", "TBlock"});
     Empty(w_, "table:table-column", {"table:style-name", "TBlock.1"});
@@ -90,8 +71,7 @@ class ContentXml {
       w_.writeEndElement();
     }
     w_.writeEndElement();
-    Paragraph("PFoot", c.Colophon());
-    Paragraph(odt::kTitleFoot, c.Year());
+    Paragraph("PFoot", c.Foot());
   }
   void Cell(const QString& cellStyle, const QString& paragraphStyle, const QString& text) {
     Start(w_, "table:table-cell", {"table:style-name", cellStyle, "office:value-type", "string"});
@@ -99,16 +79,42 @@ class ContentXml {
     w_.writeEndElement();
   }
 
-  void Add(const ReportHeading& h, bool first) {
-    // The first heading opens the numbered pages.
-    Start(w_, "text:h", {"text:style-name", first ? "PBody" : odt::kHeading, "text:outline-level", "1"});
-    w_.writeCharacters(h.text);
+  // "Содержание" opens the numbered pages: the headings' index, filled in as the
+  // document is written; a word processor brings its page numbers up to date.
+  void Contents(const ReportContent& c) {
+    Paragraph("PBody", QStringLiteral("Содержание"));
+    Start(w_, "text:table-of-content", {"text:name", "Содержание", "text:protected", "true"});
+    Start(w_, "text:table-of-content-source", {"text:outline-level", "1"});
+    Start(w_, "text:table-of-content-entry-template", {"text:outline-level", "1", "text:style-name", odt::kContents});
+    Empty(w_, "text:index-entry-text", {});
+    Empty(w_, "text:index-entry-tab-stop", {"style:type", "right", "style:leader-char", "."});
+    Empty(w_, "text:index-entry-page-number", {});
+    w_.writeEndElement();
+    w_.writeEndElement();
+    Start(w_, "text:index-body", {});
+    QStringList headings{QStringLiteral("Введение")};
+    for (const ReportBlock& block : c.blocks)
+      if (const auto* h = std::get_if<ReportHeading>(&block)) headings << h->text;
+    headings << QStringLiteral("Заключение");
+    for (const QString& h : headings) Paragraph(odt::kContents, h);
+    w_.writeEndElement();
     w_.writeEndElement();
   }
-  void Add(const ReportParagraph& p, bool) { Paragraph(odt::kText, p.text); }
-  void Add(const ReportPicture& p, bool) { Picture(odt::kFigure, p.image, p.size, "Формула"); }
-  void Add(const ReportFigure& f, bool) {
-    const QSizeF size(kBodyWidth, kBodyWidth * kFigureAspect);
+  void Unnumbered(const QString& title, const QString& style) {
+    Heading(style, title);
+    Paragraph(odt::kText, {});
+  }
+  void Heading(const QString& style, const QString& text) {
+    Start(w_, "text:h", {"text:style-name", style, "text:outline-level", "1"});
+    w_.writeCharacters(text);
+    w_.writeEndElement();
+  }
+
+  void Add(const ReportHeading& h) { Heading(odt::kHeading, h.text); }
+  void Add(const ReportParagraph& p) { Paragraph(odt::kText, p.text); }
+  void Add(const ReportPicture& p) { Picture(odt::kFigure, p.image, p.size, "Формула"); }
+  void Add(const ReportFigure& f) {
+    const QSizeF size(kBodyWidth, f.height > 0 ? f.height : kBodyWidth * kFigureAspect);
     Picture(odt::kFigure, Raster(f.draw, size), size, QStringLiteral("Рисунок %1").arg(f.number));
     Paragraph(odt::kFigureCaption, f.Caption());
   }
@@ -124,19 +130,20 @@ class ContentXml {
     w_.writeEndElement();
   }
 
-  void Add(const ReportTable& t, bool) {
+  void Add(const ReportTable& t) {
     const TableShape shape = ShapeOf(t);
     sizes_.insert(int(shape.points));
-    for (qsizetype p = 0; p < shape.parts.size(); ++p) {
-      Paragraph(odt::kTableCaption, p == 0 ? t.Caption() : t.Continued());
-      Part(t, shape.parts[p], int(shape.points));
+    for (const TablePiece& piece : PiecesOf(t, shape)) {
+      // Where the PDF's page cuts the rows, so does this one's.
+      Paragraph(piece.newPage ? "PContinued" : odt::kTableCaption, piece.continued ? t.Continued() : t.Caption());
+      Part(t, shape.parts[piece.part], t.rows.mid(piece.first, piece.last - piece.first), int(shape.points));
     }
   }
-  void Part(const ReportTable& t, const TablePart& part, int points) {
+  void Part(const ReportTable& t, const TablePart& part, const QList<QStringList>& rows, int points) {
     const QString name = QStringLiteral("T%1").arg(parts_.size() + 1);
     // A table of at most half a page is not split between pages: its rows' height
     // estimated from its face.
-    const double height = double(t.rows.size() + 1) * (points * 1.2 + 2 * kCellPadding + 0.5);
+    const double height = double(rows.size() + 1) * (points * 1.2 + 2 * kCellPadding + 0.5);
     parts_ << Columns{part.widths, height <= kBodyHeight / 2};
     Start(w_, "table:table", {"table:name", QStringLiteral("Таблица %1 (%2)").arg(t.number).arg(parts_.size()),
                               "table:style-name", name});
@@ -145,7 +152,7 @@ class ContentXml {
     Start(w_, "table:table-header-rows", {});
     Row(t, t.header, part, points, true);
     w_.writeEndElement();
-    for (const QStringList& row : t.rows) Row(t, row, part, points, false);
+    for (const QStringList& row : rows) Row(t, row, part, points, false);
     w_.writeEndElement();
   }
   void Row(const ReportTable& t, const QStringList& cells, const TablePart& part, int points, bool header) {
@@ -168,9 +175,13 @@ class ContentXml {
       if (!text.isEmpty()) Empty(w, "style:text-properties", text);
       w.writeEndElement();
     };
-    paragraph("PFirst", odt::kTitleKind, {}, {}, odt::kFirstPage);
-    paragraph("PFoot", odt::kTitleFoot, {"fo:margin-top", Points(45 * kPointsPerMm)});
-    paragraph("PBody", odt::kHeading, {}, {}, odt::kPage);
+    paragraph("PFirst", odt::kTitleHead, {}, {}, odt::kFirstPage);
+    paragraph("PKind", odt::kTitleKind, {"fo:margin-top", Points(kindGap_)});
+    paragraph("PKindFirst", odt::kTitleKind, {"fo:margin-top", Points(kindGap_)}, {}, odt::kFirstPage);
+    paragraph("PFoot", odt::kTitleFoot, {"fo:margin-top", Points(footGap_)});
+    paragraph("PBody", odt::kContentsHeading, {}, {}, odt::kPage);
+    paragraph("PNewPage", odt::kHeading, {"fo:break-before", "page"});
+    paragraph("PContinued", odt::kTableCaption, {"fo:break-before", "page"});
     for (int points : sizes_)
       for (const auto& [letter, parent] : {std::pair{"H", odt::kTableHeading}, {"C", odt::kTableContents},
                                            {"N", odt::kTableNumber}})
@@ -190,9 +201,9 @@ class ContentXml {
         w.writeEndElement();
       }
     };
-    const double block = kBodyWidth * kBlockShare;
-    table("TBlock", {kLabelWidth, block - kLabelWidth},
-          {"table:align", "right", "fo:margin-top", Points(60 * kPointsPerMm)});
+    const double block = kBodyWidth * kTitleBlockShare;
+    table("TBlock", {kTitleLabelWidth, block - kTitleLabelWidth},
+          {"table:align", "right", "fo:margin-top", Points(kTitleBlockGap)});
     for (qsizetype i = 0; i < parts_.size(); ++i)
       table(QStringLiteral("T%1").arg(i + 1), parts_[i].widths,
             {"table:align", "left", "fo:margin-left", "0pt", "fo:margin-bottom", "10pt", "style:may-break-between-rows",
@@ -219,6 +230,7 @@ class ContentXml {
   QXmlStreamWriter w_;
   OdtPackage& package_;
   int pictures_ = 0;
+  double kindGap_ = 0, footGap_ = 0;
   std::set<int> sizes_;
   struct Columns {
     QList<double> widths;

@@ -9,6 +9,8 @@ namespace {
 
 using namespace page;
 
+constexpr double kFooterGap = 4;  // points between the text and the footer
+
 struct ParagraphStyle {
   const char* name;
   const char* displayName;
@@ -32,25 +34,36 @@ void Write(QXmlStreamWriter& w, const ParagraphStyle& s) {
 
 QByteArray OdtStyles() {
   const QString line = QString::number(kLineHeightPercent) + '%';
+  // A heading's 14 points keep the text's pitch, as in the PDF.
+  const QString pitch = Points(kLinePitch);
   const QString indent = Points(kIndent);
   const QStringList keep{"fo:keep-with-next", "always"};
   const ParagraphStyle styles[] = {
-      {odt::kText, "Text body", {"fo:text-align", "justify", "fo:text-indent", indent, "fo:line-height", line}, {}},
+      {odt::kText, "Text body",
+       {"fo:text-align", "justify", "fo:text-indent", indent, "fo:line-height", line, "fo:keep-together", "always"}, {}},
       {odt::kHeading, "Heading 1",
-       QStringList{"fo:text-indent", indent, "fo:margin-top", "14pt", "fo:margin-bottom", "6pt"} + keep,
-       {"fo:font-size", "14pt", "fo:font-weight", "bold"}, odt::kText, 1},
-      {odt::kTableCaption, "Table Caption", QStringList{"fo:margin-top", "8pt", "fo:margin-bottom", "2pt"} + keep, {}},
+       QStringList{"fo:text-indent", indent, "fo:line-height", pitch, "fo:margin-top", Points(kHeadingAbove),
+                   "fo:margin-bottom", Points(kHeadingBelow)} + keep,
+       {"fo:font-size", Points(kHeadingPoints), "fo:font-weight", "bold"}, odt::kText, 1},
+      {odt::kTableCaption, "Table Caption",
+       QStringList{"fo:line-height", line, "fo:margin-top", "8pt", "fo:margin-bottom", "2pt"} + keep, {}},
       {odt::kFigure, "Figure Body", QStringList{"fo:text-align", "center", "fo:margin-top", "6pt"} + keep, {}},
-      {odt::kFigureCaption, "Figure", {"fo:text-align", "center", "fo:margin-top", "4pt", "fo:margin-bottom", "8pt"}, {}},
+      {odt::kFigureCaption, "Figure",
+       {"fo:text-align", "center", "fo:line-height", line, "fo:margin-top", "4pt", "fo:margin-bottom", "8pt"}, {}},
       {odt::kTableContents, "Table Contents", {"fo:text-align", "start"}, {}},
       {odt::kTableHeading, "Table Heading", {"fo:text-align", "center"}, {}},
       {odt::kTableNumber, "Table Number", {"fo:text-align", "end"}, {}},
-      {odt::kTitleKind, "Title Kind", {"fo:text-align", "center", "fo:margin-top", Points(70 * kPointsPerMm)},
-       {"fo:font-size", "14pt"}},
-      {odt::kTitle, "Title", {"fo:text-align", "center", "fo:margin-top", Points(10 * kPointsPerMm)},
-       {"fo:font-size", "16pt", "fo:font-weight", "bold"}},
+      {odt::kTitleKind, "Title Kind", {"fo:text-align", "center", "fo:margin-top", Points(kTitleKindTop)},
+       {"fo:font-size", Points(kTitleKindPoints)}},
+      {odt::kTitle, "Title", {"fo:text-align", "center", "fo:margin-top", Points(kTitleTitleGap)},
+       {"fo:font-size", Points(kTitlePoints), "fo:font-weight", "bold"}},
       {odt::kTitleFoot, "Title Foot", {"fo:text-align", "center"}, {}},
-      {"Footer", "Footer", {"fo:text-align", "center"}, {}},
+      {odt::kTitleHead, "Title Head", {"fo:text-align", "center"}, {}},
+      {odt::kContentsHeading, "Contents Heading", {"fo:text-align", "center", "fo:line-height", pitch,
+                                                   "fo:margin-bottom", Points(kHeadingBelow)},
+       {"fo:font-size", Points(kHeadingPoints), "fo:font-weight", "bold"}},
+      {odt::kContents, "Contents 1", {"fo:line-height", line}, {}},
+      {"Footer", "Footer", {"fo:text-align", "center", "fo:line-height", "100%"}, {}},
   };
 
   QByteArray xml;
@@ -73,13 +86,15 @@ QByteArray OdtStyles() {
 
   Start(w, "office:automatic-styles", {});
   Start(w, "style:page-layout", {"style:name", "A4"});
-  // The footer stands in the bottom margin: the text ends 20 mm above the page's edge.
+  // The page's own margins are the ones a teacher checks in the page's settings; the
+  // footer, which an OpenDocument page keeps inside them, is as low as a line of it.
   Empty(w, "style:page-layout-properties",
         {"fo:page-width", Points(kWidth), "fo:page-height", Points(kHeight), "style:print-orientation", "portrait",
-         "fo:margin-top", Points(kTop), "fo:margin-bottom", Points(kBottom / 2), "fo:margin-left", Points(kLeft),
+         "fo:margin-top", Points(kTop), "fo:margin-bottom", Points(kBottom), "fo:margin-left", Points(kLeft),
          "fo:margin-right", Points(kRight)});
   Start(w, "style:footer-style", {});
-  Empty(w, "style:header-footer-properties", {"fo:min-height", Points(kBottom / 4), "fo:margin-top", Points(kBottom / 4)});
+  Empty(w, "style:header-footer-properties", {"fo:min-height", "0pt", "fo:margin-top", Points(kFooterGap),
+                                              "style:dynamic-spacing", "false"});
   w.writeEndElement();
   w.writeEndElement();
   w.writeEndElement();

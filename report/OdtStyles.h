@@ -13,7 +13,8 @@ namespace odt {
 inline constexpr char kText[] = "Text_20_body", kHeading[] = "Heading_20_1", kTableCaption[] = "Table_20_Caption",
                       kFigure[] = "Figure_20_Body", kFigureCaption[] = "Figure", kTableContents[] = "Table_20_Contents",
                       kTableHeading[] = "Table_20_Heading", kTableNumber[] = "Table_20_Number",
-                      kTitleKind[] = "Title_20_Kind", kTitle[] = "Title", kTitleFoot[] = "Title_20_Foot",
+                      kTitleKind[] = "Title_20_Kind", kTitle[] = "Title", kTitleFoot[] = "Title_20_Foot", kTitleHead[] = "Title_20_Head",
+                      kContentsHeading[] = "Contents_20_Heading", kContents[] = "Contents_20_1",
                       kFirstPage[] = "First_20_Page", kPage[] = "Standard";
 }  // namespace odt
 

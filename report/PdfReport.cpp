@@ -4,17 +4,12 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextTable>
-#include <cmath>
 
 #include "PdfAuthor.h"
+#include "PdfBody.h"
 #include "PdfTitlePage.h"
 #include "ReportContent.h"
 #include "ReportPage.h"
-#include "TableShape.h"
 
 namespace rgr {
 
@@ -22,252 +17,13 @@ namespace {
 
 using namespace page;
 
-constexpr double kRule = 0.5;  // points, a table's lines
-constexpr double kFigureAspectLeast = 0.35;
-
-// The body of the report as a text document laid out for the writer's pages. Lengths
-// are given in points and set in the writer's units: at its resolution, Qt's tables
-// take theirs unscaled.
-class BodyDocument {
- public:
-  BodyDocument(const ReportContent& content, QPdfWriter& writer) : u_(writer.logicalDpiY() / 72.0) {
-    doc_.documentLayout()->setPaintDevice(&writer);
-    doc_.documentLayout()->registerHandler(PictureObjects::kType, &objects_);
-    doc_.setUseDesignMetrics(true);
-    doc_.setDocumentMargin(0);
-    doc_.setPageSize(QSizeF(kBodyWidth, kBodyHeight) * u_);
-    text_.setFont(QFont(Face()));
-    text_.setFontPointSize(kTextPoints);
-    // Letter spacing, however slight, turns ligatures off: "fl" stays two letters that a
-    // search in the PDF finds.
-    text_.setFontLetterSpacingType(QFont::AbsoluteSpacing);
-    text_.setFontLetterSpacing(0.05);
-    doc_.setDefaultFont(text_.font());
-    QTextCursor c(&doc_);
-    // Laid out once, when all is in: each cell's change would lay out the whole again.
-    c.beginEditBlock();
-    c.setBlockCharFormat(text_);
-    for (const ReportBlock& block : content.blocks) std::visit([&](const auto& b) { Add(c, b); }, block);
-    c.endEditBlock();
-    KeepWithNext();
-  }
-
-  QTextDocument& Document() { return doc_; }
-  double PageHeight() const { return kBodyHeight * u_; }
-  // The number of each table that runs onto the page from the one before.
-  QList<int> ContinuedOn(int page) const {
-    QList<int> numbers;
-    for (const Placed& t : tables_) {
-      const QRectF r = doc_.documentLayout()->frameBoundingRect(t.table);
-      if (PageOf(r.top()) < page && PageOf(r.bottom() - 2) >= page) numbers << t.number;
-    }
-    return numbers;
-  }
-
- private:
-  struct Placed {
-    QTextTable* table;
-    int number;
-    int caption;  // the position of its caption's block
-  };
-
-  double Pt(double points) const { return points * u_; }
-  // The page `y` is on, within a unit: the layout's fixed-point positions fall a little
-  // short of a page's top.
-  int PageOf(double y) const { return int(std::floor((y + 1) / PageHeight())); }
-
-  QTextBlockFormat Paragraph(Qt::Alignment alignment, bool indent) const {
-    QTextBlockFormat f;
-    f.setAlignment(alignment);
-    if (indent) f.setTextIndent(Pt(kIndent));
-    f.setLineHeight(kLineHeightPercent, QTextBlockFormat::ProportionalHeight);
-    return f;
-  }
-  void Block(QTextCursor& c, const QTextBlockFormat& f, const QString& text, const QTextCharFormat& chars,
-             bool keepWithNext = false) {
-    if (!emptyBlock_) c.insertBlock(f, chars);
-    else c.setBlockFormat(f);
-    emptyBlock_ = false;
-    c.insertText(text, chars);
-    if (keepWithNext) keep_ << c.block().position();
-  }
-
-  void Add(QTextCursor& c, const ReportHeading& h) {
-    QTextBlockFormat f = Paragraph(Qt::AlignLeft, true);
-    f.setHeadingLevel(1);
-    f.setTopMargin(Pt(14));
-    f.setBottomMargin(Pt(6));
-    QTextCharFormat bold = text_;
-    bold.setFontWeight(QFont::Bold);
-    Block(c, f, h.text, bold, true);
-  }
-  void Add(QTextCursor& c, const ReportParagraph& p) { Block(c, Paragraph(Qt::AlignJustify, true), p.text, text_); }
-  void Add(QTextCursor& c, const ReportPicture& p) {
-    const QImage image = p.image;
-    Object(c, [image](QPaintDevice& d, QSize s) { QPainter(&d).drawImage(QRect(QPoint(), s), image); }, p.size, false);
-  }
-  void Add(QTextCursor& c, const ReportFigure& f) {
-    if (!emptyBlock_) keep_ << c.block().position();  // as before a table
-    Object(c, f.draw, QSizeF(kBodyWidth, kBodyWidth * kFigureAspect), true);
-    figures_ << c.block().position();
-    QTextBlockFormat caption = Paragraph(Qt::AlignHCenter, false);
-    caption.setTopMargin(Pt(4));
-    caption.setBottomMargin(Pt(8));
-    Block(c, caption, f.Caption(), text_);
-  }
-  void Object(QTextCursor& c, const Drawing& draw, QSizeF size, bool keepWithNext) {
-    QTextBlockFormat f;
-    f.setAlignment(Qt::AlignHCenter);
-    f.setTopMargin(Pt(6));
-    f.setBottomMargin(Pt(6));
-    Block(c, f, QString(QChar::ObjectReplacementCharacter), objects_.Format(draw, size), keepWithNext);
-  }
-
-  void Add(QTextCursor& c, const ReportTable& t) {
-    const TableShape shape = ShapeOf(t);
-    QTextCharFormat chars = text_;
-    chars.setFontPointSize(shape.points);
-    // The text before a table, which names it, goes with it.
-    if (!emptyBlock_) keep_ << c.block().position();
-    for (qsizetype p = 0; p < shape.parts.size(); ++p) {
-      QTextBlockFormat caption = Paragraph(Qt::AlignLeft, false);
-      caption.setTopMargin(Pt(8));
-      caption.setBottomMargin(Pt(2));
-      Block(c, caption, p == 0 ? t.Caption() : t.Continued(), text_, true);
-      const int captionAt = c.block().position();
-      Part(c, t, shape.parts[p], chars);
-      tables_.back().caption = captionAt;
-    }
-  }
-  void Part(QTextCursor& c, const ReportTable& t, const TablePart& part, const QTextCharFormat& chars) {
-    QTextTableFormat f;
-    // Collapsed, the cells' borders are single lines.
-    f.setBorderCollapse(true);
-    f.setBorder(Pt(kRule));
-    f.setBorderBrush(Qt::black);
-    f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    f.setCellSpacing(0);
-    f.setCellPadding(Pt(kCellPadding));
-    f.setHeaderRowCount(1);
-    f.setAlignment(Qt::AlignLeft);
-    QList<QTextLength> widths;
-    for (double w : part.widths) widths << QTextLength(QTextLength::FixedLength, Pt(w));
-    f.setColumnWidthConstraints(widths);
-    QTextTable* table = c.insertTable(int(t.rows.size()) + 1, int(part.columns.size()), f);
-    tables_ << Placed{table, t.number, 0};
-    for (int r = 0; r <= t.rows.size(); ++r)
-      for (int i = 0; i < part.columns.size(); ++i) {
-        const int col = part.columns[i];
-        QTextBlockFormat cell;
-        if (r == 0) {
-          cell.setAlignment(Qt::AlignHCenter);
-        } else {
-          cell.setAlignment(col < t.stub ? Qt::AlignLeft : Qt::AlignRight);
-          cell.setNonBreakableLines(true);
-        }
-        QTextTableCell tableCell = table->cellAt(r, i);
-        QTextTableCellFormat ruled = tableCell.format().toTableCellFormat();
-        ruled.setBorder(Pt(kRule));
-        ruled.setBorderBrush(Qt::black);
-        ruled.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-        tableCell.setFormat(ruled);
-        QTextCursor at = tableCell.firstCursorPosition();
-        at.setBlockFormat(cell);
-        at.insertText(r == 0 ? t.header.value(col) : t.rows[r - 1].value(col), chars);
-      }
-    // The empty block after the table is the room below it: a margin of the table's own
-    // would have Qt repeat its header row on the next page when the margin reaches there.
-    c.movePosition(QTextCursor::End);
-    QTextBlockFormat room;
-    room.setLineHeight(Pt(10), QTextBlockFormat::FixedHeight);
-    c.setBlockFormat(room);
-    emptyBlock_ = false;
-  }
-
-  // A heading, a caption above its table and a figure above its caption start a new
-  // page rather than end one, and so does the caption of a table of at most half a page
-  // that would be split; a figure is fitted to its page where it can be: laid out again
-  // after each change, until nothing changes.
-  void KeepWithNext() {
-    QAbstractTextDocumentLayout* layout = doc_.documentLayout();
-    const auto top = [&](const QTextBlock& b) { return PageOf(layout->blockBoundingRect(b).top()); };
-    const auto split = [&](const Placed& t) {
-      const QRectF r = layout->frameBoundingRect(t.table);
-      return r.height() <= PageHeight() / 2 && PageOf(r.top()) != PageOf(r.bottom() - 2);
-    };
-    for (bool moved = true; moved;) {
-      if (FitFigure()) continue;
-      moved = false;
-      QList<int> starts;
-      for (int position : keep_) {
-        const QTextBlock block = doc_.findBlock(position);
-        if (block.next().isValid() && top(block) != top(block.next())) starts << position;
-      }
-      for (const Placed& t : tables_)
-        if (split(t)) starts << t.caption;
-      for (int position : starts) {
-        // A chain of blocks kept with their next ones moves from its first.
-        QTextBlock block = doc_.findBlock(position);
-        while (block.previous().isValid() && keep_.contains(block.previous().position())) block = block.previous();
-        QTextBlockFormat f = block.blockFormat();
-        if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) continue;
-        f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        QTextCursor(block).setBlockFormat(f);
-        moved = true;
-        break;
-      }
-    }
-  }
-
-  // Where a block's content ends: a table's last cell ends with the table.
-  double Bottom(const QTextBlock& block) const {
-    if (QTextTable* table = QTextCursor(block).currentTable()) return doc_.documentLayout()->frameBoundingRect(table).bottom();
-    return doc_.documentLayout()->blockBoundingRect(block).bottom();
-  }
-  // A figure that does not fit below what comes before it would leave the rest of that
-  // page empty: it is made lower to fit there, down to kFigureAspectLeast of its width.
-  bool FitFigure() {
-    for (int position : figures_) {
-      const QTextBlock block = doc_.findBlock(position);
-      const QTextLayout& line = *block.layout();
-      const double top = line.position().y() + line.lineAt(0).y();
-      const double end = Bottom(block.previous()) - 2;
-      if (PageOf(top) == PageOf(end)) continue;
-      const QTextBlockFormat f = block.blockFormat();
-      const double caption = doc_.documentLayout()->blockBoundingRect(block.next()).height();
-      const double room = (PageOf(end) + 1) * PageHeight() - end - f.topMargin() - f.bottomMargin() - caption - Pt(4);
-      QTextCursor object(block);
-      object.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
-      QTextCharFormat chars = object.charFormat();
-      const QSizeF size = PictureObjects::SizeOf(chars);
-      if (room / u_ < size.width() * kFigureAspectLeast || room / u_ >= size.height()) continue;
-      PictureObjects::Resize(chars, QSizeF(size.width(), room / u_));
-      object.setCharFormat(chars);
-      return true;
-    }
-    return false;
-  }
-
-  double u_;
-  PictureObjects objects_;
-  QTextDocument doc_;
-  QTextCharFormat text_;
-  bool emptyBlock_ = true;
-  QList<int> keep_, figures_;
-  QList<Placed> tables_;
-};
-
-// Page `page` of the body, its number at the bottom centre, and above a table that runs
-// on from the page before, that it does.
+// Page `page` of the body, its number at the bottom centre.
 void DrawBodyPage(QPainter& painter, BodyDocument& body, int page, int number, double u) {
   const QRectF area(kLeft * u, kTop * u, kBodyWidth * u, kBodyHeight * u);
   const QFont font(Face(), int(kTextPoints));
   painter.setFont(font);
   painter.drawText(QRectF(area.left(), area.bottom(), area.width(), kBottom * u), Qt::AlignCenter,
                    QString::number(number));
-  for (int table : body.ContinuedOn(page))
-    painter.drawText(QRectF(area.left(), 0, area.width(), area.top() - 2 * u), Qt::AlignLeft | Qt::AlignBottom,
-                     QStringLiteral("Продолжение таблицы %1").arg(table));
   painter.save();
   // Pictures as they are, not as JPEGs whose white is grey.
   painter.setRenderHint(QPainter::LosslessImageRendering);
@@ -287,10 +43,7 @@ QByteArray PdfOf(const ReportContent& content) {
   buffer.open(QIODevice::WriteOnly);
   {
     QPdfWriter writer(&buffer);
-    // Qt's text tables take their lengths in pixels of the default resolution.
-    writer.setResolution(qt_defaultDpiY());
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(), QPageLayout::Point);
+    SetUpPdfPages(writer);
     writer.setTitle(content.title);
     writer.setCreator(content.program);
     const double u = writer.logicalDpiY() / 72.0;

@@ -4,6 +4,7 @@
 
 #include "ReportContent.h"
 #include "ReportPage.h"
+#include "TableShape.h"
 
 namespace rgr {
 
@@ -11,8 +12,9 @@ using namespace page;
 
 namespace {
 
-constexpr double kLabelWidth = 32 * kPointsPerMm;
-constexpr double kFieldGap = 4 * kPointsPerMm;
+// A row of the block as a word processor sets it in a table: a line of the face between
+// the cells' padding.
+constexpr double kRow = 1.15 * kTextPoints + 2 * kCellPadding;
 
 // In pixels of the painter scaled to points: a size in points would be scaled twice.
 QFont Font(int points, bool bold = false) {
@@ -37,32 +39,33 @@ void DrawTitlePage(QPainter& painter, const ReportContent& content, double u) {
   painter.scale(u, u);  // points from here on
   const QRectF body(kLeft, kTop, kBodyWidth, kBodyHeight);
 
-  painter.setFont(Font(14));
-  double y = Text(painter, body, kTop + 70 * kPointsPerMm, content.kind.toUpper(), Qt::AlignHCenter);
-  painter.setFont(Font(16, true));
-  Text(painter, body, y + 10 * kPointsPerMm, content.title, Qt::AlignHCenter);
+  // Set down the page as a word processor sets the same paragraphs.
+  painter.setFont(Font(int(kTextPoints)));
+  double y = kTop;
+  for (const QString& line : content.Head()) y = Text(painter, body, y, line, Qt::AlignHCenter);
+  painter.setFont(Font(int(kTitleKindPoints)));
+  y = Text(painter, body, y + content.KindGap(), content.kind.toUpper(), Qt::AlignHCenter);
+  painter.setFont(Font(int(kTitlePoints), true));
+  y = Text(painter, body, y + kTitleTitleGap, content.title, Qt::AlignHCenter) + kTitleBlockGap;
 
   // The block: labels in a column, each value beside its label or a line to write on.
   painter.setFont(Font(int(kTextPoints)));
-  const double left = body.left() + body.width() * 0.42;
-  const QRectF values(left + kLabelWidth, 0, body.right() - left - kLabelWidth, 0);
-  y = kTop + 150 * kPointsPerMm;
+  const double left = body.right() - body.width() * kTitleBlockShare + kCellPadding;
+  const QRectF values(left + kTitleLabelWidth, 0, body.right() - left - kTitleLabelWidth - kCellPadding, 0);
   const double line = painter.fontMetrics().height();
   for (const auto& [label, value] : content.StudentFields()) {
-    painter.drawText(QRectF(left, y, kLabelWidth, line), Qt::AlignLeft | Qt::AlignTop, label + ':');
+    painter.drawText(QRectF(left, y + kCellPadding, kTitleLabelWidth, line), Qt::AlignLeft | Qt::AlignTop, label + ':');
     if (value.isEmpty()) {
       painter.setPen(QPen(Qt::black, 0.5));
-      painter.drawLine(QPointF(values.left(), y + line), QPointF(values.right(), y + line));
-      y += line;
+      painter.drawLine(QPointF(values.left() - kCellPadding, y + kRow), QPointF(values.right() + kCellPadding, y + kRow));
+      y += kRow;
     } else {
-      y = Text(painter, values, y, value, Qt::AlignLeft);
+      const double top = y;
+      y = std::max(Text(painter, values, top + kCellPadding, value, Qt::AlignLeft) + kCellPadding, top + kRow);
     }
-    y += kFieldGap + line * 0.5;
   }
 
-  const double foot = body.bottom() - 3 * line;
-  Text(painter, body, foot, content.Colophon(), Qt::AlignHCenter);
-  Text(painter, body, foot + 2 * line, content.Year(), Qt::AlignHCenter);
+  Text(painter, body, y + content.FootGap(), content.Foot(), Qt::AlignHCenter);
   painter.restore();
 }
 

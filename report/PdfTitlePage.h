@@ -1,7 +1,8 @@
-// The report's title page on the PDF's first page, drawn as it stands: the kind of work
-// and its title centred in the upper half, the student's block at the right, a line
-// to fill in by hand for each empty field, and the date of the run, the program and
-// the year at the foot. Counted as page 1, it carries no number.
+// The report's title page on the PDF's first page, drawn as it stands: the organisation,
+// department and discipline at the top, the kind of work and its title centred in the
+// upper half, the student's block at the right, a line to fill in by hand for each
+// empty field, and the city and the year at the foot. Counted as page 1, it carries no
+// number.
 #pragma once
 
 class QPainter;

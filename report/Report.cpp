@@ -1,18 +1,43 @@
 #include "Report.h"
 
+#include "DocxReport.h"
 #include "OdtReport.h"
+#include "PdfBody.h"
 #include "PdfReport.h"
 #include "ReportContent.h"
 #include "platform/SaveFile.h"
 
 namespace rgr {
 
-QByteArray ReportPdf(const ReportParts& parts) { return PdfOf(ContentOf(parts)); }
+namespace {
+const char* const kExtensions[] = {"pdf", "odt", "docx"};  // in the order of ReportFormat
+}
 
-QByteArray ReportOdt(const ReportParts& parts) { return OdtOf(ContentOf(parts)); }
+QString ExtensionOf(ReportFormat format) { return QLatin1String(kExtensions[int(format)]); }
 
-void SaveReport(const QString& path, const ReportParts& parts, bool odt) {
-  const QByteArray report = odt ? ReportOdt(parts) : ReportPdf(parts);
+std::optional<ReportFormat> ReportFormatOf(const QString& extension) {
+  for (int i = 0; i < int(std::size(kExtensions)); ++i)
+    if (extension == QLatin1String(kExtensions[i])) return ReportFormat(i);
+  return std::nullopt;
+}
+
+QByteArray ReportPdf(const ReportParts& parts) { return PdfOf(PagedContent(ContentOf(parts))); }
+
+QByteArray ReportOdt(const ReportParts& parts) { return OdtOf(PagedContent(ContentOf(parts))); }
+
+QByteArray ReportDocx(const ReportParts& parts) { return DocxOf(PagedContent(ContentOf(parts))); }
+
+QByteArray ReportIn(ReportFormat format, const ReportParts& parts) {
+  switch (format) {
+    case ReportFormat::Pdf: return ReportPdf(parts);
+    case ReportFormat::Odt: return ReportOdt(parts);
+    case ReportFormat::Docx: return ReportDocx(parts);
+  }
+  return {};
+}
+
+void SaveReport(const QString& path, const ReportParts& parts, ReportFormat format) {
+  const QByteArray report = ReportIn(format, parts);
   if (report.isEmpty()) throw SaveError(path, QStringLiteral("не удалось подготовить отчёт"));
   SaveFile(path, report);
 }

@@ -8,14 +8,16 @@
 // repeats its header row on each page, one too wide for the page is set smaller and
 // then split into parts that repeat its first column. Pages are numbered at the bottom
 // centre, the title page counted but not numbered. PDF keeps the plots as vector
-// drawings; ODT, for editing in a word processor, has heading styles, real tables with
-// header rows and the plots as pictures.
+// drawings; ODT and DOCX, for editing in a word processor, have heading styles, real
+// tables with header rows and the plots as pictures. All three are laid out from one
+// content with the same lengths, and cut their tables where the PDF's pages do.
 #pragma once
 
 #include <QByteArray>
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <optional>
 
 #include "TitleBlock.h"
 
@@ -29,10 +31,17 @@ struct ReportParts {
   const RunRecord& run;
 };
 
+enum class ReportFormat { Pdf, Odt, Docx };
+// "pdf", "odt", "docx": the format's file extension, and the format of one.
+QString ExtensionOf(ReportFormat format);
+std::optional<ReportFormat> ReportFormatOf(const QString& extension);
+
 QByteArray ReportPdf(const ReportParts& parts);
 QByteArray ReportOdt(const ReportParts& parts);
+QByteArray ReportDocx(const ReportParts& parts);
+QByteArray ReportIn(ReportFormat format, const ReportParts& parts);
 
-// The report as ODT or PDF into `path`, whole or not at all; throws SaveError.
-void SaveReport(const QString& path, const ReportParts& parts, bool odt);
+// The report in `format` into `path`, whole or not at all; throws SaveError.
+void SaveReport(const QString& path, const ReportParts& parts, ReportFormat format);
 
 }  // namespace rgr

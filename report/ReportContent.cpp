@@ -1,6 +1,8 @@
 #include "ReportContent.h"
 
 #include <QDateTime>
+#include <algorithm>
+#include <cmath>
 
 #include "Report.h"
 #include "ReportPlots.h"
@@ -8,6 +10,7 @@
 #include "report/RecordTexts.h"
 #include "run/RunRecord.h"
 #include "run/WindowShape.h"
+#include "TableShape.h"
 
 namespace rgr {
 
@@ -39,6 +42,17 @@ class ContentBuilder {
   int sections_ = 0, tables_ = 0, figures_ = 0;
 };
 
+// Why a table the run made has no cells, or nothing.
+QString EmptyTableReason(const RunRecord& run) {
+  if (!run.table) return {};
+  if (run.table->N <= 0)
+    return QStringLiteral("Таблица значений функции пуста: число значений аргумента N = %1.").arg(Text(run.texts[kN]));
+  if (run.table->CountA <= 0)
+    return QStringLiteral("Таблица значений функции пуста: конечное значение параметра Ak = %1 меньше начального An = %2.")
+        .arg(Text(run.texts[kAk]), Text(run.texts[kAn]));
+  return {};
+}
+
 // "Погрешность Eps=" as a table's row names it.
 QString Quantity(const Entry& entry) {
   QString text = Text(entry.label);
@@ -52,16 +66,50 @@ QString ReportTable::Caption() const { return QStringLiteral("Таблица %1 
 QString ReportTable::Continued() const { return QStringLiteral("Продолжение таблицы %1").arg(number); }
 QString ReportFigure::Caption() const { return QStringLiteral("Рисунок %1 — %2").arg(number).arg(title); }
 
-QString ReportContent::Colophon() const {
-  return QStringLiteral("Дата расчёта: %1. Программа %2").arg(when.toString(QStringLiteral("dd.MM.yyyy HH:mm")), program);
+QStringList ReportContent::Head() const {
+  QStringList lines{student.organisation, student.department, student.discipline};
+  lines.removeAll(QString());
+  return lines;
 }
-QString ReportContent::Year() const { return when.toString(QStringLiteral("yyyy")); }
+
+QString ReportContent::Foot() const {
+  const QString year = when.toString(QStringLiteral("yyyy"));
+  return student.city.isEmpty() ? year : student.city + ' ' + year;
+}
 
 QList<std::pair<QString, QString>> ReportContent::StudentFields() const {
   return {{QStringLiteral("Выполнил(а)"), student.author},
           {QStringLiteral("Группа"), student.group},
           {QStringLiteral("Вариант"), student.variant},
           {QStringLiteral("Проверил(а)"), student.checker}};
+}
+
+namespace {
+// Lines of `text` at `points` across the text's width, set single, as a word processor
+// sets them: 1.15 of the size each.
+double Height(const QString& text, double points) {
+  return std::max(1.0, std::ceil(TextWidth(text, points) / page::kBodyWidth)) * 1.15 * points;
+}
+}  // namespace
+
+double ReportContent::KindGap() const {
+  double head = 0;
+  for (const QString& line : Head()) head += Height(line, page::kTextPoints);
+  return std::max(page::kTitleKindTop - head, page::kTitleTitleGap);
+}
+
+double ReportContent::FootGap() const {
+  using namespace page;
+  double above = KindGap() + Height(kind, kTitleKindPoints) + kTitleTitleGap + Height(title, kTitlePoints) + kTitleBlockGap;
+  for (const QString& line : Head()) above += Height(line, kTextPoints);
+  for (const auto& field : StudentFields())
+    above += std::max(1.0, std::ceil(TextWidth(field.second, kTextPoints) /
+                                     (kBodyWidth * kTitleBlockShare - kTitleLabelWidth - 2 * kCellPadding))) *
+                 1.15 * kTextPoints +
+             2 * kCellPadding;
+  // Two lines short of the last: a word processor's rules and rows come out a little
+  // higher than measured here, and a foot pushed over would leave a page of its own.
+  return std::max(kBodyHeight - above - 3 * Height(Foot(), kTextPoints), 0.0);
 }
 
 ReportContent ContentOf(const ReportParts& parts) {
@@ -89,6 +137,9 @@ ReportContent ContentOf(const ReportParts& parts) {
   b.Table(QStringLiteral("Исходные данные"), {QStringLiteral("Величина"), QStringLiteral("Значение")}, entries);
 
   b.Section(QStringLiteral("Результаты"));
+  b.Paragraph(QStringLiteral("Расчёт выполнен %1 в %2 программой %3.")
+                  .arg(content.when.toString(QStringLiteral("dd.MM.yyyy")), content.when.toString(QStringLiteral("HH:mm")),
+                       content.program));
   b.Paragraph(Text(EndingText(run)));
   b.Paragraph(QStringLiteral("Сообщение программы: ") + OrDash(run.box.text));
   b.Paragraph(QStringLiteral("Интеграл: ") + OrDash(run.integral));
@@ -103,23 +154,44 @@ ReportContent ContentOf(const ReportParts& parts) {
                        .arg(b.NextFigure());
     if (run.foundPass > 0) lead += QStringLiteral(" Знаком ✓ отмечен проход, на котором достигнута точность Eps.");
     b.Paragraph(lead);
+    const int passes = b.NextTable();
     b.Table(QStringLiteral("Проходы интеграла"), PassHeaders(), PassRows(run));
+    if (const QString note = RoundOffNote(run); !note.isEmpty()) b.Paragraph(note + ' ' + RoundOffWhy());
+    b.Paragraph(QStringLiteral("Столбцы таблицы %1:").arg(passes));
+    const QStringList headers = PassHeaders(), tips = PassHeaderTips();
+    for (qsizetype i = 0; i < headers.size(); ++i) {
+      QString tip = tips[i];
+      // The mark is told of only where a pass bears it.
+      if (run.foundPass == 0 && tip.contains(QStringLiteral("; ✓"))) tip = tip.section(QStringLiteral("; ✓"), 0, 0) + '.';
+      // A sentence's capital after the dash, but not a quantity's name ("I_k", "R").
+      if (tip.size() > 1 && tip[0].script() == QChar::Script_Cyrillic && tip[1].isLower()) tip[0] = tip[0].toLower();
+      b.Paragraph(QStringLiteral("«%1» — %2").arg(headers[i], tip));
+    }
     b.Figure(QStringLiteral("Разности оценок и погрешности по проходам"), PassesPlot(run));
   }
 
   b.Section(QStringLiteral("Таблица значений функции"));
   QList<QStringList> grid = GridRows(run, GridSize, true);
-  if (grid.isEmpty()) {
+  if (const QString empty = EmptyTableReason(run); !empty.isEmpty()) {
+    b.Paragraph(empty);
+  } else if (grid.isEmpty()) {
     b.Paragraph(QStringLiteral("Запуск не дошёл до таблицы."));
   } else {
-    b.Paragraph(QStringLiteral("Значения функции, как их показала таблица окна, приведены в таблице %1.").arg(b.NextTable()));
+    b.Paragraph(QStringLiteral("Значения функции, вычисленные запуском, приведены в таблице %1.").arg(b.NextTable()));
     const QStringList header = grid.takeFirst();
     b.Table(QStringLiteral("Значения функции y(x, a, b)"), header, grid);
   }
 
   b.Section(QStringLiteral("График функции"));
+  const bool drawn = std::any_of(run.curves.begin(), run.curves.end(), [](const RunRecord::Curve& c) {
+    for (std::size_t p = 0; p < c.xs.size(); ++p)
+      if (std::isfinite(c.xs[p]) && std::isfinite(c.ys[p])) return true;
+    return false;
+  });
   if (run.curves.empty()) {
     b.Paragraph(QStringLiteral("Запуск не построил ни одной кривой."));
+  } else if (!drawn) {
+    b.Paragraph(QStringLiteral("Ни на одной кривой запуска нет точки с конечными x и y: графика нет."));
   } else {
     b.Paragraph(QStringLiteral("Кривые, построенные запуском, показаны на рисунке %1.").arg(b.NextFigure()));
     b.Figure(QStringLiteral("График функции y(x, a, b) при значениях параметра A"), FunctionPlot(run));

@@ -37,6 +37,8 @@ struct ReportTable {
   QStringList header;
   QList<QStringList> rows;
   int stub = 1;  // leading columns that name a row: left-aligned, and repeated in each part
+  // For each part of its columns, the rows that start a page (PagedContent finds them).
+  QList<QList<int>> breaks = {};
 
   QString Caption() const;       // "Таблица 2 — Проходы интеграла"
   QString Continued() const;     // "Продолжение таблицы 2"
@@ -45,6 +47,7 @@ struct ReportFigure {
   int number;
   QString title;
   Drawing draw;
+  double height = 0;  // points; 0 until the pages have fitted it (PagedContent)
   QString Caption() const;  // "Рисунок 1 — …"
 };
 using ReportBlock = std::variant<ReportHeading, ReportParagraph, ReportPicture, ReportTable, ReportFigure>;
@@ -57,11 +60,17 @@ struct ReportContent {
   QString program; // name and version
   std::vector<ReportBlock> blocks;
 
-  // The title page's foot: "Дата расчёта: 05.03.2025 14:02. Программа rgr 1.0.0", and the year.
-  QString Colophon() const;
-  QString Year() const;
+  // The title page's top lines: the organisation, department and discipline given.
+  QStringList Head() const;
+  // The title page's foot: the city, if given, and the year of the run.
+  QString Foot() const;
   // The title page's block, label and value, in order.
   QList<std::pair<QString, QString>> StudentFields() const;
+  // The title page's lengths in points, the same in each format: above the kind of work
+  // (its top lines taken from its 70 mm), and between the block and the foot, which
+  // brings the foot to the page's last line.
+  double KindGap() const;
+  double FootGap() const;
 };
 
 ReportContent ContentOf(const ReportParts& parts);

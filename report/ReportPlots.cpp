@@ -91,7 +91,7 @@ Drawing PassesPlot(const RunRecord& run) {
     ShowPassCurves(plot, &run);
     ForPaper(plot, run);
     plot.xAxis->setLabel(QStringLiteral("Проход"));
-    plot.yAxis->setLabel(QStringLiteral("|d|, |ошибка|"));
+    plot.yAxis->setLabel(QStringLiteral("|d|, |погрешность|"));
     for (int g = 0; g < plot.graphCount(); ++g)
       if (plot.graph(g)->data()->isEmpty()) plot.graph(g)->removeFromLegend();
     Draw(plot, device, size);
@@ -116,6 +116,7 @@ Drawing FunctionPlot(const RunRecord& run) {
       graph->setName(CurveName(run, i));
       graph->setPen(QPen(look.colour, 1.2, look.line));
       graph->setScatterStyle(QCPScatterStyle(look.mark, look.colour, look.colour, 5));
+      if (xs.isEmpty()) graph->removeFromLegend();
     }
     plot.rescaleAxes();
     for (QCPAxis* axis : {plot.xAxis, plot.yAxis}) {

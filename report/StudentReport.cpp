@@ -18,11 +18,15 @@ TitleBlock StudentTitleBlock(const Variant& variant, const TitleBlock& forClass)
   block.group = Either(variant.group, forClass.group);
   block.variant = Either(variant.id, forClass.variant);
   block.checker = Either(variant.checker, forClass.checker);
+  block.organisation = Either(variant.organisation, forClass.organisation);
+  block.department = Either(variant.department, forClass.department);
+  block.discipline = Either(variant.discipline, forClass.discipline);
+  block.city = Either(variant.city, forClass.city);
   return block;
 }
 
-QString StudentReportPath(const QString& folder, const std::u16string& name, bool odt) {
-  return QDir(folder).filePath(Text(name) + (odt ? ".odt" : ".pdf"));
+QString StudentReportPath(const QString& folder, const std::u16string& name, ReportFormat format) {
+  return QDir(folder).filePath(Text(name) + u'.' + ExtensionOf(format));
 }
 
 }  // namespace rgr

@@ -6,6 +6,7 @@
 #include <QString>
 #include <string>
 
+#include "Report.h"
 #include "TitleBlock.h"
 #include "classwork/variants/VariantsFile.h"
 
@@ -13,6 +14,6 @@ namespace rgr {
 
 TitleBlock StudentTitleBlock(const Variant& variant, const TitleBlock& forClass);
 
-QString StudentReportPath(const QString& folder, const std::u16string& name, bool odt);
+QString StudentReportPath(const QString& folder, const std::u16string& name, ReportFormat format);
 
 }  // namespace rgr

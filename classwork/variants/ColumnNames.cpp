@@ -74,6 +74,17 @@ constexpr ColumnName kNames[] = {
     {VariantColumn::Answer, u"answer"},
     {VariantColumn::Message, u"Сообщение"},
     {VariantColumn::Message, u"message"},
+    {VariantColumn::Organisation, u"Организация"},
+    {VariantColumn::Organisation, u"Вуз"},
+    {VariantColumn::Organisation, u"Университет"},
+    {VariantColumn::Organisation, u"organisation"},
+    {VariantColumn::Department, u"Кафедра"},
+    {VariantColumn::Department, u"department"},
+    {VariantColumn::Discipline, u"Дисциплина"},
+    {VariantColumn::Discipline, u"Предмет"},
+    {VariantColumn::Discipline, u"discipline"},
+    {VariantColumn::City, u"Город"},
+    {VariantColumn::City, u"city"},
 };
 
 // Lower case for the two alphabets a header is written in, then the Cyrillic letters

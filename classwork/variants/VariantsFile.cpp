@@ -114,6 +114,10 @@ VariantsLine ReadUnderHeader(CellRow& row, const Header& header) {
   variant.checker = trimmed(VariantColumn::Checker);
   variant.answer = trimmed(VariantColumn::Answer);
   variant.message = trimmed(VariantColumn::Message);
+  variant.organisation = trimmed(VariantColumn::Organisation);
+  variant.department = trimmed(VariantColumn::Department);
+  variant.discipline = trimmed(VariantColumn::Discipline);
+  variant.city = trimmed(VariantColumn::City);
   return read;
 }
 

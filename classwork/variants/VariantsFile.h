@@ -15,15 +15,20 @@
 namespace rgr {
 
 // The ten entries first, in their order.
-enum class VariantColumn { C, D, Eps, Km, Xn, Dx, N, An, Ak, Da, Id, Name, Group, Checker, Answer, Message };
+enum class VariantColumn {
+  C, D, Eps, Km, Xn, Dx, N, An, Ak, Da, Id, Name, Group, Checker, Answer, Message,
+  Organisation, Department, Discipline, City
+};
 static_assert(int(VariantColumn::Da) == kDa);
-inline constexpr int kVariantColumns = 16;
+inline constexpr int kVariantColumns = 20;
 
 struct Variant {
   int line = 0;                                          // the file's line number, from 1
   EntryTexts entries;  // as they stand, blanks and all
   // Trimmed; empty where the file has none.
   std::u16string id, name, group, checker, answer, message;
+  // The report's title page's, where the file gives them.
+  std::u16string organisation, department, discipline, city;
 };
 
 // One line that is not skipped, in file order.

@@ -120,10 +120,10 @@ class Batch {
   // The report of a variant into the folder; false, with the reason told, if it failed.
   bool WriteReport(const Variant& variant, const std::u16string& name, const RunRecord& run) {
     const BatchReports& reports = settings_.reports;
-    const QString path = StudentReportPath(reports.folder, name, reports.odt);
-    const TitleBlock student = StudentTitleBlock(variant, {});
+    const QString path = StudentReportPath(reports.folder, name, reports.format);
+    const TitleBlock student = StudentTitleBlock(variant, reports.title);
     try {
-      SaveReport(path, {student, PrintedFormulas(), run}, reports.odt);
+      SaveReport(path, {student, PrintedFormulas(), run}, reports.format);
     } catch (const Error& e) {
       Tell("rgr: " + Text(e.Message()));
       return false;

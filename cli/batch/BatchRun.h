@@ -9,15 +9,18 @@
 #include <cstdio>
 #include <string_view>
 
+#include "report/Report.h"
+
 namespace rgr {
 
 enum class BatchFormat { Jsonl, Csv };
 
-// Where each variant's report goes, if anywhere: DIR/NAME.pdf or .odt, named after the
+// Where each variant's report goes, if anywhere: DIR/NAME.pdf, .odt or .docx, named after the
 // variant's id and student (ReportNames.h), the title page filled in from them.
 struct BatchReports {
   QString folder;  // empty: no reports
-  bool odt = false;
+  ReportFormat format = ReportFormat::Pdf;
+  TitleBlock title;  // for the whole class; a variant's own field wins over each
 };
 
 struct BatchSettings {

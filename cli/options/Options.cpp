@@ -14,6 +14,7 @@ namespace {
 enum class Name {
   Batch, Check, MakeVariants,  // the actions
   Format, ReportDir, ReportFormat, MaxSeconds, Summary, Tolerance, DecimalSeparator, Seed, Sheet,
+  Organisation, Department, Discipline, City, Group, Checker,  // the reports' title page
   Help, Version, Teacher
 };
 
@@ -32,14 +33,25 @@ constexpr OptionForm kOptionForms[] = {
     {"tolerance", 0, OptionForm::Required, Name::Tolerance},  {"decimal-separator", 0, OptionForm::Required, Name::DecimalSeparator},
     {"seed", 0, OptionForm::Required, Name::Seed},                {"sheet", 0, OptionForm::Required, Name::Sheet},
     {"help", 'h', OptionForm::None, Name::Help},              {"version", 'v', OptionForm::None, Name::Version},
+    {"organisation", 0, OptionForm::Required, Name::Organisation}, {"department", 0, OptionForm::Required, Name::Department},
+    {"discipline", 0, OptionForm::Required, Name::Discipline}, {"city", 0, OptionForm::Required, Name::City},
+    {"group", 0, OptionForm::Required, Name::Group},          {"checker", 0, OptionForm::Required, Name::Checker},
     {"teacher", 0, OptionForm::None, Name::Teacher},
 };
 
+// The title page's options and the field each sets.
+constexpr std::pair<Name, std::string TitleOptions::*> kTitleOptions[] = {
+    {Name::Organisation, &TitleOptions::organisation}, {Name::Department, &TitleOptions::department},
+    {Name::Discipline, &TitleOptions::discipline},     {Name::City, &TitleOptions::city},
+    {Name::Group, &TitleOptions::group},               {Name::Checker, &TitleOptions::checker}};
+
 // The options each action takes besides its own.
 constexpr Name kBatchOptions[] = {Name::Format, Name::ReportDir, Name::ReportFormat, Name::MaxSeconds, Name::Summary,
-                                  Name::DecimalSeparator, Name::Sheet};
+                                  Name::DecimalSeparator, Name::Sheet, Name::Organisation, Name::Department,
+                                  Name::Discipline, Name::City, Name::Group, Name::Checker};
 constexpr Name kCheckOptions[] = {Name::ReportDir, Name::ReportFormat, Name::MaxSeconds, Name::Summary, Name::Tolerance,
-                                  Name::DecimalSeparator, Name::Sheet};
+                                  Name::DecimalSeparator, Name::Sheet, Name::Organisation, Name::Department,
+                                  Name::Discipline, Name::City, Name::Group, Name::Checker};
 constexpr Name kMakeVariantsOptions[] = {Name::Seed, Name::DecimalSeparator, Name::Format, Name::Tolerance};
 
 // One option as it was given: its name as typed ("--form", "-h") and its value.
@@ -236,9 +248,9 @@ ParsedOptions ForAction(const Reading& read, Name action) {
         o.reportDir = value;
         break;
       case Name::ReportFormat:
-        if (value != "pdf" && value != "odt")
-          return Failed("неизвестный вид отчёта " + Quoted(value) + ": нужен pdf или odt");
-        o.odt = value == "odt";
+        if (value != "pdf" && value != "odt" && value != "docx")
+          return Failed("неизвестный вид отчёта " + Quoted(value) + ": нужен pdf, odt или docx");
+        o.reportFormat = value;
         reportFormat = &g;
         break;
       case Name::MaxSeconds: {
@@ -274,6 +286,15 @@ ParsedOptions ForAction(const Reading& read, Name action) {
       case Name::Sheet:
         if (value.empty()) return Failed("пустое имя листа у параметра " + Quoted(g.typed));
         o.sheet = value;
+        break;
+      case Name::Organisation:
+      case Name::Department:
+      case Name::Discipline:
+      case Name::City:
+      case Name::Group:
+      case Name::Checker:
+        for (const auto& [name, field] : kTitleOptions)
+          if (name == g.id) o.title.*field = value;
         break;
       case Name::Help:
       case Name::Version:

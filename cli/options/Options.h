@@ -12,6 +12,13 @@
 
 namespace rgr {
 
+// The reports' title page for the whole class; a variants file's column wins over each.
+struct TitleOptions {
+  std::string organisation, department, discipline, city, group, checker;
+
+  bool operator==(const TitleOptions&) const = default;
+};
+
 struct Options {
   // Batch runs a variants file, Check runs one with the students' answers and tells
   // which are right, MakeVariants writes a variants file of its own; Teacher opens the
@@ -22,7 +29,8 @@ struct Options {
   std::string input = "-";
   bool csv = false;         // --format csv, else JSON lines
   std::string reportDir;    // empty: no reports
-  bool odt = false;         // --report-format odt, else PDF
+  std::string reportFormat = "pdf";  // --report-format: pdf, odt or docx
+  TitleOptions title;       // --organisation, --department, --discipline, --city, --group, --checker
   double maxSeconds = 0;    // how long a variant's integral may run; 0: as long as it takes
   std::string summary;      // --summary: one CSV row per variant into this file; empty: none
   double tolerance = 0;     // --tolerance: the relative difference an answer may have

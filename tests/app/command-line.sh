@@ -46,7 +46,7 @@ usage_error empty-file-name "пустое имя файла" --batch ""
 usage_error unknown-format "неизвестный вид вывода «xml»: нужен jsonl или csv" --batch --format xml
 usage_error empty-report-folder "пустое имя папки у параметра «--report-dir»" --batch --report-dir ""
 usage_error report-format-alone "параметр «--report-format» нужен только с «--report-dir»" --batch --report-format=odt
-usage_error unknown-report-format "неизвестный вид отчёта «doc»: нужен pdf или odt" --batch --report-dir=. --report-format=doc
+usage_error unknown-report-format "неизвестный вид отчёта «doc»: нужен pdf, odt или docx" --batch --report-dir=. --report-format=doc
 usage_error two-actions "параметры «--batch» и «--check» не пишутся вместе" --batch --check
 usage_error seed-of-a-batch "параметр «--seed» не пишется с «--batch», а нужен только с «--make-variants»" --batch --seed=1
 
@@ -189,14 +189,16 @@ pdftotext "$tmp/reports/1.pdf" "$tmp/text"
 expect_in reports "$tmp/text" "0,3249207039"
 pdftotext "$tmp/reports/4.pdf" "$tmp/text"
 expect_in reports "$tmp/text" "прервано ошибкой на пределе интегрирования"
-run --batch "$tmp/three" --report-dir "$tmp/reports" --report-format odt >/dev/null 2>&1
-[ -s "$tmp/reports/3.odt" ] || fail reports "no ODT"
-# Unpacked by an ordinary user, every part of it can be read.
-python3 - "$tmp/reports/3.odt" <<'PY' || fail odt-permissions "$(unzip -Z "$tmp/reports/3.odt" | head -5)"
+for format in odt docx; do
+  run --batch "$tmp/three" --report-dir "$tmp/reports" --report-format $format >/dev/null 2>&1
+  [ -s "$tmp/reports/3.$format" ] || fail reports "no $format"
+  # Unpacked by an ordinary user, every part of it can be read.
+  python3 - "$tmp/reports/3.$format" <<'PY' || fail "$format-permissions" "$(unzip -Z "$tmp/reports/3.$format" | head -5)"
 import sys, zipfile
 for entry in zipfile.ZipFile(sys.argv[1]).infolist():
     assert (entry.external_attr >> 16) & 0o444 == 0o444, entry.filename
 PY
+done
 run --batch "$tmp/two" --report-dir "$tmp/two" >"$tmp/out" 2>"$tmp/err"; check report-folder-a-file 1 $?
 expect_in report-folder-a-file "$tmp/err" "rgr: «$tmp/two» — не папка, а отчёты пишутся в папку"
 run --batch "$tmp/two" --report-dir "$tmp/none/yet" >"$tmp/out" 2>"$tmp/err"; check report-folder-missing 0 $?
@@ -209,8 +211,20 @@ run --batch "$tmp/two" --report-dir "$tmp/"$'\xff' >"$tmp/out" 2>"$tmp/err"; che
 expect_in report-folder-not-in-UTF-8 "$tmp/err" "— не UTF-8, а отчёты пишутся только в папки с именами в UTF-8"
 expect_empty report-folder-not-in-UTF-8 "$tmp/out"
 
+# The title page for the class from the options, the file's own column winning.
+mkdir "$tmp/titled"
+printf 'Вариант;ФИО;Город;C;D;Eps;Km;Xn;Dx;N;An;Ak;Da\n1;Иванова;;0;1;0,001;20;0,5;0,5;4;1;2;0,5\n2;Петров;Тверь;0;1;0,001;20;0,5;0,5;4;1;2;0,5\n' >"$tmp/class"
+run --batch "$tmp/class" --report-dir "$tmp/titled" --organisation "Московский университет" --city=Москва \
+  --report-format docx >"$tmp/out" 2>"$tmp/err"
+check title-options 0 $?
+for report in "1-Иванова:Москва" "2-Петров:Тверь"; do
+  unzip -p "$tmp/titled/${report%%:*}.docx" word/document.xml >"$tmp/document"
+  expect_in title-options "$tmp/document" "Московский университет"
+  expect_in title-options "$tmp/document" "${report#*:} 20"
+done
+
 # A clean batch, reports and all, says nothing on standard error.
-for format in pdf odt; do
+for format in pdf odt docx; do
   mkdir "$tmp/quiet-$format"
   run --batch "$tmp/two" --report-dir="$tmp/quiet-$format" --report-format=$format >"$tmp/out" 2>"$tmp/err"
   check "quiet-$format" 0 $?

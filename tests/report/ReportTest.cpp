@@ -220,10 +220,14 @@ class ReportTest : public QObject {
     ExpectWholeOnALine(text, WholeTexts(*form_.Views().LastRun()));
     ExpectPageNumbers(pdf);
 
-    // The title page: the work, the four fields, the run's date and the program.
+    // The title page: the work, the four fields and the year; the run's date and the
+    // program in the text.
     const QString title = PageText(pdf, 1);
     ExpectAll(title, {"Вычисление таблицы значений функции", "Выполнил(а):", "Группа:", "Вариант:", "Проверил(а):",
-                      "Программа rgr 1.", QDateTime::currentDateTime().toString("dd.MM.yyyy")});
+                      QDateTime::currentDateTime().toString("yyyy")});
+    QVERIFY(!title.contains("программой"));
+    ExpectAll(text.simplified(), {"Расчёт выполнен " + QDateTime::currentDateTime().toString("dd.MM.yyyy") +
+                                  " в ", "программой rgr 1."});
     QVERIFY(!text.contains("Дормикан"));
 
     // A4, and no word outside the text's margins: 30 mm left, 15 mm right.
@@ -243,7 +247,8 @@ class ReportTest : public QObject {
       QStringList lines = PageText(pdf, page).split('\n');
       lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
       for (qsizetype i = 0; i < lines.size(); ++i)
-        if (lines[i].contains("Отрезков") || lines[i].contains("X/A"))
+        // A header row, not the columns' key under the table that quotes it.
+        if (lines[i].contains(QRegularExpression("^\\s*Проход\\s+Отрезков")) || lines[i].contains("X/A"))
           QVERIFY2(lines.value(i + 1).contains(QRegularExpression("^\\s*(\\d|X\\[)")),
                    qPrintable(QString("page %1: %2").arg(page).arg(lines.value(i + 1))));
     }
@@ -329,6 +334,32 @@ class ReportTest : public QObject {
     QVERIFY(marked.captured(1).toInt() >= 3);
   }
 
+  // The save dialog's third filter, or a name typed with its extension under another.
+  void docxFromTheWindow_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("format");
+    QTest::newRow("its filter") << "chosen.docx" << 2;
+    QTest::newRow("its extension typed") << "typed.docx" << 0;
+  }
+  void docxFromTheWindow() {
+    QFETCH(QString, name);
+    QFETCH(int, format);
+    TypeEntries(*form_.get(), Example());
+    Press(form_->Button2);
+    const QString docx = Save(name, format);
+    const QString text = Output("/usr/bin/python3", {"-c", R"py(
+import sys, zipfile, re
+z = zipfile.ZipFile(sys.argv[1])
+for p in re.findall(r'<w:p>.*?</w:p>', z.read("word/document.xml").decode()):
+    print("".join(re.findall(r'<w:t[^>]*>([^<]*)</w:t>', p)))
+print("title:", re.search(r'<dc:title>([^<]*)<', z.read("docProps/core.xml").decode()).group(1))
+)py", docx});
+    ExpectAll(text, Expected(Example(), "Интеграл найден за 6 итераций"));
+    ExpectAll(text, {"1 Постановка задачи\n", "Таблица 2 — Проходы интеграла\n",
+                     "Рисунок 2 — График функции y(x, a, b) при значениях параметра A\n",
+                     "title: Вычисление таблицы значений функции\n"});
+  }
+
   void odtOpensAndPrintsInLibreOffice() {
     const QString office = QStandardPaths::findExecutable("libreoffice");
     if (office.isEmpty()) QSKIP("LibreOffice is not installed: the ODT is not opened in a word processor here");
@@ -351,7 +382,7 @@ class ReportTest : public QObject {
   void theTitleBlockIsTheStudents() {
     TypeEntries(*form_.get(), Example());
     Press(form_->Button2);
-    const rgr::TitleBlock first{"Иванова А. Б.", "ПМ-21", "7", ""};
+    const rgr::TitleBlock first{"Иванова А. Б.", "ПМ-21", "7", "", "Московский университет", "Кафедра ВМ", "", "Москва"};
     {
       TitleBlockAnswer answer(first);
       ChosenSavePath chosen(folder_.filePath("first.pdf"), 0);
@@ -366,6 +397,10 @@ class ReportTest : public QObject {
     QVERIFY(title.contains(QRegularExpression("Группа:\\s+ПМ-21")));
     QVERIFY(title.contains(QRegularExpression("Вариант:\\s+7\\n")));
     QVERIFY(title.contains(QRegularExpression("Проверил\\(а\\):\\s*\\n")));
+    // The organisation and department at the top, the city above the year; an empty
+    // discipline left out.
+    QVERIFY2(title.contains(QRegularExpression("Московский университет\\s+Кафедра ВМ\\s+ОТЧЁТ")), qPrintable(title));
+    QVERIFY2(title.contains(QRegularExpression("Москва \\d{4}\\s*$")), qPrintable(title));
     QVERIFY(Output("pdfinfo", {folder_.filePath("first.pdf")}).contains(QRegularExpression("Author:\\s+Иванова А. Б.")));
 
     // The next save offers it again, and takes a change.

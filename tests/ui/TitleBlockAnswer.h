@@ -22,12 +22,11 @@ class TitleBlockAnswer {
       ++shown;
       offered = dialog->Block();
       if (typed) {
-        const QString texts[] = {typed->author, typed->group, typed->variant, typed->checker};
         // Typed in Cyrillic, which QTest's key clicks do not take.
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < int(std::size(rgr::kTitleFields)); ++i) {
           dialog->Field(i)->selectAll();
           QTest::keyClick(dialog->Field(i), Qt::Key_Delete);
-          dialog->Field(i)->insert(texts[i]);
+          dialog->Field(i)->insert(*typed.*rgr::kTitleFields[i].member);
         }
       }
       if (goOn) QTest::keyClick(dialog, Qt::Key_Return);

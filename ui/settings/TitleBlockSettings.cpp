@@ -7,28 +7,19 @@
 namespace rgr {
 
 namespace {
-
-struct Key {
-  const char* name;
-  QString TitleBlock::*field;
-};
-const Key kKeys[] = {{"report/author", &TitleBlock::author},
-                     {"report/group", &TitleBlock::group},
-                     {"report/variant", &TitleBlock::variant},
-                     {"report/checker", &TitleBlock::checker}};
-
+QString Key(const TitleField& f) { return QStringLiteral("report/") + QLatin1String(f.key); }
 }  // namespace
 
 TitleBlock StoredTitleBlock() {
   const std::unique_ptr<QSettings> settings = ProgramSettings();
   TitleBlock block;
-  for (const Key& k : kKeys) block.*k.field = settings->value(QLatin1String(k.name)).toString();
+  for (const TitleField& f : kTitleFields) block.*f.member = settings->value(Key(f)).toString();
   return block;
 }
 
 void StoreTitleBlock(const TitleBlock& block) {
   const std::unique_ptr<QSettings> settings = ProgramSettings();
-  for (const Key& k : kKeys) settings->setValue(QLatin1String(k.name), block.*k.field);
+  for (const TitleField& f : kTitleFields) settings->setValue(Key(f), block.*f.member);
   settings->sync();
 }
 

@@ -1,4 +1,4 @@
-// The student's title block, kept between sessions in the platform's settings (on Linux
+// The title page's fields, kept between sessions in the platform's settings (on Linux
 // ~/.config/trapezoidtab/rgr.conf, group "report").
 #pragma once
 

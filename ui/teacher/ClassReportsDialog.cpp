@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "ui/settings/ProgramSettings.h"
 
@@ -17,22 +18,33 @@ namespace rgr {
 
 namespace {
 
+// The title page's fields one class shares: all but the student's own.
+std::vector<TitleField> ClassFields() {
+  std::vector<TitleField> fields;
+  for (const TitleField& f : kTitleFields)
+    if (f.member != &TitleBlock::author && f.member != &TitleBlock::variant) fields.push_back(f);
+  return fields;
+}
+
+constexpr ReportFormat kFormats[] = {ReportFormat::Pdf, ReportFormat::Odt, ReportFormat::Docx};
+const char* const kFormatNames[] = {"PDF", "OpenDocument (ODT)", "Документ Word (DOCX)"};
+
+QString Key(const char* name) { return QStringLiteral("class-reports/") + QLatin1String(name); }
+
 ClassReports Stored() {
   const std::unique_ptr<QSettings> settings = ProgramSettings();
   ClassReports reports;
-  reports.folder = settings->value(QStringLiteral("class-reports/folder"), QDir::homePath()).toString();
-  reports.odt = settings->value(QStringLiteral("class-reports/odt"), false).toBool();
-  reports.forClass.group = settings->value(QStringLiteral("class-reports/group")).toString();
-  reports.forClass.checker = settings->value(QStringLiteral("class-reports/checker")).toString();
+  reports.folder = settings->value(Key("folder"), QDir::homePath()).toString();
+  reports.format = ReportFormatOf(settings->value(Key("format"), QStringLiteral("pdf")).toString()).value_or(ReportFormat::Pdf);
+  for (const TitleField& f : ClassFields()) reports.forClass.*f.member = settings->value(Key(f.key)).toString();
   return reports;
 }
 
 void Store(const ClassReports& reports) {
   const std::unique_ptr<QSettings> settings = ProgramSettings();
-  settings->setValue(QStringLiteral("class-reports/folder"), reports.folder);
-  settings->setValue(QStringLiteral("class-reports/odt"), reports.odt);
-  settings->setValue(QStringLiteral("class-reports/group"), reports.forClass.group);
-  settings->setValue(QStringLiteral("class-reports/checker"), reports.forClass.checker);
+  settings->setValue(Key("folder"), reports.folder);
+  settings->setValue(Key("format"), ExtensionOf(reports.format));
+  for (const TitleField& f : ClassFields()) settings->setValue(Key(f.key), reports.forClass.*f.member);
   settings->sync();
 }
 
@@ -41,6 +53,7 @@ void Store(const ClassReports& reports) {
 ClassReportsDialog::ClassReportsDialog(QWidget* parent, const ClassReports& last) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Отчёты"));
   folder_ = new QLineEdit(last.folder);
+  folder_->setAccessibleName(QStringLiteral("Папка"));
   auto* browse = new QPushButton(QStringLiteral("Выбрать…"));
   connect(browse, &QPushButton::clicked, this, [this] {
     const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("Папка для отчётов"), folder_->text());
@@ -50,15 +63,18 @@ ClassReportsDialog::ClassReportsDialog(QWidget* parent, const ClassReports& last
   folderRow->addWidget(folder_, 1);
   folderRow->addWidget(browse);
   format_ = new QComboBox;
-  format_->addItems({QStringLiteral("PDF"), QStringLiteral("OpenDocument (ODT)")});
-  format_->setCurrentIndex(last.odt ? 1 : 0);
-  group_ = new QLineEdit(last.forClass.group);
-  checker_ = new QLineEdit(last.forClass.checker);
+  for (int i = 0; i < int(std::size(kFormats)); ++i) {
+    format_->addItem(QString::fromUtf8(kFormatNames[i]));
+    if (kFormats[i] == last.format) format_->setCurrentIndex(i);
+  }
   auto* form = new QFormLayout;
   form->addRow(QStringLiteral("Папка:"), folderRow);
   form->addRow(QStringLiteral("Формат:"), format_);
-  form->addRow(QStringLiteral("Группа:"), group_);
-  form->addRow(QStringLiteral("Проверил(а):"), checker_);
+  for (const TitleField& f : ClassFields()) {
+    auto* field = new QLineEdit(last.forClass.*f.member);
+    fields_ << field;
+    form->addRow(QString::fromUtf8(f.label), field);
+  }
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
   buttons->addButton(QStringLiteral("Написать"), QDialogButtonBox::AcceptRole)->setDefault(true);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -66,15 +82,22 @@ ClassReportsDialog::ClassReportsDialog(QWidget* parent, const ClassReports& last
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(buttons);
-  resize(520, sizeHint().height());
+  resize(560, sizeHint().height());
+}
+
+QLineEdit* ClassReportsDialog::Field(const QString& label) const {
+  const std::vector<TitleField> fields = ClassFields();
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    if (QString::fromUtf8(fields[i].label) == label) return fields_[qsizetype(i)];
+  return nullptr;
 }
 
 ClassReports ClassReportsDialog::Chosen() const {
   ClassReports reports;
   reports.folder = folder_->text().trimmed();
-  reports.odt = format_->currentIndex() == 1;
-  reports.forClass.group = group_->text().trimmed();
-  reports.forClass.checker = checker_->text().trimmed();
+  reports.format = kFormats[format_->currentIndex()];
+  const std::vector<TitleField> fields = ClassFields();
+  for (std::size_t i = 0; i < fields.size(); ++i) reports.forClass.*fields[i].member = fields_[qsizetype(i)]->text().trimmed();
   return reports;
 }
 

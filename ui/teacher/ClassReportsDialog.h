@@ -1,11 +1,14 @@
-// Asked before a class's reports are written: the folder, PDF or ODT, and the title
-// page's fields for the whole class (a student's own columns win over them), filled
-// with what was given last time and kept once "Написать" is pressed.
+// Asked before a class's reports are written: the folder, the format, and the title
+// page's fields for the whole class (a student's own columns win over them; who did the
+// work and the variant are each student's), filled with what was given last time and
+// kept once "Написать" is pressed.
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <optional>
 
+#include "report/Report.h"
 #include "report/TitleBlock.h"
 
 class QComboBox;
@@ -15,7 +18,7 @@ namespace rgr {
 
 struct ClassReports {
   QString folder;
-  bool odt = false;
+  ReportFormat format = ReportFormat::Pdf;
   TitleBlock forClass;
 };
 
@@ -26,12 +29,13 @@ class ClassReportsDialog : public QDialog {
 
   QLineEdit* Folder() const { return folder_; }
   QComboBox* Format() const { return format_; }
-  QLineEdit* Group() const { return group_; }
-  QLineEdit* Checker() const { return checker_; }
+  // The class's field of the title page with the label `label` ("Группа:"); null if none.
+  QLineEdit* Field(const QString& label) const;
 
  private:
-  QLineEdit *folder_, *group_, *checker_;
+  QLineEdit* folder_;
   QComboBox* format_;
+  QList<QLineEdit*> fields_;  // in the order of kClassFields
 };
 
 // What the user confirmed, now kept for next time; nothing if they cancelled.

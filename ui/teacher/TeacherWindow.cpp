@@ -294,7 +294,7 @@ void TeacherWindow::WriteReports() {
   const std::vector<CheckedVariant>& variants = class_->checked.variants;
   int there = 0;
   for (std::size_t i = 0; i < variants.size(); ++i)
-    there += QFileInfo::exists(StudentReportPath(chosen->folder, names[i], chosen->odt));
+    there += QFileInfo::exists(StudentReportPath(chosen->folder, names[i], chosen->format));
   if (there > 0 &&
       QMessageBox::question(this, Caption(),
                             QStringLiteral("В папке «%1» уже есть отчёты с теми же именами (%2). Заменить их?")
@@ -312,8 +312,8 @@ void TeacherWindow::WriteReports() {
     const QList<QImage> formulas = PrintedFormulas();
     for (; written < total && !progress.wasCanceled(); ++written) {
       const CheckedVariant& c = variants[std::size_t(written)];
-      SaveReport(StudentReportPath(chosen->folder, names[std::size_t(written)], chosen->odt),
-                 {StudentTitleBlock(c.variant, chosen->forClass), formulas, c.run}, chosen->odt);
+      SaveReport(StudentReportPath(chosen->folder, names[std::size_t(written)], chosen->format),
+                 {StudentTitleBlock(c.variant, chosen->forClass), formulas, c.run}, chosen->format);
       progress.setValue(written + 1);
     }
   });

@@ -102,9 +102,11 @@ void PassesAndReport::SaveReport() {
   const QDateTime when = QDateTime::fromMSecsSinceEpoch(run->WhenMs());
   const SaveChoice choice =
       AskWhereToSave(&form_, "Отчёт " + when.toString("yyyy-MM-dd HH-mm") + ".pdf",
-                     {QStringLiteral("PDF (*.pdf)"), QStringLiteral("OpenDocument (*.odt)")});
+                     {QStringLiteral("PDF (*.pdf)"), QStringLiteral("OpenDocument (*.odt)"),
+                      QStringLiteral("Документ Word (*.docx)")});
   if (choice.path.isEmpty()) return;
-  rgr::SaveReport(choice.path, {*student, PrintedFormulas(), *run}, choice.format == 1);
+  // The filters stand in the order of ReportFormat.
+  rgr::SaveReport(choice.path, {*student, PrintedFormulas(), *run}, ReportFormat(choice.format));
 }
 
 bool PassesAndReport::eventFilter(QObject* watched, QEvent* event) {

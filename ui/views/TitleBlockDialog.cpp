@@ -19,16 +19,16 @@ TitleBlockDialog::TitleBlockDialog(QWidget* parent, const TitleBlock& block) : Q
   setWindowTitle(QStringLiteral("Титульный лист отчёта"));
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
-  const std::array<std::pair<const char*, QString>, 4> rows{
-      {{"Выполнил(а):", block.author}, {"Группа:", block.group}, {"Вариант:", block.variant}, {"Проверил(а):", block.checker}}};
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    fields_[i] = new QLineEdit(rows[i].second);
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    fields_[i] = new QLineEdit(block.*kTitleFields[i].member);
     fields_[i]->setMaxLength(kLongest);
-    fields_[i]->setMinimumWidth(fields_[i]->fontMetrics().averageCharWidth() * 36);
-    form->addRow(QString::fromUtf8(rows[i].first), fields_[i]);
+    fields_[i]->setMinimumWidth(fields_[i]->fontMetrics().averageCharWidth() * 48);
+    form->addRow(QString::fromUtf8(kTitleFields[i].label), fields_[i]);
   }
   layout->addLayout(form);
-  auto* hint = new QLabel(QStringLiteral("Пустое поле останется на титульном листе линией, чтобы заполнить его от руки."));
+  auto* hint = new QLabel(QStringLiteral("Пустое поле от «Выполнил(а)» до «Проверил(а)» останется на титульном листе "
+                                         "линией, чтобы заполнить его от руки; пустые организация, кафедра, "
+                                         "дисциплина и город пропускаются."));
   hint->setWordWrap(true);
   layout->addWidget(hint);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
@@ -40,8 +40,9 @@ TitleBlockDialog::TitleBlockDialog(QWidget* parent, const TitleBlock& block) : Q
 }
 
 TitleBlock TitleBlockDialog::Block() const {
-  return {fields_[0]->text().trimmed(), fields_[1]->text().trimmed(), fields_[2]->text().trimmed(),
-          fields_[3]->text().trimmed()};
+  TitleBlock block;
+  for (std::size_t i = 0; i < fields_.size(); ++i) block.*kTitleFields[i].member = fields_[i]->text().trimmed();
+  return block;
 }
 
 std::optional<TitleBlock> AskTitleBlock(QWidget* parent) {

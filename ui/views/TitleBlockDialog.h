@@ -17,11 +17,11 @@ class TitleBlockDialog : public QDialog {
  public:
   TitleBlockDialog(QWidget* parent, const TitleBlock& block);
   TitleBlock Block() const;
-  // "Выполнил(а)", "Группа", "Вариант", "Проверил(а)", in that order.
+  // In the order of kTitleFields.
   QLineEdit* Field(int index) const { return fields_[std::size_t(index)]; }
 
  private:
-  std::array<QLineEdit*, 4> fields_;
+  std::array<QLineEdit*, std::size(kTitleFields)> fields_;
 };
 
 // The block the user confirmed, now stored; nothing if they cancelled.

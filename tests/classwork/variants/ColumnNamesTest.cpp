@@ -45,11 +45,15 @@ INSTANTIATE_TEST_SUITE_P(
                     Spellings{"Checker", Checker, {u"Проверил", u"Проверил(а)", u"проверила", u"Преподаватель"}},
                     Spellings{"Answer", Answer, {u"ОТВЕТ", u"Answer"}},
                     Spellings{"Message", Message, {u"Message", u"сообщение"}},
+                    Spellings{"Organisation", Organisation, {u"Организация", u"ВУЗ", u"университет"}},
+                    Spellings{"Department", Department, {u"Кафедра", u" кафедра "}},
+                    Spellings{"Discipline", Discipline, {u"Дисциплина", u"предмет"}},
+                    Spellings{"City", City, {u"Город", u"город"}},
                     Spellings{"none", std::nullopt, {u"H", u"нa", u"Ep", u"  ", u"", u"Группы", u"Оценка", u"C D E"}}),
     [](const testing::TestParamInfo<Spellings>& info) { return std::string(info.param.name); });
 
 TEST(ColumnNames, EachTitleNamesItsOwnColumn) {
-  for (int column = 0; column <= int(VariantColumn::Message); ++column) {
+  for (int column = 0; column < kVariantColumns; ++column) {
     SCOPED_TRACE(column);
     EXPECT_EQ(ColumnNamed(ColumnTitle(VariantColumn(column))), VariantColumn(column));
   }

@@ -58,7 +58,7 @@ class BatchReportsTest : public QObject {
   // The JSON lines of a batch that writes its reports into `name` under the folder.
   QList<QJsonObject> RunWithReports(const QByteArray& lines, const QString& name) {
     QList<QJsonObject> results;
-    const BatchOutput batch = Batch(lines, rgr::BatchFormat::Jsonl, {folder_.filePath(name), false});
+    const BatchOutput batch = Batch(lines, rgr::BatchFormat::Jsonl, {folder_.filePath(name), rgr::ReportFormat::Pdf, {}});
     if (batch.code != 0) qWarning("%s", batch.err.constData());
     for (const QByteArray& line : batch.out.split('\n'))
       if (!line.isEmpty()) results << QJsonDocument::fromJson(line).object();
@@ -74,6 +74,32 @@ class BatchReportsTest : public QObject {
     setenv("LC_ALL", "ru_RU.UTF-8", 1);
     rgr::ReadDecimalSeparator();
     QVERIFY(folder_.isValid());
+  }
+
+  // The title page for the class from the options, a variant's own column winning over
+  // each: the second student's group and city are their own, the first's the class's.
+  void theTitlePageTakesAColumnOverTheClasssOption() {
+    QVERIFY(QDir(folder_.path()).mkdir("title"));
+    rgr::BatchReports reports{folder_.filePath("title"), rgr::ReportFormat::Pdf, {}};
+    reports.title.organisation = "Московский университет";
+    reports.title.group = "ПМ-21";
+    reports.title.city = "Москва";
+    const BatchOutput batch = Batch("Вариант;ФИО;Группа;Город;Кафедра;C;D;Eps;Km;Xn;Dx;N;An;Ak;Da\n"
+                                    "1;Иванова;;;Кафедра ВМ;0;1;0,001;20;0,5;0,5;4;1;2;0,5\n"
+                                    "2;Петров;ПМ-22;Тверь;;0;1;0,001;20;0,5;0,5;4;1;2;0,5\n",
+                                    rgr::BatchFormat::Jsonl, reports);
+    QVERIFY2(batch.code == 0 && !batch.err.contains("пропущены"), batch.err.constData());
+    const QDir out(folder_.filePath("title"));
+    const QStringList files = out.entryList({"*.pdf"}, QDir::Files, QDir::Name);
+    QCOMPARE(files.size(), 2);
+    const auto title = [&](int k) {
+      return Output("pdftotext", {"-layout", "-f", "1", "-l", "1", out.filePath(files[k]), "-"});
+    };
+    const QString first = title(0), second = title(1);
+    QVERIFY2(first.contains("Московский университет") && first.contains("Кафедра ВМ"), qPrintable(first));
+    QVERIFY2(first.contains(QRegularExpression("Группа:\\s+ПМ-21")) && first.contains("Москва 2"), qPrintable(first));
+    QVERIFY2(second.contains(QRegularExpression("Группа:\\s+ПМ-22")) && second.contains("Тверь 2"), qPrintable(second));
+    QVERIFY2(second.contains("Московский университет") && !second.contains("Кафедра ВМ"), qPrintable(second));
   }
 
   // A variant whose Eps does not read has no passes, and takes none from the one before.

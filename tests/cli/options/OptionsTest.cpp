@@ -14,14 +14,14 @@ namespace {
 
 using Arguments = std::vector<std::string>;
 
-Options Batch(std::string input = "-", bool csv = false, std::string reportDir = {}, bool odt = false,
+Options Batch(std::string input = "-", bool csv = false, std::string reportDir = {}, std::string reportFormat = "pdf",
               double maxSeconds = 0) {
   Options o;
   o.action = Options::Action::Batch;
   o.input = std::move(input);
   o.csv = csv;
   o.reportDir = std::move(reportDir);
-  o.odt = odt;
+  o.reportFormat = reportFormat;
   o.maxSeconds = maxSeconds;
   return o;
 }
@@ -95,10 +95,20 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"value_starting_with_a_dash", {"--batch", "--report-dir", "-r"}, Batch("-", false, "-r")},
         Accepted{"value_with_equals", {"--batch", "--report-dir=a=b"}, Batch("-", false, "a=b")},
         Accepted{"the_last_value_counts", {"--batch", "--format=csv", "--format=jsonl"}, Batch()},
-        Accepted{"seconds_with_a_point", {"--batch", "--max-seconds", "0.25"}, Batch("-", false, {}, false, 0.25)},
-        Accepted{"seconds_with_a_comma", {"--batch", "--max-seconds=2,5"}, Batch("-", false, {}, false, 2.5)},
+        Accepted{"seconds_with_a_point", {"--batch", "--max-seconds", "0.25"}, Batch("-", false, {}, "pdf", 0.25)},
+        Accepted{"seconds_with_a_comma", {"--batch", "--max-seconds=2,5"}, Batch("-", false, {}, "pdf", 2.5)},
         Accepted{"abbreviations", {"--b", "in", "--form", "csv", "--report-d", "r", "--report-f=odt"},
-                 Batch("in", true, "r", true)},
+                 Batch("in", true, "r", "odt")},
+        Accepted{"reports_for_a_word_processor", {"--batch", "--report-dir=r", "--report-format=docx"},
+                 Batch("-", false, "r", "docx")},
+        Accepted{"title_page_for_the_class",
+                 {"--batch", "--organisation=МГУ", "--department", "Кафедра ВМ", "--discipline=Информатика",
+                  "--group=ПМ-21", "--checker=Петров П. П.", "--city=Москва"},
+                 [] {
+                   Options o = Batch();
+                   o.title = {"МГУ", "Кафедра ВМ", "Информатика", "Москва", "ПМ-21", "Петров П. П."};
+                   return o;
+                 }()},
         Accepted{"batch_with_a_summary_and_a_separator",
                  {"--batch", "v.csv", "--summary=s.csv", "--decimal-separator", ","},
                  [] {
@@ -180,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"report_format_without_folder", {"--batch", "--report-format=odt"},
                 "параметр «--report-format» нужен только с «--report-dir»"},
         Refused{"unknown_report_format", {"--batch", "--report-dir=r", "--report-format=doc"},
-                "неизвестный вид отчёта «doc»: нужен pdf или odt"},
+                "неизвестный вид отчёта «doc»: нужен pdf, odt или docx"},
         Refused{"no_seconds", {"--batch", "--max-seconds=0"},
                 "неверное время «0» у параметра «--max-seconds»: нужно число секунд больше нуля"},
         Refused{"negative_seconds", {"--batch", "--max-s", "-1"},

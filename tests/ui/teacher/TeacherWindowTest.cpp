@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
@@ -219,7 +220,8 @@ class TeacherWindowTest : public QObject {
     const QString folder = dir_.filePath("Отчёты/101");
     Answering<rgr::ClassReportsDialog> asked([&folder](rgr::ClassReportsDialog& dialog) {
       dialog.Folder()->setText(folder);
-      dialog.Checker()->setText(QStringLiteral("Петрова И. И."));
+      dialog.Field(QStringLiteral("Проверил(а):"))->setText(QStringLiteral("Петрова И. И."));
+      dialog.Field(QStringLiteral("Город:"))->setText(QStringLiteral("Томск"));
       dialog.accept();
     });
     w.WriteReports();
@@ -227,6 +229,12 @@ class TeacherWindowTest : public QObject {
     QStringList written = QDir(folder).entryList({"*.pdf"}, QDir::Files, QDir::Name);
     QCOMPARE(written.size(), 6);
     QVERIFY(written.contains(QStringLiteral("03-Сидоров В.pdf")));
+    // Each title page has the student's own name and the class's fields.
+    QProcess text;
+    text.start("pdftotext", {"-l", "1", QDir(folder).filePath("03-Сидоров В.pdf"), "-"});
+    QVERIFY(text.waitForFinished());
+    const QString title = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* says : {"Сидоров В.", "Петрова И. И.", "Томск"}) QVERIFY2(title.contains(QString::fromUtf8(says)), says);
     // Again into the same folder: asked before anything is replaced.
     Answering<QMessageBox> replace([](QMessageBox& box) { box.button(QMessageBox::No)->click(); });
     const QDateTime before = QFileInfo(QDir(folder).filePath(written.first())).lastModified();

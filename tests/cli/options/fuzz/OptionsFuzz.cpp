@@ -50,7 +50,7 @@ std::vector<std::string> Plainest(const rgr::Options& o) {
   if (!o.sheet.empty()) arguments.push_back("--sheet=" + o.sheet);
   if (!o.reportDir.empty()) {
     arguments.push_back("--report-dir=" + o.reportDir);
-    arguments.push_back(o.odt ? "--report-format=odt" : "--report-format=pdf");
+    arguments.push_back("--report-format=" + o.reportFormat);
   }
   return arguments;
 }
@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     case rgr::Options::Action::Batch:
     case rgr::Options::Action::Check:
-      if (o.input.empty() || (o.odt && o.reportDir.empty()) || o.maxSeconds < 0 || o.tolerance < 0 || o.moodle) std::abort();
+      if (o.input.empty() || (o.reportFormat != "pdf" && o.reportDir.empty()) || o.maxSeconds < 0 || o.tolerance < 0 || o.moodle) std::abort();
       break;
     case rgr::Options::Action::MakeVariants:
       if (o.variants < 1 || o.input != "-" || !o.reportDir.empty() || !o.summary.empty()) std::abort();

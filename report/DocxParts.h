@@ -1,0 +1,42 @@
+// The parts of a WordprocessingML package around its document.xml: the styles (Word's
+// own built-in names where it has one, "heading 1" with its outline level, so that a
+// word processor shows them in its own language and its navigator and table of
+// contents take them), the footer with the page number, the settings, the content
+// types and the relationships, and the core properties naming the work and its author.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace rgr {
+
+struct ReportContent;
+
+namespace docx {
+// The names document.xml refers to.
+inline constexpr char kText[] = "BodyText", kHeading[] = "Heading1", kTableCaption[] = "TableCaption",
+                      kFigure[] = "FigureBody", kFigureCaption[] = "Caption", kTableContents[] = "TableContents",
+                      kTableHeading[] = "TableHeading", kTableNumber[] = "TableNumber", kTitleKind[] = "TitleKind",
+                      kTitle[] = "Title", kTitleFoot[] = "TitleFoot", kTitleHead[] = "TitleHead", kSpace[] = "Space",
+                      kContentsHeading[] = "TOCHeading";
+inline constexpr char kFooterId[] = "rIdFooter";
+inline constexpr char kMain[] = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+inline constexpr char kRelations[] = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+
+// Lengths as WordprocessingML writes them.
+QString Twips(double points);
+QString HalfPoints(double points);
+}  // namespace docx
+
+QByteArray DocxStyles();
+QByteArray DocxFooter();
+QByteArray DocxSettings();
+QByteArray DocxContentTypes();
+QByteArray DocxPackageRelations();
+// The document's relationships: its styles, settings and footer, and each picture
+// "media/imageN.png" as "rIdImageN".
+QByteArray DocxDocumentRelations(int pictures);
+QByteArray DocxCore(const ReportContent& content);
+
+}  // namespace rgr

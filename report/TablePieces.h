@@ -1,0 +1,23 @@
+// A table as it stands on the pages: each part of its columns (TableShape), cut into
+// pieces where a page breaks its rows. Every piece repeats the header row; each after
+// the first is captioned "Продолжение таблицы N", and one cut by a page starts a page.
+#pragma once
+
+#include <QList>
+
+#include "TableShape.h"
+
+namespace rgr {
+
+struct ReportTable;
+
+struct TablePiece {
+  int part;          // of the shape
+  int first, last;   // rows [first, last) of the table's body
+  bool continued;    // captioned as the table's continuation
+  bool newPage;      // a page broke the rows before it
+};
+
+QList<TablePiece> PiecesOf(const ReportTable& table, const TableShape& shape);
+
+}  // namespace rgr

@@ -1,0 +1,289 @@
+// A run's report written as PDF, ODT and DOCX and read back as a teacher checks a
+// written work: the page's setup as each file states it, every word inside the margins,
+// no text twice, a table's continuation only inside the text and above at least two of
+// its rows, and, where LibreOffice is installed, the word processors' documents printed
+// by it: the title page's fields where the PDF has them and as many pages as the PDF and
+// a page of contents, within one. A short report, one of 26 passes and one of 78, whose
+// table runs over pages.
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include "ToolOutput.h"
+#include "platform/Pictures.h"
+#include "report/Report.h"
+#include "run/RunCommand.h"
+#include "ui/Application.h"
+
+namespace {
+
+constexpr double kMm = 72 / 25.4;
+
+// A word of a PDF's page and where it stands, in points from the page's top left.
+struct Word {
+  int page;
+  QRectF box;
+  QString text;
+};
+
+QList<Word> Words(const QString& pdf) {
+  QList<Word> words;
+  int page = 0;
+  const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+  for (const QString& line : Output("pdftotext", {"-bbox", pdf, "-"}).split('\n')) {
+    if (line.contains("<page ")) ++page;
+    const QRegularExpressionMatch m = word.match(line);
+    if (m.hasMatch())
+      words << Word{page, QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                 QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())),
+                    m.captured(5)};
+  }
+  return words;
+}
+
+int Pages(const QString& pdf) {
+  const QRegularExpressionMatch m = QRegularExpression(R"(Pages:\s+(\d+))").match(Output("pdfinfo", {pdf}));
+  return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+QStringList PageLines(const QString& pdf, int page) {
+  const QString n = QString::number(page);
+  QStringList lines = Output("pdftotext", {"-layout", "-f", n, "-l", n, pdf, "-"}).split('\n');
+  lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+  return lines;
+}
+
+// The word processor's documents' structure as their XML has it, a fact a line.
+const char kReadPackage[] = R"py(
+import sys, zipfile, re
+z = zipfile.ZipFile(sys.argv[1])
+if sys.argv[1].endswith(".docx"):
+    d = z.read("word/document.xml").decode()
+    s = z.read("word/styles.xml").decode()
+    print("margins:", re.search(r'<w:pgMar ([^>]*)/>', d).group(1))
+    print("size:", re.search(r'<w:pgSz ([^>]*)/>', d).group(1))
+    print("title page:", "<w:titlePg/>" in d)
+    print("footer:", "PAGE" in z.read("word/footer1.xml").decode())
+    h = re.search(r'<w:style w:type="paragraph" w:styleId="Heading1">.*?</w:style>', s).group(0)
+    print("heading:", re.search(r'<w:name w:val="([^"]*)"', h).group(1), "outline", re.search(r'outlineLvl w:val="(\d)"', h).group(1))
+    tables = re.findall(r'<w:tbl>.*?</w:tbl>', d)
+    print("tables with a header row:", sum('<w:tblHeader/>' in t for t in tables), "of", len(tables))
+    for m in re.finditer(r'<w:p>((?:(?!</w:p>).)*?Продолжение таблицы(?:(?!</w:p>).)*)</w:p>(<w:tbl>.*?</w:tbl>)', d):
+        print("continued:", "page break" if "pageBreakBefore" in m.group(1) else "no break", m.group(2).count("<w:tr>") - 1, "rows")
+    print("headings:", len(re.findall(r'<w:pStyle w:val="Heading1"/>', d)))
+    print("contents:", "TOC \\o" in d and '<w:updateFields w:val="true"/>' in z.read("word/settings.xml").decode())
+    print("first and last:", re.findall(r'<w:pStyle w:val="Heading1"/>(?:(?!</w:p>).)*?<w:t[^>]*>([^<]*)<', d)[0::7])
+else:
+    s = z.read("styles.xml").decode()
+    c = z.read("content.xml").decode()
+    p = re.search(r'<style:page-layout-properties ([^>]*)/>', s).group(1)
+    toc = re.search(r'<text:index-body>(.*?)</text:index-body>', c).group(1)
+    print("contents:", re.findall(r'>([^<]+)</text:p>', toc)[0::7])
+    print("margins:", " ".join(re.findall(r'fo:margin-\w+="[^"]*"', p)))
+    for m in re.finditer(r'<text:p text:style-name="(\w+)">Продолжение таблицы \d+</text:p>(<table:table .*?</table:table>)', c):
+        print("continued:", "page break" if m.group(1) == "PContinued" else "no break", m.group(2).count("<table:table-row>") - 1, "rows")
+)py";
+
+}  // namespace
+
+class ReportFormatsTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir folder_;
+  int passes_ = 0;
+
+  static rgr::RunRecord Run(const rgr::EntryTexts& texts) {
+    rgr::RunSetup setup;
+    setup.caption = u"rgr";
+    setup.separator = u',';
+    return rgr::RunCommand(texts, setup);
+  }
+  QString Path(const QString& report, rgr::ReportFormat format) const {
+    return folder_.filePath(report + '.' + rgr::ExtensionOf(format));
+  }
+  // The report's text lines on the pages after the title, from a PDF.
+  static void ExpectInsideTheMargins(const QString& pdf) {
+    const QList<Word> words = Words(pdf);
+    QVERIFY(!words.isEmpty());
+    for (const Word& w : words) {
+      const QString where = QString("page %1: %2 at %3, %4 – %5, %6")
+                                .arg(w.page).arg(w.text).arg(w.box.left()).arg(w.box.top()).arg(w.box.right()).arg(w.box.bottom());
+      QVERIFY2(w.box.left() >= 30 * kMm - 0.5 && w.box.right() <= 195 * kMm + 0.5, qPrintable(where));
+      QVERIFY2(w.box.top() >= 20 * kMm - 0.5, qPrintable(where));
+      // Below the text, in the bottom margin, only the page's number.
+      if (w.box.bottom() > 277 * kMm + 0.5) QVERIFY2(w.text == QString::number(w.page) && w.page > 1, qPrintable(where));
+    }
+  }
+  // Each "Продолжение таблицы N" stands above its header row and at least two rows.
+  static int ExpectContinuationsAboveTwoRows(const QString& pdf) {
+    int continuations = 0;
+    for (int page = 2; page <= Pages(pdf); ++page) {
+      const QStringList lines = PageLines(pdf, page);
+      for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!lines[i].contains("Продолжение таблицы")) continue;
+        ++continuations;
+        int rows = 0;
+        for (qsizetype j = i + 2; j < lines.size() && lines[j].contains(QRegularExpression("^\\s*(\\d+|X\\[)")); ++j) ++rows;
+        if (rows < 2) {
+          QTest::qFail(qPrintable(QString("page %1: %2 rows under \"%3\"").arg(page).arg(rows).arg(lines[i].trimmed())),
+                       __FILE__, __LINE__);
+          return -1;
+        }
+      }
+    }
+    return continuations;
+  }
+
+ private slots:
+  void initTestCase() {
+    const rgr::RunRecord example = Run({u"0", u"1", u"0,001", u"20", u"0,5", u"0,5", u"4", u"1", u"2", u"0,5"});
+    // Eps of zero is never met: all 26 passes are made.
+    const rgr::RunRecord long26 = Run({u"0", u"1", u"0", u"26", u"0,5", u"0,5", u"4", u"1", u"2", u"0,5"});
+    QCOMPARE(long26.passes.size(), std::size_t(26));
+    // Its passes three times over, numbered on: more than a page, and than a run makes in
+    // a test's time.
+    rgr::RunRecord longer = long26;
+    for (int round = 1; round <= 2; ++round)
+      for (rgr::RunRecord::Pass pass : long26.passes) {
+        pass.report.pass += 26 * round;
+        longer.passes.push_back(pass);
+      }
+    for (const auto& [name, run] : {std::pair{"short", &example}, {"long", &long26}, {"longer", &longer}})
+      for (const rgr::ReportFormat format : {rgr::ReportFormat::Pdf, rgr::ReportFormat::Odt, rgr::ReportFormat::Docx}) {
+        QFile file(Path(name, format));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        rgr::TitleBlock student;
+        student.author = "Иванова А. Б.";
+        student.variant = "7";
+        const rgr::ReportParts parts{student, rgr::PrintedFormulas(), *run};
+        file.write(rgr::ReportIn(format, parts));
+      }
+  }
+
+  void pdf_data() {
+    QTest::addColumn<QString>("report");
+    QTest::newRow("short") << "short";
+    QTest::newRow("26 passes") << "long";
+    QTest::newRow("78 passes") << "longer";
+  }
+  void pdf() {
+    QFETCH(QString, report);
+    const QString pdf = Path(report, rgr::ReportFormat::Pdf);
+    ExpectInsideTheMargins(pdf);
+    // No text twice: a line drawn on two pages, one of them outside the text, is found
+    // by a reader's search twice. Only a table's header row repeats.
+    QStringList seen;
+    for (QString line : Output("pdftotext", {"-layout", pdf, "-"}).split('\n')) {
+      line = line.simplified();
+      if (line.size() < 20 || line.startsWith("Проход ") || line.contains("X/A") || line.contains("Продолжение таблицы"))
+        continue;
+      QVERIFY2(!seen.contains(line), qPrintable("twice: " + line));
+      seen << line;
+    }
+    // A table cut by its page fills that page: none but the last is left half empty.
+    const QList<Word> words = Words(pdf);
+    for (int page = 2; page < Pages(pdf); ++page) {
+      double lowest = 0;
+      for (const Word& w : words)
+        if (w.page == page && w.box.bottom() < 277 * kMm) lowest = std::max(lowest, w.box.bottom());
+      QVERIFY2(lowest > 297 * kMm / 2, qPrintable(QString("page %1 ends at %2 pt").arg(page).arg(lowest)));
+    }
+    const int continuations = ExpectContinuationsAboveTwoRows(pdf);
+    QVERIFY(continuations >= (report == "longer" ? 2 : 0));
+  }
+
+  // The page's setup as a word processor reads it: 30, 15, 20 and 20 mm; in the DOCX
+  // the footer inside the bottom margin, the title page without a number, "heading 1"
+  // with its outline level, every table's header row repeated; the tables cut where the
+  // PDF's pages cut them, each continuation a page cut starts on a page of its own,
+  // above two rows or more.
+  void wordProcessorsSetup_data() {
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QStringList>("facts");
+    const QStringList docx{"margins: w:top=\"1134\" w:right=\"850\" w:bottom=\"1134\" w:left=\"1701\" w:header=\"567\" "
+                           "w:footer=\"567\" w:gutter=\"0\"",
+                           "size: w:w=\"11906\" w:h=\"16838\"", "title page: True", "footer: True",
+                           "heading: heading 1 outline 0", "headings: 8", "contents: True",
+                           "first and last: ['Введение', 'Заключение']"};
+    const QStringList odt{"margins: fo:margin-top=\"56.69pt\" fo:margin-bottom=\"56.69pt\" fo:margin-left=\"85.04pt\" "
+                          "fo:margin-right=\"42.52pt\"",
+                          "contents: ['Введение', 'Заключение']"};
+    QTest::newRow("DOCX, short") << "short" << int(rgr::ReportFormat::Docx) << docx;
+    QTest::newRow("DOCX, 26 passes") << "long" << int(rgr::ReportFormat::Docx) << docx;
+    QTest::newRow("ODT, short") << "short" << int(rgr::ReportFormat::Odt) << odt;
+    QTest::newRow("ODT, 26 passes") << "long" << int(rgr::ReportFormat::Odt) << odt;
+    QTest::newRow("DOCX, 78 passes") << "longer" << int(rgr::ReportFormat::Docx) << docx;
+    QTest::newRow("ODT, 78 passes") << "longer" << int(rgr::ReportFormat::Odt) << odt;
+  }
+  void wordProcessorsSetup() {
+    QFETCH(QString, report);
+    QFETCH(int, format);
+    QFETCH(QStringList, facts);
+    const QString read = Output("/usr/bin/python3", {"-c", kReadPackage, Path(report, rgr::ReportFormat(format))});
+    for (const QString& fact : facts) QVERIFY2(read.contains(fact + '\n'), qPrintable(fact + "\n---\n" + read));
+    const QRegularExpressionMatch headers = QRegularExpression(R"(tables with a header row: (\d+) of (\d+))").match(read);
+    if (format == int(rgr::ReportFormat::Docx)) {
+      QVERIFY2(headers.hasMatch(), qPrintable(read));
+      QCOMPARE(headers.captured(1).toInt(), headers.captured(2).toInt() - 1);  // but the title page's block
+    }
+    // As many continuations cut by a page as the PDF has, each above two rows or more.
+    const int pdfContinuations = ExpectContinuationsAboveTwoRows(Path(report, rgr::ReportFormat::Pdf));
+    const QStringList continued = read.split('\n').filter("continued:");
+    QCOMPARE(continued.size(), pdfContinuations);
+    for (const QString& c : continued.filter("page break"))
+      QVERIFY2(c.contains(QRegularExpression("^continued: page break ([2-9]|\\d\\d+) rows$")), qPrintable(c));
+    const qsizetype cut = continued.filter("page break").size();
+    QVERIFY(report == "longer" ? cut >= 1 : cut == 0);
+  }
+
+  void printedByLibreOffice_data() {
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<int>("format");
+    QTest::newRow("ODT, short") << "short" << int(rgr::ReportFormat::Odt);
+    QTest::newRow("ODT, 26 passes") << "long" << int(rgr::ReportFormat::Odt);
+    QTest::newRow("DOCX, short") << "short" << int(rgr::ReportFormat::Docx);
+    QTest::newRow("DOCX, 26 passes") << "long" << int(rgr::ReportFormat::Docx);
+    QTest::newRow("DOCX, 78 passes") << "longer" << int(rgr::ReportFormat::Docx);
+  }
+  void printedByLibreOffice() {
+    const QString office = QStandardPaths::findExecutable("libreoffice");
+    if (office.isEmpty()) QSKIP("LibreOffice is not installed: the word processors' documents are not printed here");
+    QFETCH(QString, report);
+    QFETCH(int, format);
+    const QString source = Path(report, rgr::ReportFormat(format));
+    QTemporaryDir out, profile;
+    const QString told = Output(office, {"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(),
+                                         "--headless", "--convert-to", "pdf", "--outdir", out.path(), source});
+    const QString printed = out.filePath(report + ".pdf");
+    QVERIFY2(QFile::exists(printed), qPrintable(told));
+    ExpectInsideTheMargins(printed);
+    ExpectContinuationsAboveTwoRows(printed);
+    const QString pdf = Path(report, rgr::ReportFormat::Pdf);
+    // The PDF has no page of contents.
+    QVERIFY2(std::abs(Pages(printed) - (Pages(pdf) + 1)) <= 1,
+             qPrintable(QString("%1 pages printed, %2 in the PDF").arg(Pages(printed)).arg(Pages(pdf))));
+    // The title page's fields where the PDF has them, within a line.
+    const auto at = [](const QString& file, const QString& text) {
+      for (const Word& w : Words(file))
+        if (w.page == 1 && w.text == text) return w.box.top();
+      return -1.0;
+    };
+    for (const char* field : {"ОТЧЁТ", "Выполнил(а):", "Группа:", "Вариант:", "Проверил(а):", "Иванова"}) {
+      const double there = at(printed, field), here = at(pdf, field);
+      QVERIFY2(there > 0 && std::abs(there - here) < 14,
+               qPrintable(QString("%1 at %2 pt, in the PDF at %3 pt").arg(field).arg(there).arg(here)));
+    }
+  }
+};
+
+int main(int argc, char* argv[]) {
+  rgr::Application application(argc, argv);
+  ReportFormatsTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "ReportFormatsTest.moc"
