@@ -3,6 +3,7 @@
 // handed out each fail with the file and the Russian reason in the error box, and leave
 // no file behind, not even an empty one; the window goes on as it was.
 #include <QLineEdit>
+#include <memory>
 #include <QSpinBox>
 #include <QTest>
 
@@ -32,27 +33,35 @@ class TeacherFullDiskTest : public QObject {
 
   QTemporaryDir dir_;
   QString classFile_;
+  std::unique_ptr<Tmpfs> disk_;
+  QStringList before_;  // the full disk's files before the step
+
+  // The disk mounted and filled, its files noted.
+  bool FullDisk() {
+    disk_ = std::make_unique<Tmpfs>();
+    if (!disk_->Mount() || !disk_->Fill()) return false;
+    before_ = disk_->Files();
+    return true;
+  }
 
  private slots:
   void init() {
     if (!WhyNoMounts().isEmpty()) QSKIP(qPrintable(WhyNoMounts()));
     classFile_ = Write(dir_, "class.csv", kClass);
+    QVERIFY(FullDisk());
   }
+  void cleanup() { disk_.reset(); }
 
   void reportsStopAtTheFirstThatCannotBeWritten() {
     rgr::TeacherWindow w([](const rgr::EntryTexts&) {});
     QVERIFY(w.OpenAnswers(classFile_));
-    Tmpfs disk;
-    QVERIFY(disk.Mount());
-    QVERIFY(disk.Fill());
-    const QStringList before = disk.Files();
-    Answering<rgr::ClassReportsDialog> asked([&disk](rgr::ClassReportsDialog& dialog) {
-      dialog.Folder()->setText(disk.Base());
+    Answering<rgr::ClassReportsDialog> asked([this](rgr::ClassReportsDialog& dialog) {
+      dialog.Folder()->setText(disk_->Base());
       dialog.accept();
     });
     const QString text = ErrorBoxDuring([&] { Step(w, "Отчёты…")->trigger(); });
-    QVERIFY2(text.startsWith("Не удалось сохранить файл «" + disk.Path("01-Иванова А.pdf") + kNoRoom), qPrintable(text));
-    QCOMPARE(disk.Files(), before);
+    QVERIFY2(text.startsWith("Не удалось сохранить файл «" + disk_->Path("01-Иванова А.pdf") + kNoRoom), qPrintable(text));
+    QCOMPARE(disk_->Files(), before_);
     QVERIFY(Step(w, "Отчёты…")->isEnabled());
   }
 
@@ -67,14 +76,10 @@ class TeacherFullDiskTest : public QObject {
     QFETCH(int, format);
     rgr::TeacherWindow w([](const rgr::EntryTexts&) {});
     QVERIFY(w.OpenAnswers(classFile_));
-    Tmpfs disk;
-    QVERIFY(disk.Mount());
-    QVERIFY(disk.Fill());
-    const QStringList before = disk.Files();
-    const ChosenSavePath chosen(disk.Path(name), format);
+    const ChosenSavePath chosen(disk_->Path(name), format);
     const QString text = ErrorBoxDuring([&] { Step(w, "Сохранить сводку…")->trigger(); });
-    QVERIFY2(text.startsWith("Не удалось сохранить файл «" + disk.Path(name) + kNoRoom), qPrintable(text));
-    QCOMPARE(disk.Files(), before);
+    QVERIFY2(text.startsWith("Не удалось сохранить файл «" + disk_->Path(name) + kNoRoom), qPrintable(text));
+    QCOMPARE(disk_->Files(), before_);
   }
 
   void handOutLeavesNothing_data() {
@@ -87,16 +92,12 @@ class TeacherFullDiskTest : public QObject {
   void handOutLeavesNothing() {
     QFETCH(QString, name);
     QFETCH(int, format);
-    Tmpfs disk;
-    QVERIFY(disk.Mount());
-    QVERIFY(disk.Fill());
-    const QStringList before = disk.Files();
     rgr::HandOutDialog dialog(nullptr);
     dialog.Count()->setValue(30);
-    const ChosenSavePath chosen(disk.Path(name), format);
+    const ChosenSavePath chosen(disk_->Path(name), format);
     const QString text = ErrorBoxDuring([&] { dialog.SaveButton()->click(); });
-    QVERIFY2(text.startsWith("Не удалось сохранить файл «" + disk.Path(name) + kNoRoom), qPrintable(text));
-    QCOMPARE(disk.Files(), before);
+    QVERIFY2(text.startsWith("Не удалось сохранить файл «" + disk_->Path(name) + kNoRoom), qPrintable(text));
+    QCOMPARE(disk_->Files(), before_);
     QVERIFY(dialog.result() != QDialog::Accepted);  // still open, to try elsewhere
   }
 };
