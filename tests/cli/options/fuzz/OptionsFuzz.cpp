@@ -1,6 +1,6 @@
 // Feeds arbitrary argument vectors (the input split at NUL bytes) to the command-line
 // parser: besides crashes, undefined behaviour, hangs and leaks, it checks that what it
-// accepts makes sense (--help and --version alone, reports in a format only with a
+// accepts makes sense (--help and --version alone, --teacher with its file only, reports in a format only with a
 // folder, a file's name never empty, a time limit above zero, a tolerance not below it,
 // variants to make at least one) and that the accepted options, written out in their
 // plainest spelling, read back as the same options.
@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/options/Options.h"
@@ -30,6 +31,9 @@ std::vector<std::string> Plainest(const rgr::Options& o) {
       return {"--help"};
     case rgr::Options::Action::Version:
       return {"--version"};
+    case rgr::Options::Action::Teacher:
+      if (o.input.empty()) return {"--teacher"};
+      return {"--teacher", "--", o.input};
     case rgr::Options::Action::MakeVariants:
       arguments.push_back("--make-variants=" + std::to_string(o.variants));
       if (o.seed) arguments.push_back("--seed=" + std::to_string(*o.seed));
@@ -48,6 +52,12 @@ std::vector<std::string> Plainest(const rgr::Options& o) {
   if (o.maxSeconds != 0) arguments.push_back("--max-seconds=" + Shortest(o.maxSeconds));
   if (!o.summary.empty()) arguments.push_back("--summary=" + o.summary);
   if (!o.sheet.empty()) arguments.push_back("--sheet=" + o.sheet);
+  const std::pair<const char*, const std::string*> title[] = {
+      {"--organisation=", &o.title.organisation}, {"--department=", &o.title.department},
+      {"--discipline=", &o.title.discipline},     {"--city=", &o.title.city},
+      {"--group=", &o.title.group},               {"--checker=", &o.title.checker}};
+  for (const auto& [option, value] : title)
+    if (!value->empty()) arguments.push_back(option + *value);
   if (!o.reportDir.empty()) {
     arguments.push_back("--report-dir=" + o.reportDir);
     arguments.push_back("--report-format=" + o.reportFormat);
@@ -81,6 +91,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case rgr::Options::Action::Help:
     case rgr::Options::Action::Version:
       if (arguments.size() != 1) std::abort();
+      break;
+    case rgr::Options::Action::Teacher:
+      // Nothing beside it but the class file.
+      if (!o.reportDir.empty() || !o.summary.empty()) std::abort();
       break;
     case rgr::Options::Action::Batch:
     case rgr::Options::Action::Check:
