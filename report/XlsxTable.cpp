@@ -123,8 +123,9 @@ QByteArray Styles() {
     }
     w.writeEndElement();
     // The first two fills are the ones every workbook reserves.
-    const QStringList fills{QString(), QString(), QStringLiteral("FFC6EFCE"), QStringLiteral("FFFFC7CE"),
-                            QStringLiteral("FFFFEB9C")};
+    QStringList fills{QString(), QString()};
+    for (const unsigned rgb : {SheetCell::kFills[1], SheetCell::kFills[2], SheetCell::kFills[3]})
+      fills << QStringLiteral("FF%1").arg(rgb, 6, 16, QLatin1Char('0')).toUpper();
     w.writeStartElement(kMain, QStringLiteral("fills"));
     w.writeAttribute(QStringLiteral("count"), QString::number(fills.size()));
     for (qsizetype i = 0; i < fills.size(); ++i) {

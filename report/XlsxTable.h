@@ -15,6 +15,8 @@ namespace rgr {
 
 struct SheetCell {
   enum class Mark { None, Good, Bad, Doubt };
+  // The fill of each mark, as spreadsheets colour good, bad and neutral cells (RGB).
+  static constexpr unsigned kFills[] = {0, 0xC6EFCE, 0xFFC7CE, 0xFFEB9C};
   QString text;
   std::optional<double> number;  // written as this number where set
   Mark mark = Mark::None;

@@ -191,4 +191,10 @@ std::u16string NothingToCheck(const VariantsFile& file) {
   return u"в файле нет столбца «Ответ»: проверять нечего; " + FoundColumns(file);
 }
 
+int VariantCount(const VariantsFile& file) {
+  int n = 0;
+  for (const VariantsLine& line : file.lines) n += line.kind == VariantsLine::Good;
+  return n;
+}
+
 }  // namespace rgr

@@ -66,6 +66,9 @@ VariantsFile ReadVariantsFile(std::string_view bytes);
 // the ten entries. `separator` is what split a text's lines into rows, 0 for a sheet's.
 VariantsFile ReadVariantsRows(std::vector<CellRow> rows, char16_t separator);
 
+// The lines that are variants (Good), of all the file's lines.
+int VariantCount(const VariantsFile& file);
+
 // Why a file cannot be checked: no column of answers nor of messages. It names the
 // columns the header has. Empty when it can be.
 std::u16string NothingToCheck(const VariantsFile& file);

@@ -10,8 +10,7 @@ std::optional<CheckedClass> CheckClass(const VariantsFile& file, const std::u16s
                                        double tolerance, const GoOn& goOn) {
   CheckedClass checked;
   checked.notes = file.warnings;
-  int total = 0;
-  for (const VariantsLine& line : file.lines) total += line.kind == VariantsLine::Good;
+  const int total = VariantCount(file);
   int done = 0;
   bool calledOff = false;
   RunSetup setup;

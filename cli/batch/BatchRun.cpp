@@ -48,7 +48,7 @@ class Batch {
         names_(settings.reports.folder.isEmpty() ? std::vector<std::u16string>() : ReportNames(file)),
         trouble_(settings.check ? 2 : 1),
         summary_(Separator(), settings.check),
-        progress_(err, Variants(file), settings.progress) {
+        progress_(err, VariantCount(file), settings.progress) {
     setup_.caption = rgr::ApplicationTitle().toStdU16String();
     setup_.separator = Separator();
     if (settings.maxSeconds > 0) setup_.compute = GivingUpAfter(settings.maxSeconds);
@@ -89,12 +89,6 @@ class Batch {
 
  private:
   char16_t Separator() const { return settings_.separator != 0 ? settings_.separator : DecimalSeparator(); }
-
-  static int Variants(const VariantsFile& file) {
-    int n = 0;
-    for (const VariantsLine& line : file.lines) n += line.kind == VariantsLine::Good;
-    return n;
-  }
 
   QByteArray Result(const Variant& variant, const RunRecord& run, const std::optional<Verdict>& verdict) const {
     if (verdict)

@@ -30,9 +30,7 @@ SheetCell Count(long long n) { return {QString::number(n), double(n)}; }
 
 SheetCell VerdictCell(const Verdict& verdict) {
   SheetCell cell = Cell(VerdictWord(verdict));
-  cell.mark = verdict.kind == Verdict::Right ? SheetCell::Mark::Good
-              : Unchecked(verdict)          ? SheetCell::Mark::Doubt
-                                            : SheetCell::Mark::Bad;
+  cell.mark = VerdictMark(verdict);
   return cell;
 }
 
@@ -43,6 +41,11 @@ SheetCell DifferenceCell(const Verdict& verdict, char16_t separator) {
 }
 
 }  // namespace
+
+SheetCell::Mark VerdictMark(const Verdict& verdict) {
+  if (verdict.kind == Verdict::Right) return SheetCell::Mark::Good;
+  return Unchecked(verdict) ? SheetCell::Mark::Doubt : SheetCell::Mark::Bad;
+}
 
 Summary::Summary(char16_t separator, bool checked) : separator_(separator), checked_(checked) {
   QList<SheetCell> header{Cell(QStringLiteral("Строка")), Cell(QStringLiteral("Вариант")), Cell(QStringLiteral("ФИО"))};

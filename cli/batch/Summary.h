@@ -17,6 +17,9 @@
 
 namespace rgr {
 
+// How the summary marks a verdict: right good, unchecked in doubt, the rest bad.
+SheetCell::Mark VerdictMark(const Verdict& verdict);
+
 class Summary {
  public:
   Summary(char16_t separator, bool checked);

@@ -7,19 +7,19 @@
 namespace rgr {
 
 namespace {
-QString Key(const TitleField& f) { return QStringLiteral("report/") + QLatin1String(f.key); }
+QString Key(const QString& group, const TitleField& f) { return group + u'/' + QLatin1String(f.key); }
 }  // namespace
 
-TitleBlock StoredTitleBlock() {
+TitleBlock StoredTitleBlock(const QString& group) {
   const std::unique_ptr<QSettings> settings = ProgramSettings();
   TitleBlock block;
-  for (const TitleField& f : kTitleFields) block.*f.member = settings->value(Key(f)).toString();
+  for (const TitleField& f : kTitleFields) block.*f.member = settings->value(Key(group, f)).toString();
   return block;
 }
 
-void StoreTitleBlock(const TitleBlock& block) {
+void StoreTitleBlock(const TitleBlock& block, const QString& group) {
   const std::unique_ptr<QSettings> settings = ProgramSettings();
-  for (const TitleField& f : kTitleFields) settings->setValue(Key(f), block.*f.member);
+  for (const TitleField& f : kTitleFields) settings->setValue(Key(group, f), block.*f.member);
   settings->sync();
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ui/settings/ProgramSettings.h"
+#include "ui/settings/TitleBlockSettings.h"
 
 namespace rgr {
 
@@ -29,22 +30,22 @@ std::vector<TitleField> ClassFields() {
 constexpr ReportFormat kFormats[] = {ReportFormat::Pdf, ReportFormat::Odt, ReportFormat::Docx};
 const char* const kFormatNames[] = {"PDF", "OpenDocument (ODT)", "Документ Word (DOCX)"};
 
-QString Key(const char* name) { return QStringLiteral("class-reports/") + QLatin1String(name); }
+const QString kGroup = QStringLiteral("class-reports");
 
 ClassReports Stored() {
   const std::unique_ptr<QSettings> settings = ProgramSettings();
   ClassReports reports;
-  reports.folder = settings->value(Key("folder"), QDir::homePath()).toString();
-  reports.format = ReportFormatOf(settings->value(Key("format"), QStringLiteral("pdf")).toString()).value_or(ReportFormat::Pdf);
-  for (const TitleField& f : ClassFields()) reports.forClass.*f.member = settings->value(Key(f.key)).toString();
+  reports.folder = settings->value(kGroup + "/folder", QDir::homePath()).toString();
+  reports.format = ReportFormatOf(settings->value(kGroup + "/format", QStringLiteral("pdf")).toString()).value_or(ReportFormat::Pdf);
+  reports.forClass = StoredTitleBlock(kGroup);  // the student's own fields are never stored there
   return reports;
 }
 
 void Store(const ClassReports& reports) {
+  StoreTitleBlock(reports.forClass, kGroup);
   const std::unique_ptr<QSettings> settings = ProgramSettings();
-  settings->setValue(Key("folder"), reports.folder);
-  settings->setValue(Key("format"), ExtensionOf(reports.format));
-  for (const TitleField& f : ClassFields()) settings->setValue(Key(f.key), reports.forClass.*f.member);
+  settings->setValue(kGroup + "/folder", reports.folder);
+  settings->setValue(kGroup + "/format", ExtensionOf(reports.format));
   settings->sync();
 }
 

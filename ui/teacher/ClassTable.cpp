@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QColor>
 
+#include "cli/batch/Summary.h"
 #include "platform/QtText.h"
 
 namespace rgr {
@@ -59,12 +60,13 @@ QVariant ClassTable::data(const QModelIndex& index, int role) const {
     }
     case Qt::BackgroundRole:
       if (column != kVerdict) return {};
-      if (c.verdict.kind == Verdict::Right) return QBrush(QColor(0xC6, 0xEF, 0xCE));
-      return QBrush(Unchecked(c.verdict) ? QColor(0xFF, 0xEB, 0x9C) : QColor(0xFF, 0xC7, 0xCE));
-    case Qt::ForegroundRole:
+      return QBrush(QColor(QRgb(SheetCell::kFills[int(VerdictMark(c.verdict))])));
+    case Qt::ForegroundRole: {
+      // Dark text of the fill's own hue, as spreadsheets write on these fills.
+      static constexpr QRgb kTexts[] = {0, 0x006100, 0x9C0006, 0x9C5700};
       if (column != kVerdict) return {};
-      if (c.verdict.kind == Verdict::Right) return QBrush(QColor(0x00, 0x61, 0x00));
-      return QBrush(Unchecked(c.verdict) ? QColor(0x9C, 0x57, 0x00) : QColor(0x9C, 0x00, 0x06));
+      return QBrush(QColor(kTexts[int(VerdictMark(c.verdict))]));
+    }
     default:
       return {};
   }

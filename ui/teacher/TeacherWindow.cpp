@@ -61,8 +61,7 @@ QString Named(const QString& path) { return u'«' + QFileInfo(path).fileName() +
 // The class checked on a thread of its own while this one shows how far it has come;
 // nothing when the teacher calls it off, or the program quits meanwhile.
 std::optional<CheckedClass> CheckInBackground(QWidget* parent, const VariantsFile& file, char16_t separator) {
-  int total = 0;
-  for (const VariantsLine& line : file.lines) total += line.kind == VariantsLine::Good;
+  const int total = VariantCount(file);
   std::atomic<int> done{0};
   std::atomic<bool> calledOff{false};
   QProgressDialog progress(QStringLiteral("Проверяются ответы…"), QStringLiteral("Отмена"), 0, total, parent);
@@ -176,7 +175,7 @@ TeacherWindow::TeacherWindow(VariantOpener openVariant) : openVariant_(std::move
   layout->addWidget(notes_);
   layout->addWidget(table_, 1);
   setCentralWidget(central);
-  for (QAction* a : {reports_, summary_}) a->setEnabled(false);
+  EnableSteps(false);
   statusBar();
   const std::unique_ptr<QSettings> settings = ProgramSettings();
   if (!restoreGeometry(settings->value(QStringLiteral("teacher/geometry")).toByteArray())) {
@@ -193,14 +192,16 @@ void TeacherWindow::closeEvent(QCloseEvent* event) {
 
 TeacherWindow::~TeacherWindow() = default;
 
+void TeacherWindow::EnableSteps(bool busy) {
+  for (QAction* a : steps_) a->setEnabled(!busy && (class_ != nullptr || (a != reports_ && a != summary_)));
+}
+
 template <class Step>
 auto TeacherWindow::Busy(Step step) {
-  for (QAction* a : steps_) a->setEnabled(false);
+  EnableSteps(true);
   struct Again {
     TeacherWindow* w;
-    ~Again() {
-      for (QAction* a : w->steps_) a->setEnabled(a != w->reports_ && a != w->summary_ ? true : w->class_ != nullptr);
-    }
+    ~Again() { w->EnableSteps(false); }
   } again{this};
   return step();
 }
@@ -273,7 +274,7 @@ void TeacherWindow::ShowClass(std::shared_ptr<const OpenClass> opened) {
   for (int column = 0; column < ClassTable::kColumns; ++column)
     header->setSectionResizeMode(column, column == ClassTable::kReason ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
   setWindowTitle(Caption() + QStringLiteral(" — ") + QFileInfo(class_->path).fileName());
-  for (QAction* a : {reports_, summary_}) a->setEnabled(true);
+  EnableSteps(false);
 }
 
 void TeacherWindow::OpenVariant(const QModelIndex& index) {

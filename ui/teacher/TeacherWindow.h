@@ -67,6 +67,9 @@ class TeacherWindow : public QMainWindow {
   };
 
   void ShowClass(std::shared_ptr<const OpenClass> opened);
+  // The steps enabled where they can be taken: none while one runs, the reports and the
+  // summary once a class is shown.
+  void EnableSteps(bool busy);
   // Runs `step` with the window's steps disabled, so that none starts meanwhile.
   template <class Step>
   auto Busy(Step step);
