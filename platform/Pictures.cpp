@@ -1,6 +1,5 @@
 #include "Pictures.h"
 
-#include <QColorSpace>
 #include <QImageReader>
 #include <array>
 
@@ -17,10 +16,6 @@ QImage ReadPicture(const QString& resource) {
   reader.setAutoDetectImageFormat(false);
   QImage image = reader.read();
   if (image.isNull()) throw PictureError(resource);
-  // The pictures are grey, and Qt 6.4 has no grey colour spaces: the RGB one it makes
-  // of their gamma and primaries would go with them into the reports' PNG files, where
-  // libpng refuses it with a warning on standard error.
-  image.setColorSpace(QColorSpace());
   return image;
 }
 
@@ -37,13 +32,6 @@ qreal PictureRatioFor(qreal devicePixelRatio) {
 QString PictureResource(const QString& name, qreal ratio) {
   const QString scale = ratio == 1 ? QString() : "-" + QString::number(ratio) + "x";
   return ":/pictures/" + name + scale + ".png";
-}
-
-QList<QImage> PrintedFormulas() {
-  // Decoded once, for every report a batch writes.
-  static const QList<QImage> formulas{ReadPicture(PictureResource("Image1", kPictureRatios.back())),
-                                      ReadPicture(PictureResource("Image2", kPictureRatios.back()))};
-  return formulas;
 }
 
 }  // namespace rgr

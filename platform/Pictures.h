@@ -1,10 +1,10 @@
-// The formula pictures, embedded as resources, each typeset for several display scales.
+// The window's formula pictures, embedded as resources, each typeset for several display
+// scales.
 // One that cannot be decoded means the window cannot be built: start-up stops with
 // PictureError's message and no window.
 #pragma once
 
 #include <QImage>
-#include <QList>
 #include <QPixmap>
 #include <QString>
 
@@ -26,8 +26,5 @@ qreal PictureRatioFor(qreal devicePixelRatio);
 
 // The resource of picture `name` ("Image1") typeset for `ratio`.
 QString PictureResource(const QString& name, qreal ratio);
-
-// Both formulas typeset at the largest scale, three pixels a point, for print.
-QList<QImage> PrintedFormulas();
 
 }  // namespace rgr

@@ -43,11 +43,15 @@ struct Style {
   const char* name;  // Word's own for its built-in styles
   QList<Element> paragraph, text;
   const char* next = nullptr;
+  QList<std::pair<const char*, double>> tabs = {};  // type, position
 };
 
-void Properties(QXmlStreamWriter& w, const QString& element, const QList<Element>& properties) {
-  if (properties.isEmpty()) return;
+// `before`, if given, writes what comes first inside the element.
+void Properties(QXmlStreamWriter& w, const QString& element, const QList<Element>& properties,
+                const std::function<void()>& before = {}) {
+  if (properties.isEmpty() && !before) return;
   Start(w, element, {});
+  if (before) before();
   for (const Element& e : properties) Empty(w, e.first(), e.mid(1));
   w.writeEndElement();
 }
@@ -74,6 +78,8 @@ QByteArray DocxStyles() {
        {{"w:b"}, Size(kHeadingPoints)}, kText},
       {kTableCaption, "Table Caption", {keep, Spacing(8, 2, oneAndAHalf)}, {}},
       {kFigure, "Figure Body", {keep, Align("center"), Spacing(6, 6, single)}, {}},
+      // A formula centred, its number at the right edge.
+      {kFormula, "Formula", {Spacing(6, 6, single)}, {}, nullptr, {{"center", kBodyWidth / 2}, {"right", kBodyWidth}}},
       {kFigureCaption, "caption", {Align("center"), Spacing(4, 8, oneAndAHalf)}, {}},
       {kTableContents, "Table Contents", {Align("left"), Spacing(0, 0, single)}, {}},
       {kTableHeading, "Table Heading", {Align("center"), Spacing(0, 0, single)}, {}},
@@ -107,7 +113,14 @@ QByteArray DocxStyles() {
       Empty(w, "w:basedOn", {"w:val", "Normal"});
       if (s.next) Empty(w, "w:next", {"w:val", s.next});
       Empty(w, "w:qFormat", {});
-      Properties(w, "w:pPr", s.paragraph);
+      std::function<void()> tabs;
+      if (!s.tabs.isEmpty())
+        tabs = [&] {
+          Start(w, "w:tabs", {});
+          for (const auto& [type, position] : s.tabs) Empty(w, "w:tab", {"w:val", type, "w:pos", Twips(position)});
+          w.writeEndElement();
+        };
+      Properties(w, "w:pPr", s.paragraph, tabs);
       Properties(w, "w:rPr", s.text);
       w.writeEndElement();
     }

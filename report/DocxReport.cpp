@@ -4,6 +4,7 @@
 
 #include "DocxParts.h"
 #include "FigurePng.h"
+#include "Omml.h"
 #include "OdtXml.h"
 #include "ReportContent.h"
 #include "ReportPage.h"
@@ -28,7 +29,7 @@ class DocumentXml {
           {"xmlns:w", kMain, "xmlns:r", kRelations, "xmlns:wp",
            "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing", "xmlns:a",
            "http://schemas.openxmlformats.org/drawingml/2006/main", "xmlns:pic",
-           "http://schemas.openxmlformats.org/drawingml/2006/picture"});
+           "http://schemas.openxmlformats.org/drawingml/2006/picture", "xmlns:m", kOmml});
     Start(w_, "w:body", {});
     TitlePage(content);
     Contents(content);
@@ -131,7 +132,23 @@ class DocumentXml {
 
   void Add(const ReportHeading& h) { Paragraph(kHeading, h.text); }
   void Add(const ReportParagraph& p) { Paragraph(kText, p.text); }
-  void Add(const ReportPicture& p) { Picture(p.image, p.size, QStringLiteral("Формула")); }
+  // An equation between the tabs that centre it and set its number at the right edge.
+  void Add(const ReportFormula& f) {
+    Start(w_, "w:p", {});
+    Start(w_, "w:pPr", {});
+    Empty(w_, "w:pStyle", {"w:val", kFormula});
+    w_.writeEndElement();
+    Tab();
+    WriteOmml(w_, f.math);
+    Tab();
+    Run(f.Number());
+    w_.writeEndElement();
+  }
+  void Tab() {
+    Start(w_, "w:r", {});
+    Empty(w_, "w:tab", {});
+    w_.writeEndElement();
+  }
   void Add(const ReportFigure& f) {
     const QSizeF size(kBodyWidth, f.height > 0 ? f.height : kBodyWidth * kFigureAspect);
     Picture(Raster(f.draw, size), size, QStringLiteral("Рисунок %1").arg(f.number));

@@ -17,6 +17,8 @@ void OdtPackage::Add(const QString& path, const QByteArray& data, const QString&
   files_ << File{path, data, mediaType};
 }
 
+void OdtPackage::AddFolder(const QString& path, const QString& mediaType) { files_ << File{path, {}, mediaType, true}; }
+
 QByteArray OdtPackage::Manifest() const {
   QByteArray xml;
   QXmlStreamWriter w(&xml);
@@ -27,7 +29,7 @@ QByteArray OdtPackage::Manifest() const {
   const auto entry = [&](const QString& path, const QString& type) {
     w.writeEmptyElement(kManifest, QStringLiteral("file-entry"));
     w.writeAttribute(kManifest, QStringLiteral("full-path"), path);
-    if (path == QStringLiteral("/")) w.writeAttribute(kManifest, QStringLiteral("version"), QStringLiteral("1.3"));
+    if (path.endsWith('/')) w.writeAttribute(kManifest, QStringLiteral("version"), QStringLiteral("1.3"));
     w.writeAttribute(kManifest, QStringLiteral("media-type"), type);
   };
   entry(QStringLiteral("/"), QString::fromLatin1(kMimeType));
@@ -38,7 +40,8 @@ QByteArray OdtPackage::Manifest() const {
 
 QByteArray OdtPackage::Zip() const {
   QList<ZipEntry> entries{{QStringLiteral("mimetype"), kMimeType, true}};
-  for (const File& f : files_) entries.append({f.path, f.data});
+  for (const File& f : files_)
+    if (!f.folder) entries.append({f.path, f.data});
   entries.append({QStringLiteral("META-INF/manifest.xml"), Manifest()});
   return ZipFiles(entries);
 }

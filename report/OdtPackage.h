@@ -11,6 +11,8 @@ namespace rgr {
 class OdtPackage {
  public:
   void Add(const QString& path, const QByteArray& data, const QString& mediaType);
+  // A document inside the document ("Object 1/"): its folder, whose files are added.
+  void AddFolder(const QString& path, const QString& mediaType);
   // The package's bytes; empty if it could not be written.
   QByteArray Zip() const;
 
@@ -19,6 +21,7 @@ class OdtPackage {
     QString path;
     QByteArray data;
     QString mediaType;
+    bool folder = false;
   };
   QByteArray Manifest() const;
 

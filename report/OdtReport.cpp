@@ -4,6 +4,8 @@
 #include <set>
 
 #include "FigurePng.h"
+#include "MathDrawing.h"
+#include "MathMl.h"
 #include "OdtPackage.h"
 #include "OdtStyles.h"
 #include "OdtXml.h"
@@ -112,7 +114,31 @@ class ContentXml {
 
   void Add(const ReportHeading& h) { Heading(odt::kHeading, h.text); }
   void Add(const ReportParagraph& p) { Paragraph(odt::kText, p.text); }
-  void Add(const ReportPicture& p) { Picture(odt::kFigure, p.image, p.size, "Формула"); }
+  // An equation object with its picture for readers without an equation editor, between
+  // the tabs that centre it and set its number at the right edge.
+  void Add(const ReportFormula& f) {
+    const QString object = QStringLiteral("Object %1").arg(f.number);
+    package_.AddFolder(object + '/', "application/vnd.oasis.opendocument.formula");
+    package_.Add(object + "/content.xml", MathMl(f.math), "text/xml");
+    const TypesetMath t = Typeset(f.math, kTextPoints);
+    const QSizeF size(t.width, t.ascent + t.descent);
+    package_.Add("ObjectReplacements/" + object, Png(Raster([t](QPaintDevice& d, QSize s) { Draw(t, d, s); }, size)),
+                 "image/png");
+    Start(w_, "text:p", {"text:style-name", odt::kFormula});
+    Empty(w_, "text:tab", {});
+    Start(w_, "draw:frame", {"draw:style-name", "FFormula", "draw:name", QStringLiteral("Формула %1").arg(f.number),
+                             "text:anchor-type", "as-char", "svg:width", Points(size.width()), "svg:height",
+                             Points(size.height()), "draw:z-index", "0"});
+    const auto link = [&](const char* element, const QString& path) {
+      Empty(w_, element, {"xlink:href", "./" + path, "xlink:type", "simple", "xlink:show", "embed", "xlink:actuate", "onLoad"});
+    };
+    link("draw:object", object);
+    link("draw:image", "ObjectReplacements/" + object);
+    w_.writeEndElement();
+    Empty(w_, "text:tab", {});
+    w_.writeCharacters(f.Number());
+    w_.writeEndElement();
+  }
   void Add(const ReportFigure& f) {
     const QSizeF size(kBodyWidth, f.height > 0 ? f.height : kBodyWidth * kFigureAspect);
     Picture(odt::kFigure, Raster(f.draw, size), size, QStringLiteral("Рисунок %1").arg(f.number));
@@ -219,6 +245,10 @@ class ContentXml {
     cell("CPlain", {"fo:border", "none", "fo:padding", Points(kCellPadding)});
     cell("CBlank", {"fo:border", "none", "fo:border-bottom", rule, "fo:padding", Points(kCellPadding)});
 
+    Start(w, "style:style", {"style:name", "FFormula", "style:family", "graphic"});
+    Empty(w, "style:graphic-properties", {"style:vertical-pos", "middle", "style:vertical-rel", "text",
+                                           "fo:border", "none", "fo:padding", "0pt"});
+    w.writeEndElement();
     Start(w, "style:style", {"style:name", "FPicture", "style:family", "graphic"});
     Empty(w, "style:graphic-properties", {"style:vertical-pos", "top", "style:vertical-rel", "baseline",
                                            "fo:border", "none", "fo:padding", "0pt"});

@@ -17,6 +17,7 @@ struct ParagraphStyle {
   QStringList paragraph, text;  // properties, name and value in turn
   const char* next = nullptr;
   int outline = 0;
+  QList<std::pair<const char*, double>> tabs = {};  // type, position
 };
 
 void Write(QXmlStreamWriter& w, const ParagraphStyle& s) {
@@ -25,7 +26,16 @@ void Write(QXmlStreamWriter& w, const ParagraphStyle& s) {
   if (s.next) attributes << "style:next-style-name" << s.next;
   if (s.outline) attributes << "style:default-outline-level" << QString::number(s.outline);
   Start(w, "style:style", attributes);
-  if (!s.paragraph.isEmpty()) Empty(w, "style:paragraph-properties", s.paragraph);
+  if (!s.tabs.isEmpty()) {
+    Start(w, "style:paragraph-properties", s.paragraph);
+    Start(w, "style:tab-stops", {});
+    for (const auto& [type, position] : s.tabs)
+      Empty(w, "style:tab-stop", {"style:position", Points(position), "style:type", type});
+    w.writeEndElement();
+    w.writeEndElement();
+  } else if (!s.paragraph.isEmpty()) {
+    Empty(w, "style:paragraph-properties", s.paragraph);
+  }
   if (!s.text.isEmpty()) Empty(w, "style:text-properties", s.text);
   w.writeEndElement();
 }
@@ -48,6 +58,9 @@ QByteArray OdtStyles() {
       {odt::kTableCaption, "Table Caption",
        QStringList{"fo:line-height", line, "fo:margin-top", "8pt", "fo:margin-bottom", "2pt"} + keep, {}},
       {odt::kFigure, "Figure Body", QStringList{"fo:text-align", "center", "fo:margin-top", "6pt"} + keep, {}},
+      // A formula centred, its number at the right edge.
+      {odt::kFormula, "Formula", QStringList{"fo:margin-top", "6pt", "fo:margin-bottom", "6pt"}, {}, nullptr, 0,
+       {{"center", kBodyWidth / 2}, {"right", kBodyWidth}}},
       {odt::kFigureCaption, "Figure",
        {"fo:text-align", "center", "fo:line-height", line, "fo:margin-top", "4pt", "fo:margin-bottom", "8pt"}, {}},
       {odt::kTableContents, "Table Contents", {"fo:text-align", "start"}, {}},

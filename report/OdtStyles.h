@@ -15,7 +15,7 @@ inline constexpr char kText[] = "Text_20_body", kHeading[] = "Heading_20_1", kTa
                       kTableHeading[] = "Table_20_Heading", kTableNumber[] = "Table_20_Number",
                       kTitleKind[] = "Title_20_Kind", kTitle[] = "Title", kTitleFoot[] = "Title_20_Foot", kTitleHead[] = "Title_20_Head",
                       kContentsHeading[] = "Contents_20_Heading", kContents[] = "Contents_20_1",
-                      kFirstPage[] = "First_20_Page", kPage[] = "Standard";
+                      kFirstPage[] = "First_20_Page", kPage[] = "Standard", kFormula[] = "Formula";
 }  // namespace odt
 
 QByteArray OdtStyles();

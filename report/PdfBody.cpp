@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "MathDrawing.h"
 #include "ReportPage.h"
 #include "TablePieces.h"
 
@@ -135,9 +136,21 @@ void BodyDocument::Add(QTextCursor& c, const ReportParagraph& p) {
   Block(c, Paragraph(Qt::AlignJustify, true), p.text, text_);
 }
 
-void BodyDocument::Add(QTextCursor& c, const ReportPicture& p) {
-  const QImage image = p.image;
-  Object(c, [image](QPaintDevice& d, QSize s) { QPainter(&d).drawImage(QRect(QPoint(), s), image); }, p.size, false);
+// Between the tabs that centre it and set its number, text, at the right edge, as a word
+// processor sets a numbered formula.
+void BodyDocument::Add(QTextCursor& c, const ReportFormula& f) {
+  QTextBlockFormat line;
+  line.setTabPositions({QTextOption::Tab(Pt(kBodyWidth / 2), QTextOption::CenterTab),
+                        QTextOption::Tab(Pt(kBodyWidth), QTextOption::RightTab)});
+  line.setTopMargin(Pt(6));
+  line.setBottomMargin(Pt(6));
+  Block(c, line, QStringLiteral("\t"), text_);
+  const TypesetMath t = Typeset(f.math, kTextPoints);
+  QTextCharFormat object = objects_.Format([t](QPaintDevice& d, QSize s) { Draw(t, d, s); },
+                                           QSizeF(t.width, t.ascent + t.descent));
+  object.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+  c.insertText(QString(QChar::ObjectReplacementCharacter), object);
+  c.insertText(QStringLiteral("\t") + f.Number(), text_);
 }
 
 void BodyDocument::Add(QTextCursor& c, const ReportFigure& f) {

@@ -55,7 +55,7 @@ class BodyDocument {
              bool keepWithNext = false);
   void Add(QTextCursor& c, const ReportHeading& h);
   void Add(QTextCursor& c, const ReportParagraph& p);
-  void Add(QTextCursor& c, const ReportPicture& p);
+  void Add(QTextCursor& c, const ReportFormula& f);
   void Add(QTextCursor& c, const ReportFigure& f);
   void Add(QTextCursor& c, const ReportTable& t);
   void Object(QTextCursor& c, const Drawing& draw, QSizeF size, bool keepWithNext);

@@ -1,7 +1,7 @@
 // The report of one run, in Russian, laid out as written works are handed in, drawn
-// from its record alone: a title page with the work's title, the student's block, the
-// date of the run and the program's version; then numbered sections: the task and its
-// formulas, the ten entries as the run read them, how it ended with its box and
+// from its record alone: a title page with the work's title and the student's block;
+// then numbered sections: the task and its numbered formulas (equations a word
+// processor edits, vector drawings in the PDF), the ten entries as the run read them, how it ended with its box and
 // integral, its passes (table, exact value and plot), the function table and the curves
 // it drew. A run that failed, was refused or cancelled shows what it produced before it
 // ended. Tables never break a number or a word: their columns are measured, a long one
@@ -14,8 +14,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QImage>
-#include <QList>
 #include <QString>
 #include <optional>
 
@@ -27,7 +25,6 @@ struct RunRecord;
 
 struct ReportParts {
   TitleBlock student;
-  QList<QImage> formulas;  // typeset for printing: three pixels a point
   const RunRecord& run;
 };
 

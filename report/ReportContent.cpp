@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Report.h"
+#include "ReportFormulas.h"
 #include "ReportPlots.h"
 #include "platform/QtText.h"
 #include "report/RecordTexts.h"
@@ -27,7 +28,7 @@ class ContentBuilder {
     blocks_.emplace_back(std::in_place_type<ReportHeading>, QString::number(++sections_) + ' ' + title);
   }
   void Paragraph(const QString& text) { blocks_.emplace_back(std::in_place_type<ReportParagraph>, text); }
-  void Picture(const QImage& image) { blocks_.emplace_back(std::in_place_type<ReportPicture>, image, image.size() / 3.0); }
+  void Formula(Math math) { blocks_.emplace_back(std::in_place_type<ReportFormula>, ++formulas_, std::move(math)); }
   int NextTable() const { return tables_ + 1; }
   int NextFigure() const { return figures_ + 1; }
   void Table(const QString& title, QStringList header, QList<QStringList> rows) {
@@ -39,7 +40,7 @@ class ContentBuilder {
 
  private:
   std::vector<ReportBlock>& blocks_;
-  int sections_ = 0, tables_ = 0, figures_ = 0;
+  int sections_ = 0, tables_ = 0, figures_ = 0, formulas_ = 0;
 };
 
 // Why a table the run made has no cells, or nothing.
@@ -62,6 +63,7 @@ QString Quantity(const Entry& entry) {
 
 }  // namespace
 
+QString ReportFormula::Number() const { return QStringLiteral("(%1)").arg(number); }
 QString ReportTable::Caption() const { return QStringLiteral("Таблица %1 — %2").arg(number).arg(title); }
 QString ReportTable::Continued() const { return QStringLiteral("Продолжение таблицы %1").arg(number); }
 QString ReportFigure::Caption() const { return QStringLiteral("Рисунок %1 — %2").arg(number).arg(title); }
@@ -124,11 +126,13 @@ ReportContent ContentOf(const ReportParts& parts) {
 
   b.Section(QStringLiteral("Постановка задачи"));
   b.Paragraph(QStringLiteral(
-      "Интеграл от C до D вычисляется методом трапеций: число отрезков удваивается, пока две "
-      "последовательные оценки не станут отличаться меньше чем на Eps или не будет сделано Km проходов. "
-      "С найденным значением интеграла b табулируется функция y(x, a, b) при N значениях аргумента, "
-      "начиная с Xn с шагом Dx, и при значениях параметра A от An до Ak с шагом Da."));
-  for (const QImage& formula : parts.formulas) b.Picture(formula);
+      "Интеграл (1) вычисляется методом трапеций: число отрезков удваивается, пока две "
+      "последовательные оценки не станут отличаться меньше чем на Eps или не будет сделано Km проходов."));
+  b.Formula(IntegralFormula());
+  b.Paragraph(QStringLiteral(
+      "С найденным значением интеграла b табулируется функция (2) при N значениях аргумента x, начиная с Xn "
+      "с шагом Dx, и при значениях параметра a от An до Ak с шагом Da."));
+  b.Formula(FunctionFormula());
 
   b.Section(QStringLiteral("Исходные данные"));
   b.Paragraph(QStringLiteral("Значения полей окна, как их прочитал запуск, приведены в таблице %1.").arg(b.NextTable()));

@@ -1,18 +1,17 @@
-// What a report says, before it is laid out as PDF or ODT: the title page, then numbered
-// sections of paragraphs, formula pictures, tables (numbered, their captions above) and
-// figures (numbered, their captions below). Both formats are written from one of these,
-// so they say the same in the same order.
+// What a report says, before it is laid out as PDF, ODT or DOCX: the title page, then
+// numbered sections of paragraphs, formulas (numbered at the right edge), tables
+// (numbered, their captions above) and figures (numbered, their captions below). Each
+// format is written from one of these, so they say the same in the same order.
 #pragma once
 
 #include <QDateTime>
-#include <QImage>
 #include <QList>
-#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <variant>
 #include <vector>
 
+#include "MathTree.h"
 #include "PictureObjects.h"
 #include "TitleBlock.h"
 
@@ -26,10 +25,11 @@ struct ReportHeading {
 struct ReportParagraph {
   QString text;
 };
-// A formula, typeset at `size` points.
-struct ReportPicture {
-  QImage image;
-  QSizeF size;
+// A formula on a line of its own, centred, its number in brackets at the right edge.
+struct ReportFormula {
+  int number;
+  Math math;
+  QString Number() const;  // "(1)"
 };
 struct ReportTable {
   int number;
@@ -50,7 +50,7 @@ struct ReportFigure {
   double height = 0;  // points; 0 until the pages have fitted it (PagedContent)
   QString Caption() const;  // "Рисунок 1 — …"
 };
-using ReportBlock = std::variant<ReportHeading, ReportParagraph, ReportPicture, ReportTable, ReportFigure>;
+using ReportBlock = std::variant<ReportHeading, ReportParagraph, ReportFormula, ReportTable, ReportFigure>;
 
 struct ReportContent {
   QString kind;    // of work, above the title

@@ -12,7 +12,6 @@
 #include "classwork/verdicts/Verdict.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/DecimalSeparator.h"
-#include "platform/Pictures.h"
 #include "platform/posix/OutputBytes.h"
 #include "platform/posix/SystemReason.h"
 #include "platform/QtText.h"
@@ -117,7 +116,7 @@ class Batch {
     const QString path = StudentReportPath(reports.folder, name, reports.format);
     const TitleBlock student = StudentTitleBlock(variant, reports.title);
     try {
-      SaveReport(path, {student, PrintedFormulas(), run}, reports.format);
+      SaveReport(path, {student, run}, reports.format);
     } catch (const Error& e) {
       Tell("rgr: " + Text(e.Message()));
       return false;

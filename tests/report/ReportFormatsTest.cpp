@@ -13,7 +13,6 @@
 #include <QUrl>
 
 #include "ToolOutput.h"
-#include "platform/Pictures.h"
 #include "report/Report.h"
 #include "run/RunCommand.h"
 #include "ui/Application.h"
@@ -158,7 +157,7 @@ class ReportFormatsTest : public QObject {
         rgr::TitleBlock student;
         student.author = "Иванова А. Б.";
         student.variant = "7";
-        const rgr::ReportParts parts{student, rgr::PrintedFormulas(), *run};
+        const rgr::ReportParts parts{student, *run};
         file.write(rgr::ReportIn(format, parts));
       }
   }

@@ -285,7 +285,7 @@ class ReportTest : public QObject {
           {{pass, 1000 * pass, 1.0 / pass, 0.3245894896745 + 1.0 / pass, 0.5 / pass}, 4.0, 1e-3 / pass, NAN, NAN, NAN});
     QFile file(folder_.filePath("long.pdf"));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(rgr::ReportPdf({{}, {}, run}));
+    file.write(rgr::ReportPdf({{}, run}));
     file.close();
     int rows = 0, pagesOfRows = 0;
     for (int page = 2; page <= Pages(file.fileName()); ++page) {

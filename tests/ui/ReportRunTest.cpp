@@ -9,7 +9,6 @@
 #include <QTest>
 #include <chrono>
 
-#include "platform/Pictures.h"
 #include "report/RecordTexts.h"
 #include "report/Report.h"
 #include "run/RunCommand.h"
@@ -28,7 +27,7 @@ class ReportRunTest : public QObject {
   static QString PdfText(const rgr::RunRecord& run) {
     QTemporaryFile pdf;
     if (!pdf.open()) return "(no temporary file)";
-    pdf.write(rgr::ReportPdf({rgr::TitleBlock{}, rgr::PrintedFormulas(), run}));
+    pdf.write(rgr::ReportPdf({rgr::TitleBlock{}, run}));
     pdf.close();
     QProcess reader;
     reader.start("pdftotext", {"-layout", pdf.fileName(), "-"});

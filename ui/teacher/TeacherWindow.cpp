@@ -35,7 +35,6 @@
 #include "cli/batch/Summary.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/DecimalSeparator.h"
-#include "platform/Pictures.h"
 #include "platform/QtText.h"
 #include "platform/VariantsSource.h"
 #include "platform/posix/InputBytes.h"
@@ -310,11 +309,10 @@ void TeacherWindow::WriteReports() {
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     progress.setMinimumWidth(progress.fontMetrics().averageCharWidth() * 48);
-    const QList<QImage> formulas = PrintedFormulas();
     for (; written < total && !progress.wasCanceled(); ++written) {
       const CheckedVariant& c = variants[std::size_t(written)];
       SaveReport(StudentReportPath(chosen->folder, names[std::size_t(written)], chosen->format),
-                 {StudentTitleBlock(c.variant, chosen->forClass), formulas, c.run}, chosen->format);
+                 {StudentTitleBlock(c.variant, chosen->forClass), c.run}, chosen->format);
       progress.setValue(written + 1);
     }
   });

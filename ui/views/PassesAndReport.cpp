@@ -7,7 +7,6 @@
 #include <QShortcut>
 
 #include "TitleBlockDialog.h"
-#include "platform/Pictures.h"
 #include "report/Report.h"
 #include "run/RunRecord.h"
 #include "ui/handlers/Handler.h"
@@ -106,7 +105,7 @@ void PassesAndReport::SaveReport() {
                       QStringLiteral("Документ Word (*.docx)")});
   if (choice.path.isEmpty()) return;
   // The filters stand in the order of ReportFormat.
-  rgr::SaveReport(choice.path, {*student, PrintedFormulas(), *run}, ReportFormat(choice.format));
+  rgr::SaveReport(choice.path, {*student, *run}, ReportFormat(choice.format));
 }
 
 bool PassesAndReport::eventFilter(QObject* watched, QEvent* event) {
