@@ -33,10 +33,12 @@ class DocumentXml {
     Start(w_, "w:body", {});
     TitlePage(content);
     Contents(content);
-    // The sections a student writes, empty, about the program's.
-    Unnumbered(QStringLiteral("Введение"), true);
+    // The sections a student writes, empty, about the program's; each, and the
+    // program's after the introduction, on a page of its own, as written works have them:
+    // the program's pages are then the PDF's.
+    Unnumbered(QStringLiteral("Введение"));
     for (const ReportBlock& block : content.blocks) std::visit([&](const auto& x) { Add(x); }, block);
-    Unnumbered(QStringLiteral("Заключение"), false);
+    Unnumbered(QStringLiteral("Заключение"));
     Section();
     w_.writeEndDocument();
   }
@@ -123,14 +125,19 @@ class DocumentXml {
       w_.writeEndElement();
     }
   }
-  void Unnumbered(const QString& title, bool newPage) {
-    Paragraph(kHeading, title, [&] {
-      if (newPage) Empty(w_, "w:pageBreakBefore", {});
-    });
+  void Unnumbered(const QString& title) {
+    NewPageHeading(title);
     Paragraph(kText, {});
   }
+  void NewPageHeading(const QString& title) {
+    Paragraph(kHeading, title, [&] { Empty(w_, "w:pageBreakBefore", {}); });
+  }
 
-  void Add(const ReportHeading& h) { Paragraph(kHeading, h.text); }
+  void Add(const ReportHeading& h) {
+    if (firstHeading_) NewPageHeading(h.text);
+    else Paragraph(kHeading, h.text);
+    firstHeading_ = false;
+  }
   void Add(const ReportParagraph& p) { Paragraph(kText, p.text); }
   // An equation between the tabs that centre it and set its number at the right edge.
   void Add(const ReportFormula& f) {
@@ -288,6 +295,7 @@ class DocumentXml {
   QByteArray xml_;
   QXmlStreamWriter w_;
   QList<QByteArray> pictures_;
+  bool firstHeading_ = true;
 };
 
 }  // namespace

@@ -24,10 +24,12 @@ class ContentXml {
   ContentXml(const ReportContent& content, OdtPackage& package) : w_(&body_), package_(package) {
     TitlePage(content);
     Contents(content);
-    // The sections a student writes, empty, about the program's.
-    Unnumbered(QStringLiteral("Введение"), "PNewPage");
+    // The sections a student writes, empty, about the program's; each, and the
+    // program's after the introduction, on a page of its own, as written works have them:
+    // the program's pages are then the PDF's.
+    Unnumbered(QStringLiteral("Введение"));
     for (const ReportBlock& block : content.blocks) std::visit([&](const auto& x) { Add(x); }, block);
-    Unnumbered(QStringLiteral("Заключение"), odt::kHeading);
+    Unnumbered(QStringLiteral("Заключение"));
   }
 
   // The automatic styles depend on the tables: they are written once the body is.
@@ -102,8 +104,8 @@ class ContentXml {
     w_.writeEndElement();
     w_.writeEndElement();
   }
-  void Unnumbered(const QString& title, const QString& style) {
-    Heading(style, title);
+  void Unnumbered(const QString& title) {
+    Heading("PNewPage", title);
     Paragraph(odt::kText, {});
   }
   void Heading(const QString& style, const QString& text) {
@@ -112,7 +114,10 @@ class ContentXml {
     w_.writeEndElement();
   }
 
-  void Add(const ReportHeading& h) { Heading(odt::kHeading, h.text); }
+  void Add(const ReportHeading& h) {
+    Heading(firstHeading_ ? "PNewPage" : odt::kHeading, h.text);
+    firstHeading_ = false;
+  }
   void Add(const ReportParagraph& p) { Paragraph(odt::kText, p.text); }
   // An equation object with its picture for readers without an equation editor, between
   // the tabs that centre it and set its number at the right edge.
@@ -260,6 +265,7 @@ class ContentXml {
   QXmlStreamWriter w_;
   OdtPackage& package_;
   int pictures_ = 0;
+  bool firstHeading_ = true;
   double kindGap_ = 0, footGap_ = 0;
   std::set<int> sizes_;
   struct Columns {

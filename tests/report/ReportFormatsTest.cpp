@@ -2,10 +2,12 @@
 // written work: the page's setup as each file states it, every word inside the margins,
 // no text twice, a table's continuation only inside the text and above at least two of
 // its rows, and, where LibreOffice is installed, the word processors' documents printed
-// by it: the title page's fields where the PDF has them and as many pages as the PDF and
-// a page of contents, within one. A short report, one of 26 passes and one of 78, whose
-// table runs over pages.
+// by it: the title page's fields where the PDF has them, the formulas' numbers at the
+// right margin and as many pages as the PDF and pages of contents, introduction and
+// conclusion, within one; their equations as LibreOffice's editor reads them. A short
+// report, one of 26 passes and one of 78, whose table runs over pages.
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -86,6 +88,44 @@ else:
         print("continued:", "page break" if m.group(1) == "PContinued" else "no break", m.group(2).count("<table:table-row>") - 1, "rows")
 )py";
 
+// The numbered formulas of a word processor's document as its equation editor will find
+// them, the same facts from ODT's MathML objects and DOCX's Office Math: their number
+// after a tab at the paragraph's end, the integral's limits, the function's shape, and
+// the formula style's tab stops in points.
+const char kReadFormulas[] = R"py(
+import sys, zipfile, re
+z = zipfile.ZipFile(sys.argv[1])
+def leaf(xml):
+    return re.search(r'<(?:m:t|mi|mn)(?: [^>]*)?>([^<]*)<', xml).group(1)
+if sys.argv[1].endswith(".docx"):
+    d = z.read("word/document.xml").decode()
+    for m in re.finditer(r'<w:p><w:pPr><w:pStyle w:val="Formula"/></w:pPr><w:r><w:tab/></w:r>(<m:oMath>.*?</m:oMath>)<w:r><w:tab/></w:r><w:r><w:t[^>]*>([^<]*)</w:t></w:r></w:p>', d):
+        f, n = m.groups()
+        if "<m:nary>" in f:
+            print("formula %s: integral from %s to %s" % (n, leaf(f[f.index("<m:sub>"):]), leaf(f[f.index("<m:sup>"):])))
+        else:
+            print("formula %s: cases %d, fraction %s, root %s" % (n, f.count("<m:mr>"), "<m:f>" in f, "<m:rad>" in f))
+    st = re.search(r'<w:style [^>]*w:styleId="Formula">.*?</w:style>', z.read("word/styles.xml").decode()).group(0)
+    print("tabs:", ", ".join("%s %.0f" % (t, int(p) / 20) for t, p in re.findall(r'<w:tab w:val="(\w+)" w:pos="(\d+)"/>', st)))
+else:
+    manifest = z.read("META-INF/manifest.xml").decode()
+    c = z.read("content.xml").decode()
+    for m in re.finditer(r'<text:p text:style-name="Formula"><text:tab/><draw:frame [^>]*><draw:object xlink:href="\./([^"]+)"[^>]*/>.*?</draw:frame><text:tab/>([^<]*)</text:p>', c):
+        obj, n = m.groups()
+        if not re.search(r'full-path="%s/" [^>]*media-type="application/vnd.oasis.opendocument.formula"' % obj, manifest):
+            print("formula %s: not an equation object" % n)
+            continue
+        f = z.read(obj + "/content.xml").decode()
+        assert re.search(r'<math [^>]*xmlns="[^"]*/Math/MathML"', f), f
+        if "<msubsup>" in f:
+            limits = re.search(r'<msubsup><mo>∫</mo>(<mi>[^<]*</mi>)(<mi>[^<]*</mi>)', f)
+            print("formula %s: integral from %s to %s" % (n, leaf(limits.group(1)), leaf(limits.group(2))))
+        else:
+            print("formula %s: cases %d, fraction %s, root %s" % (n, f.count("<mtr>"), "<mfrac>" in f, "<msqrt>" in f))
+    st = re.search(r'<style:style style:name="Formula".*?</style:style>', z.read("styles.xml").decode()).group(0)
+    print("tabs:", ", ".join("%s %.0f" % (t, float(p)) for p, t in re.findall(r'<style:tab-stop style:position="([\d.]+)pt" style:type="(\w+)"/>', st)))
+)py";
+
 }  // namespace
 
 class ReportFormatsTest : public QObject {
@@ -112,8 +152,9 @@ class ReportFormatsTest : public QObject {
                                 .arg(w.page).arg(w.text).arg(w.box.left()).arg(w.box.top()).arg(w.box.right()).arg(w.box.bottom());
       QVERIFY2(w.box.left() >= 30 * kMm - 0.5 && w.box.right() <= 195 * kMm + 0.5, qPrintable(where));
       QVERIFY2(w.box.top() >= 20 * kMm - 0.5, qPrintable(where));
-      // Below the text, in the bottom margin, only the page's number.
-      if (w.box.bottom() > 277 * kMm + 0.5) QVERIFY2(w.text == QString::number(w.page) && w.page > 1, qPrintable(where));
+      // Below the text, in the bottom margin, only the page's number. A word's box runs
+      // as deep as its face's deepest glyph: its middle tells which line it is on.
+      if (w.box.center().y() > 277 * kMm) QVERIFY2(w.text == QString::number(w.page) && w.page > 1, qPrintable(where));
     }
   }
   // Each "Продолжение таблицы N" stands above its header row and at least two rows.
@@ -235,8 +276,46 @@ class ReportFormatsTest : public QObject {
     QCOMPARE(continued.size(), pdfContinuations);
     for (const QString& c : continued.filter("page break"))
       QVERIFY2(c.contains(QRegularExpression("^continued: page break ([2-9]|\\d\\d+) rows$")), qPrintable(c));
-    const qsizetype cut = continued.filter("page break").size();
-    QVERIFY(report == "longer" ? cut >= 1 : cut == 0);
+    if (report == "longer") QVERIFY(!continued.filter("page break").isEmpty());
+  }
+
+  // The formulas as equations a word processor edits, numbered at the right edge; in the
+  // PDF drawn, with no picture in the file, their numbers text at the right margin that
+  // the text refers to.
+  void formulas_data() {
+    QTest::addColumn<int>("format");
+    QTest::newRow("ODT") << int(rgr::ReportFormat::Odt);
+    QTest::newRow("DOCX") << int(rgr::ReportFormat::Docx);
+  }
+  void formulas() {
+    QFETCH(int, format);
+    const QString read = Output("/usr/bin/python3", {"-c", kReadFormulas, Path("short", rgr::ReportFormat(format))});
+    QCOMPARE(read, QString("formula (1): integral from C to D\n"
+                           "formula (2): cases 2, fraction True, root True\n"
+                           "tabs: center 234, right 468\n"));
+  }
+  void pdfFormulas() {
+    const QString pdf = Path("short", rgr::ReportFormat::Pdf);
+    QCOMPARE(Output("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).size(), 2);  // its header alone
+    const QList<Word> words = Words(pdf);
+    const QString text = Output("pdftotext", {pdf, "-"}).simplified();
+    QVERIFY(text.contains("Интеграл (1) вычисляется") && text.contains("табулируется функция (2)"));
+    for (const QString number : {"(1)", "(2)"}) {
+      const auto it = std::find_if(words.begin(), words.end(), [&](const Word& w) {
+        return w.text == number && std::abs(w.box.right() - 195 * kMm) < 0.5;
+      });
+      QVERIFY2(it != words.end(), qPrintable(number + " is not at the right margin"));
+      // The formula drawn on its number's line, about the text's centre.
+      QTemporaryDir out;
+      const QString n = QString::number(it->page);
+      Output("pdftoppm", {"-gray", "-r", "72", "-f", n, "-l", n, "-singlefile", pdf, out.filePath("page")});
+      const QImage page(out.filePath("page.pgm"));
+      QVERIFY(!page.isNull());
+      int ink = 0;
+      const int y = int(it->box.center().y());
+      for (int x = int(75 * kMm); x < int(150 * kMm); ++x) ink += qGray(page.pixel(x, y)) < 128;
+      QVERIFY2(ink >= 5, qPrintable(QString("%1: %2 dark points across the formula's line").arg(number).arg(ink)));
+    }
   }
 
   void printedByLibreOffice_data() {
@@ -262,8 +341,8 @@ class ReportFormatsTest : public QObject {
     ExpectInsideTheMargins(printed);
     ExpectContinuationsAboveTwoRows(printed);
     const QString pdf = Path(report, rgr::ReportFormat::Pdf);
-    // The PDF has no page of contents.
-    QVERIFY2(std::abs(Pages(printed) - (Pages(pdf) + 1)) <= 1,
+    // The PDF has no pages of contents, introduction and conclusion.
+    QVERIFY2(std::abs(Pages(printed) - (Pages(pdf) + 3)) <= 1,
              qPrintable(QString("%1 pages printed, %2 in the PDF").arg(Pages(printed)).arg(Pages(pdf))));
     // The title page's fields where the PDF has them, within a line.
     const auto at = [](const QString& file, const QString& text) {
@@ -276,6 +355,43 @@ class ReportFormatsTest : public QObject {
       QVERIFY2(there > 0 && std::abs(there - here) < 14,
                qPrintable(QString("%1 at %2 pt, in the PDF at %3 pt").arg(field).arg(there).arg(here)));
     }
+    // The formulas' numbers at the right margin.
+    const QList<Word> words = Words(printed);
+    for (const char* number : {"(1)", "(2)"})
+      QVERIFY2(std::any_of(words.begin(), words.end(),
+                           [&](const Word& w) { return w.text == number && std::abs(w.box.right() - 195 * kMm) < 1; }),
+               number);
+  }
+
+  // The formulas as LibreOffice's equation editor reads them: each with the text of its
+  // own language, the integral's limits and the brace over a fraction with a root.
+  void equationsInLibreOffice_data() {
+    QTest::addColumn<int>("format");
+    QTest::newRow("ODT") << int(rgr::ReportFormat::Odt);
+    QTest::newRow("DOCX") << int(rgr::ReportFormat::Docx);
+  }
+  void equationsInLibreOffice() {
+    const QString office = QStandardPaths::findExecutable("libreoffice");
+    if (office.isEmpty()) QSKIP("LibreOffice is not installed: the equations are not read here");
+    // Without its equation editor, LibreOffice drops a DOCX's equations unread.
+    if (!QFile::exists("/usr/lib/libreoffice/program/libsmlo.so"))
+      QSKIP("LibreOffice's equation editor (libreoffice-math) is not installed: the equations are not read here");
+    QFETCH(int, format);
+    QTemporaryDir out, profile;
+    const QString told = Output(office, {"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(),
+                                         "--headless", "--convert-to", "fodt", "--outdir", out.path(),
+                                         Path("short", rgr::ReportFormat(format))});
+    QFile flat(out.filePath("short.fodt"));
+    QVERIFY2(flat.open(QIODevice::ReadOnly), qPrintable(told));
+    QStringList equations;
+    QRegularExpressionMatchIterator found =
+        QRegularExpression(R"(<annotation encoding="StarMath 5.0">([^<]*)</annotation>)").globalMatch(flat.readAll());
+    while (found.hasNext()) equations << found.next().captured(1).simplified();
+    QCOMPARE(equations.size(), 2);
+    for (const char* part : {"\\bint\\b", "\\bC\\b", "\\bD\\b"})
+      QVERIFY2(equations[0].contains(QRegularExpression(part)), qPrintable(equations[0]));
+    for (const char* part : {"lbrace", "sqrt", "при", "иначе"}) QVERIFY2(equations[1].contains(part), qPrintable(equations[1]));
+    QVERIFY2(equations[1].contains("frac") || equations[1].contains("over"), qPrintable(equations[1]));
   }
 };
 

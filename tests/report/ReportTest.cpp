@@ -266,13 +266,12 @@ class ReportTest : public QObject {
       QVERIFY2(lowest > 297 * 72 / 25.4 / 2, qPrintable(QString("page %1 ends at %2 pt").arg(p + 2).arg(lowest)));
     }
 
-    // Every font embedded; the plots are vector paths: the only pictures are the formulas.
+    // Every font embedded; the plots and the formulas are vector paths: no pictures.
     const QStringList fonts = Output("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
     QVERIFY(!fonts.isEmpty());
     for (const QString& f : fonts) QVERIFY2(f.contains(" yes "), qPrintable(f));
     const QStringList images = Output("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
-    QCOMPARE(images.filter(QRegularExpression("^\\s*\\d+\\s+\\d+\\s+image ")).size(), 2);
-    for (const QString& image : images) QVERIFY2(!image.contains(" jpeg "), qPrintable(image));  // lossless
+    QCOMPARE(images, QStringList());
   }
 
   // A record of more passes than a page holds, made up: no run makes them in a test's time.
@@ -324,8 +323,8 @@ class ReportTest : public QObject {
                      "heading 1: 4 Проходы интеграла\n", "heading 1: 5 Таблица значений функции\n",
                      "heading 1: 6 График функции\n", "Таблица 2 — Проходы интеграла\n",
                      "Рисунок 2 — График функции y(x, a, b) при значениях параметра A\n",
-                     // two formulas and two figures
-                     "pictures: 4\n", "footer page numbers: 1\n", "title: Вычисление таблицы значений функции\n"});
+                     // the two figures; the formulas are equations
+                     "pictures: 2\n", "footer page numbers: 1\n", "title: Вычисление таблицы значений функции\n"});
     // The title page's block, and the three tables (a wide one in parts), every one of
     // which marks its header rows.
     const QRegularExpressionMatch marked = QRegularExpression(R"(tables with header rows: (\d+) of (\d+))").match(text);
