@@ -43,7 +43,7 @@ struct Style {
   const char* name;  // Word's own for its built-in styles
   QList<Element> paragraph, text;
   const char* next = nullptr;
-  QList<std::pair<const char*, double>> tabs = {};  // type, position
+  QList<Element> tabs = {};  // each tab stop's attributes, name and value in turn
 };
 
 // `before`, if given, writes what comes first inside the element.
@@ -61,6 +61,7 @@ Element Spacing(double before, double after, const QStringList& line) {
 }
 Element Align(const char* how) { return {"w:jc", "w:val", how}; }
 Element Size(double points) { return {"w:sz", "w:val", HalfPoints(points)}; }
+Element TabStop(const char* type, double position) { return {"w:val", type, "w:pos", Twips(position)}; }
 
 }  // namespace
 
@@ -79,7 +80,9 @@ QByteArray DocxStyles() {
       {kTableCaption, "Table Caption", {keep, Spacing(8, 2, oneAndAHalf)}, {}},
       {kFigure, "Figure Body", {keep, Align("center"), Spacing(6, 6, single)}, {}},
       // A formula centred, its number at the right edge.
-      {kFormula, "Formula", {Spacing(6, 6, single)}, {}, nullptr, {{"center", kBodyWidth / 2}, {"right", kBodyWidth}}},
+      {kFormula, "Formula", {Spacing(6, 6, single)}, {}, nullptr, {TabStop("center", kBodyWidth / 2), TabStop("right", kBodyWidth)}},
+      {kContents, "toc 1", {Spacing(0, 0, oneAndAHalf)}, {}, nullptr,
+       {TabStop("right", kBodyWidth) + Element{"w:leader", "dot"}}},
       {kFigureCaption, "caption", {Align("center"), Spacing(4, 8, oneAndAHalf)}, {}},
       {kTableContents, "Table Contents", {Align("left"), Spacing(0, 0, single)}, {}},
       {kTableHeading, "Table Heading", {Align("center"), Spacing(0, 0, single)}, {}},
@@ -117,7 +120,7 @@ QByteArray DocxStyles() {
       if (!s.tabs.isEmpty())
         tabs = [&] {
           Start(w, "w:tabs", {});
-          for (const auto& [type, position] : s.tabs) Empty(w, "w:tab", {"w:val", type, "w:pos", Twips(position)});
+          for (const Element& tab : s.tabs) Empty(w, "w:tab", tab);
           w.writeEndElement();
         };
       Properties(w, "w:pPr", s.paragraph, tabs);

@@ -19,7 +19,8 @@ inline constexpr char kText[] = "BodyText", kHeading[] = "Heading1", kTableCapti
                       kFigure[] = "FigureBody", kFigureCaption[] = "Caption", kTableContents[] = "TableContents",
                       kTableHeading[] = "TableHeading", kTableNumber[] = "TableNumber", kTitleKind[] = "TitleKind",
                       kTitle[] = "Title", kTitleFoot[] = "TitleFoot", kTitleHead[] = "TitleHead", kSpace[] = "Space",
-                      kContentsHeading[] = "TOCHeading", kFormula[] = "Formula";
+                      kContentsHeading[] = "TOCHeading", kFormula[] = "Formula",
+                      kContents[] = "TOC1";
 inline constexpr char kFooterId[] = "rIdFooter";
 inline constexpr char kMain[] = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
 inline constexpr char kRelations[] = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";

@@ -96,14 +96,11 @@ class DocumentXml {
   }
 
   // "Содержание" on a page of its own: a field of the headings, which a word processor
-  // fills in with their pages when it opens the document (the settings ask it to); till
-  // then it lists the headings.
+  // fills in again when it opens the document (the settings ask it to); till then it
+  // has the pages the PDF's layout gives them.
   void Contents(const ReportContent& c) {
     Paragraph(kContentsHeading, QStringLiteral("Содержание"), [&] { Empty(w_, "w:pageBreakBefore", {}); });
-    QStringList headings{QStringLiteral("Введение")};
-    for (const ReportBlock& block : c.blocks)
-      if (const auto* h = std::get_if<ReportHeading>(&block)) headings << h->text;
-    headings << QStringLiteral("Заключение");
+    const QList<std::pair<QString, int>> headings = c.Contents();
     const auto field = [&](const char* type) {
       Start(w_, "w:r", {});
       Empty(w_, "w:fldChar", {"w:fldCharType", type, "w:dirty", "true"});
@@ -111,6 +108,9 @@ class DocumentXml {
     };
     for (qsizetype i = 0; i < headings.size(); ++i) {
       Start(w_, "w:p", {});
+      Start(w_, "w:pPr", {});
+      Empty(w_, "w:pStyle", {"w:val", kContents});
+      w_.writeEndElement();
       if (i == 0) {
         field("begin");
         Start(w_, "w:r", {});
@@ -120,7 +120,9 @@ class DocumentXml {
         w_.writeEndElement();
         field("separate");
       }
-      Run(headings[i]);
+      Run(headings[i].first);
+      Tab();
+      Run(QString::number(headings[i].second));
       if (i + 1 == headings.size()) field("end");
       w_.writeEndElement();
     }

@@ -83,8 +83,8 @@ class ContentXml {
     w_.writeEndElement();
   }
 
-  // "Содержание" opens the numbered pages: the headings' index, filled in as the
-  // document is written; a word processor brings its page numbers up to date.
+  // "Содержание" opens the numbered pages: the headings' index, filled in with the pages
+  // the PDF's layout gives them; a word processor brings it up to date when asked.
   void Contents(const ReportContent& c) {
     Paragraph("PBody", QStringLiteral("Содержание"));
     Start(w_, "text:table-of-content", {"text:name", "Содержание", "text:protected", "true"});
@@ -96,11 +96,13 @@ class ContentXml {
     w_.writeEndElement();
     w_.writeEndElement();
     Start(w_, "text:index-body", {});
-    QStringList headings{QStringLiteral("Введение")};
-    for (const ReportBlock& block : c.blocks)
-      if (const auto* h = std::get_if<ReportHeading>(&block)) headings << h->text;
-    headings << QStringLiteral("Заключение");
-    for (const QString& h : headings) Paragraph(odt::kContents, h);
+    for (const auto& [heading, page] : c.Contents()) {
+      Start(w_, "text:p", {"text:style-name", odt::kContents});
+      w_.writeCharacters(heading);
+      Empty(w_, "text:tab", {});
+      w_.writeCharacters(QString::number(page));
+      w_.writeEndElement();
+    }
     w_.writeEndElement();
     w_.writeEndElement();
   }

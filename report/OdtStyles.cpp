@@ -17,8 +17,12 @@ struct ParagraphStyle {
   QStringList paragraph, text;  // properties, name and value in turn
   const char* next = nullptr;
   int outline = 0;
-  QList<std::pair<const char*, double>> tabs = {};  // type, position
+  QList<QStringList> tabs = {};  // each tab stop's attributes, name and value in turn
 };
+
+QStringList TabStop(const char* type, double position) {
+  return {"style:position", Points(position), "style:type", type};
+}
 
 void Write(QXmlStreamWriter& w, const ParagraphStyle& s) {
   QStringList attributes{"style:name", s.name, "style:display-name", s.displayName, "style:family", "paragraph",
@@ -29,8 +33,7 @@ void Write(QXmlStreamWriter& w, const ParagraphStyle& s) {
   if (!s.tabs.isEmpty()) {
     Start(w, "style:paragraph-properties", s.paragraph);
     Start(w, "style:tab-stops", {});
-    for (const auto& [type, position] : s.tabs)
-      Empty(w, "style:tab-stop", {"style:position", Points(position), "style:type", type});
+    for (const QStringList& tab : s.tabs) Empty(w, "style:tab-stop", tab);
     w.writeEndElement();
     w.writeEndElement();
   } else if (!s.paragraph.isEmpty()) {
@@ -60,7 +63,7 @@ QByteArray OdtStyles() {
       {odt::kFigure, "Figure Body", QStringList{"fo:text-align", "center", "fo:margin-top", "6pt"} + keep, {}},
       // A formula centred, its number at the right edge.
       {odt::kFormula, "Formula", QStringList{"fo:margin-top", "6pt", "fo:margin-bottom", "6pt"}, {}, nullptr, 0,
-       {{"center", kBodyWidth / 2}, {"right", kBodyWidth}}},
+       {TabStop("center", kBodyWidth / 2), TabStop("right", kBodyWidth)}},
       {odt::kFigureCaption, "Figure",
        {"fo:text-align", "center", "fo:line-height", line, "fo:margin-top", "4pt", "fo:margin-bottom", "8pt"}, {}},
       {odt::kTableContents, "Table Contents", {"fo:text-align", "start"}, {}},
@@ -75,7 +78,8 @@ QByteArray OdtStyles() {
       {odt::kContentsHeading, "Contents Heading", {"fo:text-align", "center", "fo:line-height", pitch,
                                                    "fo:margin-bottom", Points(kHeadingBelow)},
        {"fo:font-size", Points(kHeadingPoints), "fo:font-weight", "bold"}},
-      {odt::kContents, "Contents 1", {"fo:line-height", line}, {}},
+      {odt::kContents, "Contents 1", {"fo:line-height", line}, {}, nullptr, 0,
+       {TabStop("right", kBodyWidth) + QStringList{"style:leader-style", "dotted", "style:leader-text", "."}}},
       {"Footer", "Footer", {"fo:text-align", "center", "fo:line-height", "100%"}, {}},
   };
 

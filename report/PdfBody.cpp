@@ -103,6 +103,12 @@ QList<double> BodyDocument::FigureHeights() const {
   return heights;
 }
 
+QList<int> BodyDocument::HeadingPages() const {
+  QList<int> pages;
+  for (int position : headings_) pages << PageOf(LineTop(doc_.findBlock(position))) + 2;
+  return pages;
+}
+
 QTextBlockFormat BodyDocument::Paragraph(Qt::Alignment alignment, bool indent) const {
   QTextBlockFormat f;
   f.setAlignment(alignment);
@@ -130,6 +136,7 @@ void BodyDocument::Add(QTextCursor& c, const ReportHeading& h) {
   bold.setFontPointSize(kHeadingPoints);
   bold.setFontWeight(QFont::Bold);
   Block(c, f, h.text, bold, true);
+  headings_ << c.block().position();
 }
 
 void BodyDocument::Add(QTextCursor& c, const ReportParagraph& p) {
@@ -336,9 +343,13 @@ ReportContent PagedContent(ReportContent content) {
       continue;
     }
     const QList<double> heights = body.FigureHeights();
-    qsizetype figure = 0;
-    for (ReportBlock& block : content.blocks)
+    const QList<int> pages = body.HeadingPages();
+    qsizetype figure = 0, heading = 0;
+    for (ReportBlock& block : content.blocks) {
       if (auto* f = std::get_if<ReportFigure>(&block)) f->height = heights.value(figure++);
+      if (auto* h = std::get_if<ReportHeading>(&block)) h->page = pages.value(heading++);
+    }
+    content.pages = body.PageCount() + 1;
     return content;
   }
 }

@@ -25,6 +25,7 @@ class BodyDocument {
   BodyDocument(const ReportContent& content, QPdfWriter& writer);
 
   QTextDocument& Document() { return doc_; }
+  int PageCount() const { return doc_.pageCount(); }
 
   // Where a page breaks the rows of a table that the content does not cut yet.
   struct Cut {
@@ -33,6 +34,8 @@ class BodyDocument {
   std::optional<Cut> NextCut() const;
   // The figures' heights as fitted to their pages, in points, in order.
   QList<double> FigureHeights() const;
+  // The pages the headings stand on, in order, counted from the title page's 1.
+  QList<int> HeadingPages() const;
 
  private:
   struct Placed {
@@ -72,7 +75,7 @@ class BodyDocument {
   QTextDocument doc_;
   QTextCharFormat text_;
   bool emptyBlock_ = true;
-  QList<int> keep_, figures_;
+  QList<int> keep_, figures_, headings_;
   QList<Placed> tables_;
 };
 

@@ -25,8 +25,6 @@ void DrawBodyPage(QPainter& painter, BodyDocument& body, int page, int number, d
   painter.drawText(QRectF(area.left(), area.bottom(), area.width(), kBottom * u), Qt::AlignCenter,
                    QString::number(number));
   painter.save();
-  // Pictures as they are, not as JPEGs whose white is grey.
-  painter.setRenderHint(QPainter::LosslessImageRendering);
   painter.translate(area.left(), area.top() - page * area.height());
   QAbstractTextDocumentLayout::PaintContext context;
   context.clip = QRectF(0, page * area.height(), area.width(), area.height());
@@ -50,7 +48,7 @@ QByteArray PdfOf(const ReportContent& content) {
     BodyDocument body(content, writer);
     QPainter painter(&writer);
     DrawTitlePage(painter, content, u);
-    for (int page = 0; page < body.Document().pageCount(); ++page) {
+    for (int page = 0; page < body.PageCount(); ++page) {
       writer.newPage();
       DrawBodyPage(painter, body, page, page + 2, u);
     }

@@ -86,6 +86,14 @@ QList<std::pair<QString, QString>> ReportContent::StudentFields() const {
           {QStringLiteral("Проверил(а)"), student.checker}};
 }
 
+QList<std::pair<QString, int>> ReportContent::Contents() const {
+  QList<std::pair<QString, int>> entries{{QStringLiteral("Введение"), 3}};
+  for (const ReportBlock& block : blocks)
+    if (const auto* h = std::get_if<ReportHeading>(&block)) entries.append({h->text, h->page + 2});
+  entries.append({QStringLiteral("Заключение"), pages + 3});
+  return entries;
+}
+
 namespace {
 // Lines of `text` at `points` across the text's width, set single, as a word processor
 // sets them: 1.15 of the size each.

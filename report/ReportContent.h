@@ -21,6 +21,7 @@ struct ReportParts;
 
 struct ReportHeading {
   QString text;  // numbered: "2 Исходные данные"
+  int page = 0;  // the PDF's page it stands on; 0 until the pages have placed it (PagedContent)
 };
 struct ReportParagraph {
   QString text;
@@ -59,6 +60,7 @@ struct ReportContent {
   QDateTime when;   // of the run
   QString program; // name and version
   std::vector<ReportBlock> blocks;
+  int pages = 0;  // the PDF's, its title page among them; 0 until laid out (PagedContent)
 
   // The title page's top lines: the organisation, department and discipline given.
   QStringList Head() const;
@@ -66,6 +68,10 @@ struct ReportContent {
   QString Foot() const;
   // The title page's block, label and value, in order.
   QList<std::pair<QString, QString>> StudentFields() const;
+  // The word processors' contents, each heading with the page it stands on there: the
+  // introduction, the program's sections on the PDF's pages after the title page, the
+  // contents and the introduction, each a page, and the conclusion after them.
+  QList<std::pair<QString, int>> Contents() const;
   // The title page's lengths in points, the same in each format: above the kind of work
   // (its top lines taken from its 70 mm), and between the block and the foot, which
   // brings the foot to the page's last line.

@@ -82,7 +82,7 @@ else:
     c = z.read("content.xml").decode()
     p = re.search(r'<style:page-layout-properties ([^>]*)/>', s).group(1)
     toc = re.search(r'<text:index-body>(.*?)</text:index-body>', c).group(1)
-    print("contents:", re.findall(r'>([^<]+)</text:p>', toc)[0::7])
+    print("contents:", re.findall(r'>([^<]+)<text:tab/>\d+</text:p>', toc)[0::7])
     print("margins:", " ".join(re.findall(r'fo:margin-\w+="[^"]*"', p)))
     for m in re.finditer(r'<text:p text:style-name="(\w+)">Продолжение таблицы \d+</text:p>(<table:table .*?</table:table>)', c):
         print("continued:", "page break" if m.group(1) == "PContinued" else "no break", m.group(2).count("<table:table-row>") - 1, "rows")
@@ -341,6 +341,22 @@ class ReportFormatsTest : public QObject {
     ExpectInsideTheMargins(printed);
     ExpectContinuationsAboveTwoRows(printed);
     const QString pdf = Path(report, rgr::ReportFormat::Pdf);
+    // Each heading on the page its line in the contents gives, or, where the PDF's
+    // layout and the word processor's part by a line or two at a page's foot, the next.
+    const QRegularExpression entry(R"(^\s*(\S.*?)\s*\.{3,}\s*(\d+)\s*$)");
+    int entries = 0;
+    for (const QString& line : PageLines(printed, 2)) {
+      const QRegularExpressionMatch m = entry.match(line);
+      if (!m.hasMatch()) continue;
+      ++entries;
+      const int given = m.captured(2).toInt();
+      const auto on = [&](int page) {
+        const QStringList there = PageLines(printed, page);
+        return std::any_of(there.begin(), there.end(), [&](const QString& l) { return l.trimmed() == m.captured(1); });
+      };
+      QVERIFY2(on(given) || on(given + 1), qPrintable(QString("\"%1\" is not on page %2").arg(m.captured(1)).arg(given)));
+    }
+    QCOMPARE(entries, 8);
     // The PDF has no pages of contents, introduction and conclusion.
     QVERIFY2(std::abs(Pages(printed) - (Pages(pdf) + 3)) <= 1,
              qPrintable(QString("%1 pages printed, %2 in the PDF").arg(Pages(printed)).arg(Pages(pdf))));
