@@ -76,7 +76,7 @@ class ReportRunTest : public QObject {
     const QString text = PdfText(Run({u"0", u"1", u"0", u"26", u"0,5", u"0,5", u"4", u"1", u"2", u"0,5"})).simplified();
     QVERIFY2(text.contains("Столбцы таблицы 2:"), qPrintable(text));
     for (const QString& header : rgr::PassHeaders()) QVERIFY2(text.contains("«" + header + "» — "), qPrintable(header));
-    QVERIFY2(text.contains(QRegularExpression("С прохода \\d+ верх берут ошибки округления")), qPrintable(text));
+    QVERIFY2(text.contains(QRegularExpression("С прохода \\d+ верх берут погрешности округления")), qPrintable(text));
     QVERIFY(!text.contains("таблица окна"));
   }
 

@@ -349,7 +349,7 @@ class PassesWindowTest : public QObject {
     run->passes[5].ratio = 14.5;
     run->passes[5].error = run->passes[4].error;
     w->ShowRun(run);
-    QVERIFY2(w->RoundOffText().startsWith("С прохода 6 верх берут ошибки округления"), qPrintable(w->RoundOffText()));
+    QVERIFY2(w->RoundOffText().startsWith("С прохода 6 верх берут погрешности округления"), qPrintable(w->RoundOffText()));
     // Why, for the mouse and for a screen reader.
     for (QLabel* label : w->findChildren<QLabel*>())
       if (label->text() == w->RoundOffText()) {
@@ -597,7 +597,7 @@ class PassesWindowTest : public QObject {
     for (const QString& said : {QString("C=0, D=1, Eps=0,001, Km=20"), QString("Точное значение интеграла: 0,32"),
                                 QString("Точность Eps достигнута на проходе 6"),
                                 QString("Отношение разностей ещё не держится"),
-                                QString("С прохода 6 верх берут ошибки округления")})
+                                QString("С прохода 6 верх берут погрешности округления")})
       QVERIFY2(all.contains(said), qPrintable(said));
   }
 
