@@ -148,13 +148,13 @@ class ContentXml {
   }
   void Add(const ReportFigure& f) {
     const QSizeF size(kBodyWidth, f.height > 0 ? f.height : kBodyWidth * kFigureAspect);
-    Picture(odt::kFigure, Raster(f.draw, size), size, QStringLiteral("Рисунок %1").arg(f.number));
+    Picture(Raster(f.draw, size), size, QStringLiteral("Рисунок %1").arg(f.number));
     Paragraph(odt::kFigureCaption, f.Caption());
   }
-  void Picture(const QString& style, const QImage& image, QSizeF size, const QString& name) {
+  void Picture(const QImage& image, QSizeF size, const QString& name) {
     const QString path = QStringLiteral("Pictures/picture%1.png").arg(++pictures_);
     package_.Add(path, Png(image), "image/png");
-    Start(w_, "text:p", {"text:style-name", style});
+    Start(w_, "text:p", {"text:style-name", odt::kFigure});
     Start(w_, "draw:frame", {"draw:style-name", "FPicture", "draw:name", QStringLiteral("%1 (%2)").arg(name).arg(pictures_),
                              "text:anchor-type", "as-char", "svg:width", Points(size.width()), "svg:height",
                              Points(size.height()), "draw:z-index", "0"});
