@@ -1,5 +1,7 @@
 #include "Omml.h"
 
+#include <functional>
+
 #include "OdtXml.h"
 
 namespace rgr {
@@ -24,17 +26,32 @@ void Run(QXmlStreamWriter& w, const QString& text, bool plain = false) {
   w.writeEndElement();
 }
 
-// An argument element ("m:e", "m:num", …) holding `m`.
-void Argument(QXmlStreamWriter& w, const char* name, const Math& m) {
+// `name`: first what `properties` writes, then each part in its argument element ("m:e",
+// "m:num", …).
+void Structure(QXmlStreamWriter& w, const char* name, const std::vector<std::pair<const char*, const Math*>>& arguments,
+               const std::function<void()>& properties = {}) {
   Start(w, name, {});
-  Write(w, m);
+  if (properties) properties();
+  for (const auto& [element, part] : arguments) {
+    Start(w, element, {});
+    Write(w, *part);
+    w.writeEndElement();
+  }
+  w.writeEndElement();
+}
+
+// A properties element of empty ones, each its name and attributes in turn.
+void Properties(QXmlStreamWriter& w, const char* name, const QList<QStringList>& properties) {
+  Start(w, name, {});
+  for (const QStringList& p : properties) Empty(w, p.first(), p.mid(1));
   w.writeEndElement();
 }
 
 void Write(QXmlStreamWriter& w, const Math& m) {
+  const std::vector<Math>& p = m.parts;
   switch (m.kind) {
     case K::Row:
-      for (const Math& p : m.parts) Write(w, p);
+      for (const Math& part : p) Write(w, part);
       return;
     case K::Letter:
     case K::Number:
@@ -42,49 +59,21 @@ void Write(QXmlStreamWriter& w, const Math& m) {
     case K::Name:
     case K::Words: return Run(w, m.text, true);
     case K::Space: return Run(w, QStringLiteral("\u2009"));
-    case K::Power:
-      Start(w, "m:sSup", {});
-      Argument(w, "m:e", m.parts[0]);
-      Argument(w, "m:sup", m.parts[1]);
-      w.writeEndElement();
-      return;
-    case K::Fraction:
-      Start(w, "m:f", {});
-      Argument(w, "m:num", m.parts[0]);
-      Argument(w, "m:den", m.parts[1]);
-      w.writeEndElement();
-      return;
+    case K::Power: return Structure(w, "m:sSup", {{"m:e", &p[0]}, {"m:sup", &p[1]}});
+    case K::Fraction: return Structure(w, "m:f", {{"m:num", &p[0]}, {"m:den", &p[1]}});
     case K::Root:
-      Start(w, "m:rad", {});
-      Start(w, "m:radPr", {});
-      Empty(w, "m:degHide", {"m:val", "1"});
-      w.writeEndElement();
-      Empty(w, "m:deg", {});
-      Argument(w, "m:e", m.parts[0]);
-      w.writeEndElement();
-      return;
+      return Structure(w, "m:rad", {{"m:e", &p[0]}}, [&] {
+        Properties(w, "m:radPr", {{"m:degHide", "m:val", "1"}});
+        Empty(w, "m:deg", {});
+      });
     case K::Integral:
-      Start(w, "m:nary", {});
-      Start(w, "m:naryPr", {});
-      Empty(w, "m:chr", {"m:val", QStringLiteral("\u222b")});
-      Empty(w, "m:limLoc", {"m:val", "subSup"});
-      w.writeEndElement();
-      Argument(w, "m:sub", m.parts[0]);
-      Argument(w, "m:sup", m.parts[1]);
-      Argument(w, "m:e", m.parts[2]);
-      w.writeEndElement();
-      return;
-    case K::Brackets:
-      Start(w, "m:d", {});
-      Argument(w, "m:e", m.parts[0]);
-      w.writeEndElement();
-      return;
+      return Structure(w, "m:nary", {{"m:sub", &p[0]}, {"m:sup", &p[1]}, {"m:e", &p[2]}}, [&] {
+        Properties(w, "m:naryPr", {{"m:chr", "m:val", QStringLiteral("\u222b")}, {"m:limLoc", "m:val", "subSup"}});
+      });
+    case K::Brackets: return Structure(w, "m:d", {{"m:e", &p[0]}});
     case K::Cases:
       Start(w, "m:d", {});
-      Start(w, "m:dPr", {});
-      Empty(w, "m:begChr", {"m:val", "{"});
-      Empty(w, "m:endChr", {"m:val", ""});
-      w.writeEndElement();
+      Properties(w, "m:dPr", {{"m:begChr", "m:val", "{"}, {"m:endChr", "m:val", ""}});
       Start(w, "m:e", {});
       Start(w, "m:m", {});
       Start(w, "m:mPr", {});
@@ -93,19 +82,11 @@ void Write(QXmlStreamWriter& w, const Math& m) {
       Empty(w, "m:cGp", {"m:val", "360"});
       Start(w, "m:mcs", {});
       Start(w, "m:mc", {});
-      Start(w, "m:mcPr", {});
-      Empty(w, "m:count", {"m:val", "2"});
-      Empty(w, "m:mcJc", {"m:val", "left"});
+      Properties(w, "m:mcPr", {{"m:count", "m:val", "2"}, {"m:mcJc", "m:val", "left"}});
       w.writeEndElement();
       w.writeEndElement();
       w.writeEndElement();
-      w.writeEndElement();
-      for (std::size_t i = 0; i + 1 < m.parts.size(); i += 2) {
-        Start(w, "m:mr", {});
-        Argument(w, "m:e", m.parts[i]);
-        Argument(w, "m:e", m.parts[i + 1]);
-        w.writeEndElement();
-      }
+      for (std::size_t i = 0; i + 1 < p.size(); i += 2) Structure(w, "m:mr", {{"m:e", &p[i]}, {"m:e", &p[i + 1]}});
       w.writeEndElement();
       w.writeEndElement();
       w.writeEndElement();
