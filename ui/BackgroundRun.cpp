@@ -67,15 +67,13 @@ class InputBlocker : public QObject {
   QPointer<QWidget> allowed_;
 };
 
-// Gives the store of pass values back to the kernel once the program has been idle,
-// looking again while runs in between keep it in use.
+}  // namespace
+
 void ReleaseStoreWhenIdle() {
   const auto left = ReleaseIdleRunMemory();
   if (left > left.zero())
     QTimer::singleShot(std::chrono::ceil<std::chrono::milliseconds>(left), qApp, ReleaseStoreWhenIdle);
 }
-
-}  // namespace
 
 void RunInBackground(QWidget* window, const std::function<void(const Progress&)>& work) {
   std::atomic<bool> cancel{false}, finished{false};

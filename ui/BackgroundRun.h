@@ -18,4 +18,8 @@ namespace rgr {
 
 void RunInBackground(QWidget* window, const std::function<void(const Progress&)>& work);
 
+// Gives the store of pass values back to the kernel once the program has been idle,
+// looking again while runs in between keep it in use.
+void ReleaseStoreWhenIdle();
+
 }  // namespace rgr

@@ -35,9 +35,10 @@ struct CheckedClass {
 // the variants done so far and their total; false calls the check off.
 using GoOn = std::function<bool(int done, int total)>;
 
-// The boxes carry `caption`; the run's texts `separator`. Nothing when called off.
+// The boxes carry `caption`; the run's texts `separator`. Answers are judged as the
+// window shows the integral, to its digits. Nothing when called off.
 std::optional<CheckedClass> CheckClass(const VariantsFile& file, const std::u16string& caption, char16_t separator,
-                                       double tolerance, const GoOn& goOn);
+                                       const GoOn& goOn);
 
 // "верно K из N", and ", не проверено M" where some were not.
 std::u16string TallyText(int right, int done, int unchecked);

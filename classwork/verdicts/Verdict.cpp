@@ -107,30 +107,35 @@ Verdict Judge(const Variant& variant, const RunRecord& run, double tolerance, Sl
   return AgainstTheIntegral(variant, run, tolerance);
 }
 
-std::u16string VerdictText(const Verdict& v, char16_t separator) {
+std::u16string VerdictReason(const Verdict& v, char16_t separator) {
   const std::u16string expected = u"ожидалось " + v.expected;
   const std::u16string difference = u"относительная разница " + DifferenceText(v.difference, separator);
   switch (v.kind) {
     case Verdict::Right:
-      return v.tolerated ? u"верно: " + difference : u"верно";
+      return v.tolerated ? difference : std::u16string();
     case Verdict::Wrong:
-      return u"неверно: " + expected + u", дано " + v.given + u", " + difference + NearHint(v);
+      return expected + u", дано " + v.given + u", " + difference + NearHint(v);
     case Verdict::Short:
-      return u"неверно: ответ дан " + SignificantDigits(v.givenDigits) + u", в окне их " + IntegerText(v.shownDigits) +
-             u"; " + expected + u", дано " + v.given + NearHint(v);
+      return u"ответ дан " + SignificantDigits(v.givenDigits) + u", в окне их " + IntegerText(v.shownDigits) + u"; " +
+             expected + u", дано " + v.given + NearHint(v);
     case Verdict::NotANumber:
-      return u"неверно: ответ " + Quoted(v.given) + u" — не число; " + expected;
+      return u"ответ " + Quoted(v.given) + u" — не число; " + expected;
     case Verdict::NoAnswer:
-      return u"неверно: ответа нет; " + expected;
+      return u"ответа нет; " + expected;
     case Verdict::BoxInstead:
-      return u"неверно: вариант заканчивается " + std::u16string(v.error ? u"ошибкой " : u"сообщением ") +
-             Quoted(v.expected) + (v.given.empty() ? u", а ответа нет" : u", а дано " + Quoted(v.given));
+      return u"вариант заканчивается " + std::u16string(v.error ? u"ошибкой " : u"сообщением ") + Quoted(v.expected) +
+             (v.given.empty() ? u", а ответа нет" : u", а дано " + Quoted(v.given));
     case Verdict::NotComputed:
-      return u"не проверен: вариант не досчитан за отведённое время";
+      return u"вариант не досчитан за отведённое время";
     case Verdict::Unchecked:
-      return u"не проверен: " + v.slip;
+      return v.slip;
   }
   return {};
+}
+
+std::u16string VerdictText(const Verdict& v, char16_t separator) {
+  const std::u16string reason = VerdictReason(v, separator);
+  return reason.empty() ? VerdictWord(v) : VerdictWord(v) + u": " + reason;
 }
 
 std::u16string VerdictWord(const Verdict& v) {

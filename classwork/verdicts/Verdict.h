@@ -42,6 +42,8 @@ std::u16string VerdictText(const Verdict& verdict, char16_t separator);
 
 // The verdict as its text begins, for a table: "верно", "неверно" or "не проверен".
 std::u16string VerdictWord(const Verdict& verdict);
+// The rest of its text: what was wrong, or why it was not checked; empty where nothing is.
+std::u16string VerdictReason(const Verdict& verdict, char16_t separator);
 
 // Whether the batch counts it apart from the right and the wrong ones.
 bool Unchecked(const Verdict& verdict);

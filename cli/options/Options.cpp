@@ -217,7 +217,7 @@ ParsedOptions ForAction(const Reading& read, Name action) {
   const Given* reportFormat = nullptr;
   for (const Given& g : read.given) {
     const std::string& value = g.value.value_or(std::string());
-    if (g.id != action && g.id != Name::Help && g.id != Name::Version && g.id != Name::Teacher && !Takes(action, g.id))
+    if (g.id != action && g.id != Name::Help && g.id != Name::Version && !Takes(action, g.id))
       return Failed("параметр " + Quoted(g.typed) + " не пишется с «--" + std::string(Spelling(action)) +
                     "», а нужен только с " + ActionsTaking(g.id));
     switch (g.id) {

@@ -8,17 +8,6 @@
 
 namespace rgr {
 
-namespace {
-
-// The verdict's text after its first word: what was wrong, or why it was not checked.
-QString Reason(const Verdict& verdict, char16_t separator) {
-  const QString text = Text(VerdictText(verdict, separator));
-  const qsizetype colon = text.indexOf(QStringLiteral(": "));
-  return colon < 0 ? QString() : text.mid(colon + 2);
-}
-
-}  // namespace
-
 void ClassTable::Show(std::shared_ptr<const CheckedClass> checked) {
   beginResetModel();
   checked_ = std::move(checked);
@@ -38,7 +27,7 @@ QString ClassTable::Cell(const CheckedVariant& c, int column) const {
     case kAnswer: return Text(c.verdict.given);
     case kExpected: return Text(c.verdict.expected);
     case kVerdict: return Text(VerdictWord(c.verdict));
-    case kReason: return Reason(c.verdict, c.run.separator);
+    case kReason: return Text(VerdictReason(c.verdict, c.run.separator));
     default: return {};
   }
 }

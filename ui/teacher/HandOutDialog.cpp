@@ -78,7 +78,15 @@ HandOutDialog::HandOutDialog(QWidget* parent) : QDialog(parent), separator_(Deci
   layout->addWidget(buttons);
   resize(720, 520);
 
-  connect(count_, &QSpinBox::valueChanged, this, [this] { Remake(); });
+  connect(count_, &QSpinBox::valueChanged, this, [this](int count) {
+    // Fewer variants of a seed are the first of more: typing "300" makes them once.
+    if (count <= int(variants_.size())) {
+      variants_.resize(std::size_t(count));
+      ShowVariants();
+    } else {
+      Remake();
+    }
+  });
   connect(seed_, &QLineEdit::textChanged, this, [this] { Remake(); });
   Remake();
 }
@@ -94,6 +102,10 @@ std::optional<std::uint64_t> HandOutDialog::ChosenSeed() const {
 void HandOutDialog::Remake() {
   const std::optional<std::uint64_t> seed = ChosenSeed();
   variants_ = seed ? MakeVariants(count_->value(), *seed, separator_) : std::vector<EntryTexts>();
+  ShowVariants();
+}
+
+void HandOutDialog::ShowVariants() {
   save_->setEnabled(!variants_.empty());
   preview_->setRowCount(int(variants_.size()));
   for (int row = 0; row < int(variants_.size()); ++row) {

@@ -33,7 +33,9 @@ class HandOutDialog : public QDialog {
 
  private:
   std::optional<std::uint64_t> ChosenSeed() const;
+  // The seed's variants made anew, then shown.
   void Remake();
+  void ShowVariants();
 
   QSpinBox* count_;
   QLineEdit* seed_;

@@ -1,6 +1,5 @@
 #include "TeacherWindow.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -32,6 +31,7 @@
 #include "HandOutDialog.h"
 #include "classwork/variants/DecimalMark.h"
 #include "classwork/variants/ReportNames.h"
+#include "classwork/variants/VariantsFile.h"
 #include "cli/batch/Summary.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/DecimalSeparator.h"
@@ -42,6 +42,7 @@
 #include "report/Report.h"
 #include "report/StudentReport.h"
 #include "ui/Application.h"
+#include "ui/BackgroundRun.h"
 #include "ui/handlers/Handler.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/saving/SaveDialog.h"
@@ -83,7 +84,7 @@ std::optional<CheckedClass> CheckInBackground(QWidget* parent, const VariantsFil
   QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
   const std::u16string caption = ApplicationTitle().toStdU16String();
   watcher.setFuture(QtConcurrent::run([&] {
-    return CheckClass(file, caption, separator, 0, [&](int sofar, int) {
+    return CheckClass(file, caption, separator, [&](int sofar, int) {
       done = sofar;
       return !calledOff;
     });
@@ -230,12 +231,11 @@ bool TeacherWindow::OpenAnswers(const QString& path) {
   }
   auto opened = std::make_shared<OpenClass>();
   opened->path = path;
-  opened->file = ReadVariantsSource(in.bytes, QString(), DecimalSeparator());
+  VariantsFile file = ReadVariantsSource(in.bytes, QString(), DecimalSeparator());
   // Numbers written with the other decimal mark throughout: a workbook's number cells
   // are written with the mark chosen, so the file is read again with it.
-  const char16_t mark = FileDecimalMark(opened->file, DecimalSeparator());
-  if (mark != DecimalSeparator()) opened->file = ReadVariantsSource(in.bytes, QString(), mark);
-  const VariantsFile& file = opened->file;
+  const char16_t mark = FileDecimalMark(file, DecimalSeparator());
+  if (mark != DecimalSeparator()) file = ReadVariantsSource(in.bytes, QString(), mark);
   QString refusal;
   if (!file.refusal.empty())
     refusal = Text(file.refusal);
@@ -248,11 +248,13 @@ bool TeacherWindow::OpenAnswers(const QString& path) {
     return false;
   }
   std::optional<CheckedClass> checked = Busy([&] { return CheckInBackground(this, file, mark); });
+  ReleaseStoreWhenIdle();
   if (!checked) {
     statusBar()->showMessage(QStringLiteral("Проверка отменена"));
     return false;
   }
   opened->checked = std::move(*checked);
+  opened->names = ReportNames(file);
   ShowClass(std::move(opened));
   return true;
 }
@@ -290,7 +292,7 @@ void TeacherWindow::WriteReports() {
                                   .arg(chosen->folder));
     return;
   }
-  const std::vector<std::u16string> names = ReportNames(class_->file);
+  const std::vector<std::u16string>& names = class_->names;
   const std::vector<CheckedVariant>& variants = class_->checked.variants;
   int there = 0;
   for (std::size_t i = 0; i < variants.size(); ++i)

@@ -13,7 +13,6 @@
 #include <functional>
 #include <memory>
 
-#include "classwork/variants/VariantsFile.h"
 #include "classwork/verdicts/ClassCheck.h"
 
 class QAction;
@@ -62,7 +61,7 @@ class TeacherWindow : public QMainWindow {
  private:
   struct OpenClass {
     QString path;
-    VariantsFile file;
+    std::vector<std::u16string> names;  // of the students' reports
     CheckedClass checked;
   };
 

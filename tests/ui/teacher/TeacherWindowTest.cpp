@@ -168,6 +168,12 @@ class TeacherWindowTest : public QObject {
     QCOMPARE(dialog.Preview()->rowCount(), 5);
     QCOMPARE(dialog.Preview()->item(4, 0)->text(), QStringLiteral("5"));
     QCOMPARE(dialog.Preview()->item(0, 1 + rgr::kEps)->text(), QString::fromStdU16String(variants[0][rgr::kEps]));
+    // Fewer are the first of them; more, made anew.
+    dialog.Count()->setValue(3);
+    QVERIFY(dialog.Variants() == rgr::MakeVariants(3, 7, u','));
+    QCOMPARE(dialog.Preview()->rowCount(), 3);
+    dialog.Count()->setValue(6);
+    QVERIFY(dialog.Variants() == rgr::MakeVariants(6, 7, u','));
     dialog.Seed()->setText("8");
     QVERIFY(dialog.Variants() != variants);
     dialog.Seed()->setText("");
