@@ -19,7 +19,6 @@ using namespace page;
 using namespace docx;
 
 constexpr double kEmuPerPoint = 12700;
-constexpr double kRule = 0.5;  // points, a table's lines
 
 class DocumentXml {
  public:
@@ -33,12 +32,11 @@ class DocumentXml {
     Start(w_, "w:body", {});
     TitlePage(content);
     Contents(content);
-    // The sections a student writes, empty, about the program's; each, and the
-    // program's after the introduction, on a page of its own, as written works have them:
-    // the program's pages are then the PDF's.
-    Unnumbered(QStringLiteral("Введение"));
+    // On pages of their own, as written works have them: the program's pages are then
+    // the PDF's.
+    Unnumbered(ReportContent::Introduction());
     for (const ReportBlock& block : content.blocks) std::visit([&](const auto& x) { Add(x); }, block);
-    Unnumbered(QStringLiteral("Заключение"));
+    Unnumbered(ReportContent::Conclusion());
     Section();
     w_.writeEndDocument();
   }
@@ -159,7 +157,7 @@ class DocumentXml {
     w_.writeEndElement();
   }
   void Add(const ReportFigure& f) {
-    const QSizeF size(kBodyWidth, f.height > 0 ? f.height : kBodyWidth * kFigureAspect);
+    const QSizeF size(kBodyWidth, f.height);
     Picture(Raster(f.draw, size), size, QStringLiteral("Рисунок %1").arg(f.number));
     Paragraph(kFigureCaption, f.Caption());
   }
@@ -209,15 +207,13 @@ class DocumentXml {
       Paragraph(kTableCaption, piece.continued ? t.Continued() : t.Caption(), [&] {
         if (piece.newPage) Empty(w_, "w:pageBreakBefore", {});
       });
-      Piece(t, shape.parts[piece.part], t.rows.mid(piece.first, piece.last - piece.first), shape.points);
+      Piece(t, shape.parts[piece.part], t.rows.mid(piece.first, piece.last - piece.first), shape.points, piece.whole);
     }
     // The room below a table, as in the PDF.
     Space(10);
   }
-  void Piece(const ReportTable& t, const TablePart& part, const QList<QStringList>& rows, double points) {
-    // A table of at most half a page is kept on one: its rows' height estimated from
-    // its face.
-    const bool whole = double(rows.size() + 1) * (points * 1.2 + 2 * kCellPadding + 0.5) <= kBodyHeight / 2;
+  // A `whole` piece is kept on one page.
+  void Piece(const ReportTable& t, const TablePart& part, const QList<QStringList>& rows, double points, bool whole) {
     Start(w_, "w:tbl", {});
     TableProperties(part.widths, "left", true);
     const auto row = [&](const QStringList& cells, bool header, bool last) {

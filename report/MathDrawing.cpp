@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPainterPathStroker>
 #include <algorithm>
 
@@ -13,7 +14,12 @@ namespace rgr {
 namespace {
 
 using K = Math::Kind;
-using Box = TypesetMath;
+
+// A typeset piece of a formula.
+struct Box {
+  QPainterPath path;  // in points, its baseline at y = 0, y growing down
+  double width = 0, ascent = 0, descent = 0;
+};
 
 // Glyphs are taken at this many pixels an em, where hinting and rounding are nothing,
 // and scaled down.
@@ -227,20 +233,20 @@ class Typesetter {
 
 }  // namespace
 
-TypesetMath Typeset(const Math& formula, double points) {
-  TypesetMath t = Typesetter().Lay(formula, points);
+FormulaPicture PictureOf(const Math& formula, double points) {
+  Box t = Typesetter().Lay(formula, points);
   // Glyphs' contours are filled by winding, and the pieces of a sign overlap where they
   // join: even-odd filling would leave those overlaps empty.
   t.path.setFillRule(Qt::WindingFill);
-  return t;
-}
-
-void Draw(const TypesetMath& t, QPaintDevice& device, QSize size) {
-  QPainter p(&device);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.scale(size.width() / t.width, size.height() / (t.ascent + t.descent));
-  p.translate(0, t.ascent);
-  p.fillPath(t.path, Qt::black);
+  // Filled into the device, scaled to its size.
+  const auto draw = [t](QPaintDevice& device, QSize size) {
+    QPainter p(&device);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size.width() / t.width, size.height() / (t.ascent + t.descent));
+    p.translate(0, t.ascent);
+    p.fillPath(t.path, Qt::black);
+  };
+  return {draw, QSizeF(t.width, t.ascent + t.descent)};
 }
 
 }  // namespace rgr

@@ -4,19 +4,18 @@
 // built from their pieces (⌠ ⌡, ⎧ ⎨ ⎩ ⎪) as typesetters do.
 #pragma once
 
-#include <QPainterPath>
+#include <QSizeF>
 
 #include "MathTree.h"
+#include "PictureObjects.h"
 
 namespace rgr {
 
-struct TypesetMath {
-  QPainterPath path;  // in points, its baseline at y = 0, y growing down
-  double width = 0, ascent = 0, descent = 0;
+// The formula typeset at `points`, as a drawing and its size in points.
+struct FormulaPicture {
+  Drawing draw;
+  QSizeF size;
 };
-
-TypesetMath Typeset(const Math& formula, double points);
-// Fills `t` into a device of `size`, the formula scaled to it.
-void Draw(const TypesetMath& t, QPaintDevice& device, QSize size);
+FormulaPicture PictureOf(const Math& formula, double points);
 
 }  // namespace rgr

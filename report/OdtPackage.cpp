@@ -17,7 +17,7 @@ void OdtPackage::Add(const QString& path, const QByteArray& data, const QString&
   files_ << File{path, data, mediaType};
 }
 
-void OdtPackage::AddFolder(const QString& path, const QString& mediaType) { files_ << File{path, {}, mediaType, true}; }
+void OdtPackage::AddFolder(const QString& path, const QString& mediaType) { files_ << File{path, {}, mediaType}; }
 
 QByteArray OdtPackage::Manifest() const {
   QByteArray xml;
@@ -41,7 +41,7 @@ QByteArray OdtPackage::Manifest() const {
 QByteArray OdtPackage::Zip() const {
   QList<ZipEntry> entries{{QStringLiteral("mimetype"), kMimeType, true}};
   for (const File& f : files_)
-    if (!f.folder) entries.append({f.path, f.data});
+    if (!f.path.endsWith('/')) entries.append({f.path, f.data});  // a folder has no bytes of its own
   entries.append({QStringLiteral("META-INF/manifest.xml"), Manifest()});
   return ZipFiles(entries);
 }

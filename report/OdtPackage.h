@@ -21,7 +21,6 @@ class OdtPackage {
     QString path;
     QByteArray data;
     QString mediaType;
-    bool folder = false;
   };
   QByteArray Manifest() const;
 

@@ -24,12 +24,11 @@ class ContentXml {
   ContentXml(const ReportContent& content, OdtPackage& package) : w_(&body_), package_(package) {
     TitlePage(content);
     Contents(content);
-    // The sections a student writes, empty, about the program's; each, and the
-    // program's after the introduction, on a page of its own, as written works have them:
-    // the program's pages are then the PDF's.
-    Unnumbered(QStringLiteral("Введение"));
+    // On pages of their own, as written works have them: the program's pages are then
+    // the PDF's.
+    Unnumbered(ReportContent::Introduction());
     for (const ReportBlock& block : content.blocks) std::visit([&](const auto& x) { Add(x); }, block);
-    Unnumbered(QStringLiteral("Заключение"));
+    Unnumbered(ReportContent::Conclusion());
   }
 
   // The automatic styles depend on the tables: they are written once the body is.
@@ -127,10 +126,9 @@ class ContentXml {
     const QString object = QStringLiteral("Object %1").arg(f.number);
     package_.AddFolder(object + '/', "application/vnd.oasis.opendocument.formula");
     package_.Add(object + "/content.xml", MathMl(f.math), "text/xml");
-    const TypesetMath t = Typeset(f.math, kTextPoints);
-    const QSizeF size(t.width, t.ascent + t.descent);
-    package_.Add("ObjectReplacements/" + object, Png(Raster([t](QPaintDevice& d, QSize s) { Draw(t, d, s); }, size)),
-                 "image/png");
+    const FormulaPicture picture = PictureOf(f.math, kTextPoints);
+    const QSizeF size = picture.size;
+    package_.Add("ObjectReplacements/" + object, Png(Raster(picture.draw, size)), "image/png");
     Start(w_, "text:p", {"text:style-name", odt::kFormula});
     Empty(w_, "text:tab", {});
     Start(w_, "draw:frame", {"draw:style-name", "FFormula", "draw:name", QStringLiteral("Формула %1").arg(f.number),
@@ -147,7 +145,7 @@ class ContentXml {
     w_.writeEndElement();
   }
   void Add(const ReportFigure& f) {
-    const QSizeF size(kBodyWidth, f.height > 0 ? f.height : kBodyWidth * kFigureAspect);
+    const QSizeF size(kBodyWidth, f.height);
     Picture(Raster(f.draw, size), size, QStringLiteral("Рисунок %1").arg(f.number));
     Paragraph(odt::kFigureCaption, f.Caption());
   }
@@ -169,15 +167,13 @@ class ContentXml {
     for (const TablePiece& piece : PiecesOf(t, shape)) {
       // Where the PDF's page cuts the rows, so does this one's.
       Paragraph(piece.newPage ? "PContinued" : odt::kTableCaption, piece.continued ? t.Continued() : t.Caption());
-      Part(t, shape.parts[piece.part], t.rows.mid(piece.first, piece.last - piece.first), int(shape.points));
+      Part(t, shape.parts[piece.part], t.rows.mid(piece.first, piece.last - piece.first), int(shape.points),
+           piece.whole);
     }
   }
-  void Part(const ReportTable& t, const TablePart& part, const QList<QStringList>& rows, int points) {
+  void Part(const ReportTable& t, const TablePart& part, const QList<QStringList>& rows, int points, bool whole) {
     const QString name = QStringLiteral("T%1").arg(parts_.size() + 1);
-    // A table of at most half a page is not split between pages: its rows' height
-    // estimated from its face.
-    const double height = double(rows.size() + 1) * (points * 1.2 + 2 * kCellPadding + 0.5);
-    parts_ << Columns{part.widths, height <= kBodyHeight / 2};
+    parts_ << Columns{part.widths, whole};
     Start(w_, "table:table", {"table:name", QStringLiteral("Таблица %1 (%2)").arg(t.number).arg(parts_.size()),
                               "table:style-name", name});
     for (qsizetype i = 0; i < part.columns.size(); ++i)
@@ -247,7 +243,7 @@ class ContentXml {
       Empty(w, "style:table-cell-properties", properties);
       w.writeEndElement();
     };
-    const QString rule = Points(0.5) + " solid #000000";
+    const QString rule = Points(kRule) + " solid #000000";
     cell("CRuled", {"fo:border", rule, "fo:padding", Points(kCellPadding)});
     cell("CPlain", {"fo:border", "none", "fo:padding", Points(kCellPadding)});
     cell("CBlank", {"fo:border", "none", "fo:border-bottom", rule, "fo:padding", Points(kCellPadding)});

@@ -2,7 +2,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
-#include <QPainter>
 #include <QPdfWriter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -20,7 +19,6 @@ using namespace page;
 
 namespace {
 
-constexpr double kRule = 0.5;  // points, a table's lines
 constexpr double kFigureAspectLeast = 0.35;
 // A continuation caption stands above at least this many rows, and a table leaves at
 // least as many on the page it starts on.
@@ -152,9 +150,8 @@ void BodyDocument::Add(QTextCursor& c, const ReportFormula& f) {
   line.setTopMargin(Pt(6));
   line.setBottomMargin(Pt(6));
   Block(c, line, QStringLiteral("\t"), text_);
-  const TypesetMath t = Typeset(f.math, kTextPoints);
-  QTextCharFormat object = objects_.Format([t](QPaintDevice& d, QSize s) { Draw(t, d, s); },
-                                           QSizeF(t.width, t.ascent + t.descent));
+  const FormulaPicture picture = PictureOf(f.math, kTextPoints);
+  QTextCharFormat object = objects_.Format(picture.draw, picture.size);
   object.setVerticalAlignment(QTextCharFormat::AlignMiddle);
   c.insertText(QString(QChar::ObjectReplacementCharacter), object);
   c.insertText(QStringLiteral("\t") + f.Number(), text_);
@@ -162,20 +159,17 @@ void BodyDocument::Add(QTextCursor& c, const ReportFormula& f) {
 
 void BodyDocument::Add(QTextCursor& c, const ReportFigure& f) {
   if (!emptyBlock_) keep_ << c.block().position();  // as before a table
-  Object(c, f.draw, QSizeF(kBodyWidth, f.height > 0 ? f.height : kBodyWidth * kFigureAspect), true);
+  QTextBlockFormat picture;
+  picture.setAlignment(Qt::AlignHCenter);
+  picture.setTopMargin(Pt(6));
+  picture.setBottomMargin(Pt(6));
+  Block(c, picture, QString(QChar::ObjectReplacementCharacter), objects_.Format(f.draw, QSizeF(kBodyWidth, f.height)),
+        true);
   figures_ << c.block().position();
   QTextBlockFormat caption = Paragraph(Qt::AlignHCenter, false);
   caption.setTopMargin(Pt(4));
   caption.setBottomMargin(Pt(8));
   Block(c, caption, f.Caption(), text_);
-}
-
-void BodyDocument::Object(QTextCursor& c, const Drawing& draw, QSizeF size, bool keepWithNext) {
-  QTextBlockFormat f;
-  f.setAlignment(Qt::AlignHCenter);
-  f.setTopMargin(Pt(6));
-  f.setBottomMargin(Pt(6));
-  Block(c, f, QString(QChar::ObjectReplacementCharacter), objects_.Format(draw, size), keepWithNext);
 }
 
 void BodyDocument::Add(QTextCursor& c, const ReportTable& t) {
@@ -195,13 +189,13 @@ void BodyDocument::Add(QTextCursor& c, const ReportTable& t) {
     // A page's cut is where the rows filled their page: the continuation goes on to the
     // next one by itself, and the room would take a line there.
     const bool cut = i + 1 < pieces.size() && pieces[i + 1].newPage;
-    Piece(c, t, shape.parts[piece.part], piece.first, piece.last, chars, cut ? 0 : 10);
-    tables_.back() = Placed{tables_.back().table, t.number, piece.part, piece.first, captionAt};
+    tables_ << Placed{Piece(c, t, shape.parts[piece.part], piece.first, piece.last, chars, cut ? 0 : 10), t.number,
+                      piece.part, piece.first, captionAt};
   }
 }
 
-void BodyDocument::Piece(QTextCursor& c, const ReportTable& t, const TablePart& part, int first, int last,
-                         const QTextCharFormat& chars, double room) {
+QTextTable* BodyDocument::Piece(QTextCursor& c, const ReportTable& t, const TablePart& part, int first, int last,
+                                const QTextCharFormat& chars, double room) {
   QTextTableFormat f;
   // Collapsed, the cells' borders are single lines.
   f.setBorderCollapse(true);
@@ -216,7 +210,6 @@ void BodyDocument::Piece(QTextCursor& c, const ReportTable& t, const TablePart& 
   for (double w : part.widths) widths << QTextLength(QTextLength::FixedLength, Pt(w));
   f.setColumnWidthConstraints(widths);
   QTextTable* table = c.insertTable(last - first + 1, int(part.columns.size()), f);
-  tables_ << Placed{table, t.number, 0, first, 0};
   for (int r = 0; r <= last - first; ++r)
     for (int i = 0; i < part.columns.size(); ++i) {
       const int col = part.columns[i];
@@ -244,6 +237,7 @@ void BodyDocument::Piece(QTextCursor& c, const ReportTable& t, const TablePart& 
   below.setLineHeight(Pt(room), QTextBlockFormat::FixedHeight);
   c.setBlockFormat(below);
   emptyBlock_ = false;
+  return table;
 }
 
 // A heading, a caption above its table, a figure above its caption and a paragraph of

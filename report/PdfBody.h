@@ -61,9 +61,8 @@ class BodyDocument {
   void Add(QTextCursor& c, const ReportFormula& f);
   void Add(QTextCursor& c, const ReportFigure& f);
   void Add(QTextCursor& c, const ReportTable& t);
-  void Object(QTextCursor& c, const Drawing& draw, QSizeF size, bool keepWithNext);
-  // `room`: points of space below it.
-  void Piece(QTextCursor& c, const ReportTable& t, const TablePart& part, int first, int last,
+  // The piece's table; `room`: points of space below it.
+  QTextTable* Piece(QTextCursor& c, const ReportTable& t, const TablePart& part, int first, int last,
              const QTextCharFormat& chars, double room);
   void KeepWithNext();
   double LineTop(const QTextBlock& block) const;

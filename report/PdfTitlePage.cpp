@@ -56,7 +56,7 @@ void DrawTitlePage(QPainter& painter, const ReportContent& content, double u) {
   for (const auto& [label, value] : content.StudentFields()) {
     painter.drawText(QRectF(left, y + kCellPadding, kTitleLabelWidth, line), Qt::AlignLeft | Qt::AlignTop, label + ':');
     if (value.isEmpty()) {
-      painter.setPen(QPen(Qt::black, 0.5));
+      painter.setPen(QPen(Qt::black, kRule));
       painter.drawLine(QPointF(values.left() - kCellPadding, y + kRow), QPointF(values.right() + kCellPadding, y + kRow));
       y += kRow;
     } else {

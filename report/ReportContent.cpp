@@ -6,6 +6,7 @@
 
 #include "Report.h"
 #include "ReportFormulas.h"
+#include "ReportPage.h"
 #include "ReportPlots.h"
 #include "platform/QtText.h"
 #include "report/RecordTexts.h"
@@ -35,7 +36,8 @@ class ContentBuilder {
     blocks_.emplace_back(std::in_place_type<ReportTable>, ++tables_, title, std::move(header), std::move(rows));
   }
   void Figure(const QString& title, Drawing draw) {
-    blocks_.emplace_back(std::in_place_type<ReportFigure>, ++figures_, title, std::move(draw));
+    blocks_.emplace_back(std::in_place_type<ReportFigure>, ++figures_, title, std::move(draw),
+                         page::kBodyWidth * page::kFigureAspect);
   }
 
  private:
@@ -87,10 +89,10 @@ QList<std::pair<QString, QString>> ReportContent::StudentFields() const {
 }
 
 QList<std::pair<QString, int>> ReportContent::Contents() const {
-  QList<std::pair<QString, int>> entries{{QStringLiteral("Введение"), 3}};
+  QList<std::pair<QString, int>> entries{{Introduction(), 3}};
   for (const ReportBlock& block : blocks)
     if (const auto* h = std::get_if<ReportHeading>(&block)) entries.append({h->text, h->page + 2});
-  entries.append({QStringLiteral("Заключение"), pages + 3});
+  entries.append({Conclusion(), pages + 3});
   return entries;
 }
 

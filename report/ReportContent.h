@@ -48,7 +48,7 @@ struct ReportFigure {
   int number;
   QString title;
   Drawing draw;
-  double height = 0;  // points; 0 until the pages have fitted it (PagedContent)
+  double height;  // points; fitted to its page by PagedContent
   QString Caption() const;  // "Рисунок 1 — …"
 };
 using ReportBlock = std::variant<ReportHeading, ReportParagraph, ReportFormula, ReportTable, ReportFigure>;
@@ -68,6 +68,10 @@ struct ReportContent {
   QString Foot() const;
   // The title page's block, label and value, in order.
   QList<std::pair<QString, QString>> StudentFields() const;
+  // The sections a student writes in a word processor's document, empty, before and
+  // after the program's; each, and the program's first, starts a page.
+  static QString Introduction() { return QStringLiteral("Введение"); }
+  static QString Conclusion() { return QStringLiteral("Заключение"); }
   // The word processors' contents, each heading with the page it stands on there: the
   // introduction, the program's sections on the PDF's pages after the title page, the
   // contents and the introduction, each a page, and the conclusion after them.

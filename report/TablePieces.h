@@ -16,6 +16,9 @@ struct TablePiece {
   int first, last;   // rows [first, last) of the table's body
   bool continued;    // captioned as the table's continuation
   bool newPage;      // a page broke the rows before it
+  // At most half a page high, its rows' height estimated from its face: a word
+  // processor keeps it on one page.
+  bool whole;
 };
 
 QList<TablePiece> PiecesOf(const ReportTable& table, const TableShape& shape);
