@@ -29,6 +29,9 @@ struct Variant {
   std::u16string id, name, group, checker, answer, message;
   // The report's title page's, where the file gives them.
   std::u16string organisation, department, discipline, city;
+  // Non-empty: the answer's cell could not be read, as this says (a formula whose value
+  // was never stored); the answer is then not checked.
+  std::u16string unreadable;
 };
 
 // One line that is not skipped, in file order.
@@ -45,12 +48,18 @@ struct VariantsFile {
   bool skippedColumns = false;           // the header named columns it does not know
   std::vector<std::u16string> headerNames;  // the header's non-empty fields as written, in order
   std::vector<VariantsLine> lines;
+  char16_t decimalMark = 0;  // what its numbers are read with, once ReadVariantsSource has found it
+  std::vector<std::u16string> sheets;  // a workbook's sheets in order; empty for a text
+  std::u16string sheet;                // the one read
 };
 
 // A line of a text file split into its fields, or a row of a sheet's cells.
 struct CellRow {
   int number = 0;  // the line's or the row's, from 1
   std::vector<std::u16string> cells;
+  // A workbook's cells holding a formula whose value was never stored (as scripts
+  // write them), by index: empty in `cells`, yet not left blank by the student.
+  std::vector<std::size_t> formulasWithoutValue;
 };
 
 // A text as TextDecoding.h decodes it, a warning told when its encoding was assumed.

@@ -7,7 +7,7 @@
 namespace rgr {
 
 std::optional<CheckedClass> CheckClass(const VariantsFile& file, const std::u16string& caption, char16_t separator,
-                                       const GoOn& goOn) {
+                                       double tolerance, const GoOn& goOn) {
   CheckedClass checked;
   checked.notes = file.warnings;
   const int total = VariantCount(file);
@@ -33,7 +33,7 @@ std::optional<CheckedClass> CheckClass(const VariantsFile& file, const std::u16s
     const SlipRemedy remedy = SlipRemedy::MendTheFile;
     if (std::u16string hint = SeparatorHint(run, line.variant.line, remedy); !hint.empty())
       checked.notes.push_back(std::move(hint));
-    Verdict verdict = Judge(line.variant, run, 0, remedy);
+    Verdict verdict = Judge(line.variant, run, tolerance, remedy);
     checked.right += verdict.kind == Verdict::Right;
     checked.unchecked += Unchecked(verdict);
     checked.variants.push_back({line.variant, std::move(run), std::move(verdict)});

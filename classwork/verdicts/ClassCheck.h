@@ -36,9 +36,10 @@ struct CheckedClass {
 using GoOn = std::function<bool(int done, int total)>;
 
 // The boxes carry `caption`; the run's texts `separator`. Answers are judged as the
-// window shows the integral, to its digits. Nothing when called off.
+// window shows the integral, to its digits, or within the relative `tolerance`.
+// Nothing when called off.
 std::optional<CheckedClass> CheckClass(const VariantsFile& file, const std::u16string& caption, char16_t separator,
-                                       const GoOn& goOn);
+                                       double tolerance, const GoOn& goOn);
 
 // "верно K из N", and ", не проверено M" where some were not.
 std::u16string TallyText(int right, int done, int unchecked);

@@ -81,12 +81,18 @@ std::u16string SignificantDigits(int n) {
 }
 
 std::u16string NearHint(const Verdict& v) {
-  return v.difference <= kNear ? u"; с --tolerance 1e-6 ответ был бы принят" : u"";
+  if (v.difference > kNear) return {};
+  if (v.remedy == SlipRemedy::MendTheFile) return u"; с допуском 1E-6 (меню «Проверка» → «Допуск…») ответ был бы принят";
+  return u"; с --tolerance 1e-6 ответ был бы принят";
 }
 
-}  // namespace
-
-Verdict Judge(const Variant& variant, const RunRecord& run, double tolerance, SlipRemedy remedy) {
+Verdict JudgeBy(const Variant& variant, const RunRecord& run, double tolerance, SlipRemedy remedy) {
+  if (!variant.unreadable.empty()) {
+    Verdict v;
+    v.kind = Verdict::Unchecked;
+    v.slip = variant.unreadable;
+    return v;
+  }
   if (run.ending == RunRecord::Ending::Cancelled) {
     Verdict v;
     v.kind = Verdict::NotComputed;
@@ -105,6 +111,14 @@ Verdict Judge(const Variant& variant, const RunRecord& run, double tolerance, Sl
   // An error box after the integral was shown still ends the variant in an error.
   if (run.integral.empty() || run.box.kind == RunBox::Kind::Error) return AgainstTheBox(variant, run);
   return AgainstTheIntegral(variant, run, tolerance);
+}
+
+}  // namespace
+
+Verdict Judge(const Variant& variant, const RunRecord& run, double tolerance, SlipRemedy remedy) {
+  Verdict verdict = JudgeBy(variant, run, tolerance, remedy);
+  verdict.remedy = remedy;
+  return verdict;
 }
 
 std::u16string VerdictReason(const Verdict& v, char16_t separator) {

@@ -30,11 +30,13 @@ struct Verdict {
   long double difference = 0;  // relative to the computed double, where the answer is a number
   int givenDigits = 0, shownDigits = 0;  // significant ones, for Short
   bool tolerated = false;     // Right only within the tolerance
-  std::u16string slip;        // for Unchecked: the line, the field and the mark
+  std::u16string slip;        // for Unchecked: the line, the field and the mark, or the unreadable cell
+  SlipRemedy remedy = SlipRemedy::Option;  // whose remedies the reason names: the command line's or the window's
 };
 
 // `tolerance` 0 asks for the very number shown; `remedy` is the one an unchecked
-// verdict's slip names.
+// verdict's slip names, and says where a near answer's tolerance is set. A variant
+// whose answer's cell could not be read is unchecked, with that reason.
 Verdict Judge(const Variant& variant, const RunRecord& run, double tolerance, SlipRemedy remedy = SlipRemedy::Option);
 
 // The verdict in a few words ("верно"; "неверно: ожидалось 0,5, дано 0,6, ...").

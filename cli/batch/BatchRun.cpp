@@ -148,7 +148,7 @@ class Batch {
 }  // namespace
 
 int RunBatch(std::string_view bytes, std::FILE* out, std::FILE* err, const BatchSettings& settings) {
-  const VariantsFile file = ReadVariantsSource(bytes, settings.sheet, settings.separator != 0 ? settings.separator : DecimalSeparator());
+  const VariantsFile file = ReadVariantsSource(bytes, settings.sheet, DecimalSeparator(), settings.separator);
   const int trouble = settings.check ? 2 : 1;
   if (!file.refusal.empty()) {
     WriteOut(err, "rgr: " + Text(file.refusal).toStdString() + "\n");

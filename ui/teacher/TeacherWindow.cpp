@@ -29,7 +29,6 @@
 #include "ClassReportsDialog.h"
 #include "ClassTable.h"
 #include "HandOutDialog.h"
-#include "classwork/variants/DecimalMark.h"
 #include "classwork/variants/ReportNames.h"
 #include "classwork/variants/VariantsFile.h"
 #include "cli/batch/Summary.h"
@@ -84,7 +83,7 @@ std::optional<CheckedClass> CheckInBackground(QWidget* parent, const VariantsFil
   QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
   const std::u16string caption = ApplicationTitle().toStdU16String();
   watcher.setFuture(QtConcurrent::run([&] {
-    return CheckClass(file, caption, separator, [&](int sofar, int) {
+    return CheckClass(file, caption, separator, 0, [&](int sofar, int) {
       done = sofar;
       return !calledOff;
     });
@@ -231,11 +230,8 @@ bool TeacherWindow::OpenAnswers(const QString& path) {
   }
   auto opened = std::make_shared<OpenClass>();
   opened->path = path;
-  VariantsFile file = ReadVariantsSource(in.bytes, QString(), DecimalSeparator());
-  // Numbers written with the other decimal mark throughout: a workbook's number cells
-  // are written with the mark chosen, so the file is read again with it.
-  const char16_t mark = FileDecimalMark(file, DecimalSeparator());
-  if (mark != DecimalSeparator()) file = ReadVariantsSource(in.bytes, QString(), mark);
+  const VariantsFile file = ReadVariantsSource(in.bytes, QString(), DecimalSeparator());
+  const char16_t mark = file.decimalMark;
   QString refusal;
   if (!file.refusal.empty())
     refusal = Text(file.refusal);

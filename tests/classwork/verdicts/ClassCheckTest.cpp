@@ -20,7 +20,7 @@ constexpr char kClass[] =
     "4;1;2;0,001;15;-0.1;0.25;11;-0.1;0.4;0.25;Кузнецова;5.061721713\n";
 
 CheckedClass Checked(const GoOn& goOn = [](int, int) { return true; }) {
-  const std::optional<CheckedClass> checked = CheckClass(ReadVariantsFile(kClass), u"rgr", u'.', goOn);
+  const std::optional<CheckedClass> checked = CheckClass(ReadVariantsFile(kClass), u"rgr", u'.', 0, goOn);
   EXPECT_TRUE(checked);
   return checked.value_or(CheckedClass{});
 }
@@ -53,7 +53,7 @@ TEST(ClassCheckTest, NotesTheFilesWarningThenTheSlip) {
 
 TEST(ClassCheckTest, NotesALineThatCouldNotBeRead) {
   const std::optional<CheckedClass> checked =
-      CheckClass(ReadVariantsFile("0;1;0.001;20;0;0.1;5;1;2;1\n0;1;0.001\n"), u"rgr", u'.', [](int, int) { return true; });
+      CheckClass(ReadVariantsFile("0;1;0.001;20;0;0.1;5;1;2;1\n0;1;0.001\n"), u"rgr", u'.', 0, [](int, int) { return true; });
   ASSERT_TRUE(checked);
   EXPECT_EQ(checked->variants.size(), 1u);
   ASSERT_EQ(checked->notes.size(), 1u);
@@ -78,7 +78,7 @@ TEST(ClassCheckTest, CalledOffLeavesNothing) {
   for (const int allowed : {0, 1, 3}) {
     int asked = 0;
     const auto goOn = [&](int, int) { return asked++ < allowed; };
-    EXPECT_FALSE(CheckClass(ReadVariantsFile(kClass), u"rgr", u'.', goOn)) << "called off at call " << allowed;
+    EXPECT_FALSE(CheckClass(ReadVariantsFile(kClass), u"rgr", u'.', 0, goOn)) << "called off at call " << allowed;
   }
 }
 
