@@ -14,6 +14,9 @@ namespace rgr {
 
 namespace {
 
+// Rows a title, a caption and blank lines may take above the header.
+constexpr std::size_t kRowsAboveHeader = 9;
+
 struct Header {
   std::array<std::optional<std::size_t>, kVariantColumns> field;  // each column's field
   std::size_t fields = 0;  // up to its last named one: past it, a spreadsheet's trailing separators
@@ -32,6 +35,57 @@ bool IsSkipped(const std::vector<std::u16string>& cells) {
 bool NamesAColumn(const std::vector<std::u16string>& fields) {
   return std::any_of(fields.begin(), fields.end(),
                      [](const std::u16string& field) { return ColumnNamed(field).has_value(); });
+}
+
+bool NamesTheEntries(const std::vector<std::u16string>& fields) {
+  std::array<bool, EntryCount> named{};
+  for (const std::u16string& field : fields)
+    if (const std::optional<VariantColumn> column = ColumnNamed(field); column && int(*column) < EntryCount)
+      named[std::size_t(*column)] = true;
+  return std::all_of(named.begin(), named.end(), [](bool n) { return n; });
+}
+
+// A title or a caption, merged across the columns or not: too few cells for a variant.
+bool MayStandAboveHeader(const CellRow& row) {
+  return std::count_if(row.cells.begin(), row.cells.end(), [](const std::u16string& c) { return !TrimBlanks(c).empty(); }) <
+         EntryCount;
+}
+
+// Where the header stands among the rows that are not skipped: the first of the first
+// few that names the ten entries, so that titles and captions may stand above it;
+// failing that, the first row if it names a column at all (then told what it lacks).
+std::optional<std::size_t> HeaderRow(const std::vector<CellRow*>& rows) {
+  for (std::size_t i = 0; i < std::min(rows.size(), kRowsAboveHeader + 1); ++i) {
+    if (NamesTheEntries(rows[i]->cells)) return i;
+    if (!MayStandAboveHeader(*rows[i])) break;
+  }
+  if (!rows.empty() && NamesAColumn(rows.front()->cells)) return 0;
+  return std::nullopt;
+}
+
+std::u16string Numbers(const std::vector<int>& numbers) {
+  std::u16string list;
+  for (const int n : numbers) list += (list.empty() ? u"" : u", ") + PaddedNumber(n);
+  return list;
+}
+
+// "строка 1 … пропущена", "строки 1, 2 … пропущены": one note for the rows left out, and why.
+std::u16string RowsSkipped(const std::vector<int>& numbers, std::u16string_view why) {
+  const bool one = numbers.size() == 1;
+  return (one ? u"строка " : u"строки ") + Numbers(numbers) + u" " + std::u16string(why) +
+         (one ? u" пропущена" : u" пропущены");
+}
+
+// "A".."Z", "AA"…, as a spreadsheet names the column of a cell with index `column`.
+std::u16string ColumnLetters(std::size_t column) {
+  std::u16string letters;
+  for (std::size_t n = column + 1; n > 0; n = (n - 1) / 26) letters.insert(letters.begin(), char16_t(u'A' + (n - 1) % 26));
+  return letters;
+}
+
+std::u16string FormulaWithoutValue(std::size_t column, int row) {
+  return u"в ячейке " + ColumnLetters(column) + PaddedNumber(row) +
+         u" формула без сохранённого значения — откройте файл в табличном редакторе и сохраните его";
 }
 
 
@@ -97,8 +151,18 @@ VariantsLine ReadWithoutHeader(CellRow& row, char16_t separator) {
   return read;
 }
 
+// Where one of `columns` of the row holds a formula with no value stored: which cell, else nothing.
+std::optional<std::size_t> UnstoredFormula(const CellRow& row, const Header& header, VariantColumn first, VariantColumn last) {
+  for (const std::size_t cell : row.formulasWithoutValue)
+    for (int column = int(first); column <= int(last); ++column)
+      if (header.field[std::size_t(column)] == cell) return cell;
+  return std::nullopt;
+}
+
 // Fields the header has not are empty; those past it were reported beforehand.
 VariantsLine ReadUnderHeader(CellRow& row, const Header& header) {
+  if (const std::optional<std::size_t> cell = UnstoredFormula(row, header, VariantColumn::C, VariantColumn::Da))
+    return BadLine(row.number, FormulaWithoutValue(*cell, row.number));
   row.cells.resize(std::max(row.cells.size(), header.fields));
   VariantsLine read;
   Variant& variant = read.variant;
@@ -118,7 +182,20 @@ VariantsLine ReadUnderHeader(CellRow& row, const Header& header) {
   variant.department = trimmed(VariantColumn::Department);
   variant.discipline = trimmed(VariantColumn::Discipline);
   variant.city = trimmed(VariantColumn::City);
+  if (const std::optional<std::size_t> cell = UnstoredFormula(row, header, VariantColumn::Answer, VariantColumn::Message))
+    variant.unreadable = FormulaWithoutValue(*cell, row.number);
   return read;
+}
+
+// A total, a comment under the class: none of the ten entries given.
+bool HoldsNoEntry(const CellRow& row, const Header& header) {
+  for (int column = 0; column < EntryCount; ++column) {
+    const std::size_t field = *header.field[std::size_t(column)];
+    if (field < row.cells.size() && !TrimBlanks(row.cells[field]).empty()) return false;
+    if (std::find(row.formulasWithoutValue.begin(), row.formulasWithoutValue.end(), field) != row.formulasWithoutValue.end())
+      return false;
+  }
+  return true;
 }
 
 // Whether a row has a non-blank field past the header's: a comment beside the table,
@@ -132,28 +209,35 @@ bool HasFieldPast(const CellRow& row, const Header& header) {
 
 VariantsFile ReadVariantsRows(std::vector<CellRow> rows, char16_t separator) {
   VariantsFile file;
+  std::vector<CellRow*> kept;
+  for (CellRow& row : rows)
+    if (!IsSkipped(row.cells) || !row.formulasWithoutValue.empty()) kept.push_back(&row);
+  const std::optional<std::size_t> headerRow = HeaderRow(kept);
   std::optional<Header> header;
-  std::vector<std::u16string> longer;
-  bool first = true;
-  for (CellRow& row : rows) {
-    if (IsSkipped(row.cells)) continue;
-    if (first && NamesAColumn(row.cells)) {
-      header = ReadHeader(row.cells, row.number, file);
-      if (!file.refusal.empty()) return file;
-    } else if (header) {
-      if (HasFieldPast(row, *header)) longer.push_back(PaddedNumber(row.number));
-      file.lines.push_back(ReadUnderHeader(row, *header));
-    } else {
+  if (headerRow) {
+    std::vector<int> above;
+    for (std::size_t i = 0; i < *headerRow; ++i) above.push_back(kept[i]->number);
+    if (!above.empty()) file.warnings.push_back(RowsSkipped(above, u"над заголовком"));
+    header = ReadHeader(kept[*headerRow]->cells, kept[*headerRow]->number, file);
+    if (!file.refusal.empty()) return file;
+  }
+  std::vector<int> longer, noEntry;
+  for (std::size_t i = headerRow ? *headerRow + 1 : 0; i < kept.size(); ++i) {
+    CellRow& row = *kept[i];
+    if (!header) {
       file.lines.push_back(ReadWithoutHeader(row, separator));
+    } else if (HoldsNoEntry(row, *header)) {
+      noEntry.push_back(row.number);
+    } else {
+      if (HasFieldPast(row, *header)) longer.push_back(row.number);
+      file.lines.push_back(ReadUnderHeader(row, *header));
     }
-    first = false;
   }
-  if (!longer.empty()) {
-    std::u16string numbers;
-    for (const std::u16string& n : longer) numbers += (numbers.empty() ? u"" : u", ") + n;
-    file.warnings.push_back((longer.size() == 1 ? u"в строке " : u"в строках ") + numbers +
+  if (!noEntry.empty())
+    file.warnings.push_back(RowsSkipped(noEntry, u"без чисел варианта (итог, примечание) —"));
+  if (!longer.empty())
+    file.warnings.push_back((longer.size() == 1 ? u"в строке " : u"в строках ") + Numbers(longer) +
                             u" больше полей, чем столбцов в заголовке: лишние пропущены");
-  }
   return file;
 }
 
