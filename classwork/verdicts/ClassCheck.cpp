@@ -1,7 +1,6 @@
 #include "ClassCheck.h"
 
-#include "SeparatorHint.h"
-#include "run/RunCommand.h"
+#include "ClassRound.h"
 #include "texts/NumberTexts.h"
 
 namespace rgr {
@@ -13,32 +12,35 @@ std::optional<CheckedClass> CheckClass(const VariantsFile& file, const std::u16s
   const int total = VariantCount(file);
   int done = 0;
   bool calledOff = false;
-  RunSetup setup;
-  setup.caption = caption;
-  setup.separator = separator;
-  setup.compute = [&](const Work& work) {
+  RoundSetup setup;
+  setup.run.caption = caption;
+  setup.run.separator = separator;
+  setup.run.compute = [&](const Work& work) {
     work([&](int, int, double) {
       calledOff = !goOn(done, total);
       return !calledOff;
     });
   };
-  for (const VariantsLine& line : file.lines) {
-    if (line.kind == VariantsLine::Bad) {
-      checked.notes.push_back(line.problem);
-      continue;
-    }
-    if (!goOn(done, total)) return std::nullopt;
-    RunRecord run = RunCommand(line.variant.entries, setup);
-    if (calledOff) return std::nullopt;
-    const SlipRemedy remedy = SlipRemedy::MendTheFile;
-    if (std::u16string hint = SeparatorHint(run, line.variant.line, remedy); !hint.empty())
-      checked.notes.push_back(std::move(hint));
-    Verdict verdict = Judge(line.variant, run, tolerance, remedy);
-    checked.right += verdict.kind == Verdict::Right;
-    checked.unchecked += Unchecked(verdict);
-    checked.variants.push_back({line.variant, std::move(run), std::move(verdict)});
-    ++done;
-  }
+  setup.check = true;
+  setup.tolerance = tolerance;
+  setup.remedy = SlipRemedy::MendTheFile;
+  if (!goOn(done, total)) return std::nullopt;
+  const std::optional<RoundTally> tally = PlayRound(
+      file, setup,
+      [&](const std::u16string& problem) {
+        checked.notes.push_back(problem);
+        return true;
+      },
+      [&](RoundStep& step) {
+        if (calledOff) return false;
+        if (!step.slip.empty()) checked.notes.push_back(std::move(step.slip));
+        checked.variants.push_back({step.variant, std::move(step.run), std::move(*step.verdict), step.reportName});
+        done = int(checked.variants.size());
+        return done == total || goOn(done, total);
+      });
+  if (!tally) return std::nullopt;
+  checked.right = tally->right;
+  checked.unchecked = tally->unchecked;
   return checked;
 }
 

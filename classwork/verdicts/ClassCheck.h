@@ -21,6 +21,7 @@ struct CheckedVariant {
   Variant variant;
   RunRecord run;
   Verdict verdict;
+  std::u16string reportName;  // its report's file name, without the extension
 };
 
 struct CheckedClass {

@@ -6,9 +6,8 @@
 #include "BatchProgress.h"
 #include "Summary.h"
 #include "VariantResult.h"
-#include "classwork/variants/ReportNames.h"
 #include "classwork/verdicts/ClassCheck.h"
-#include "classwork/verdicts/SeparatorHint.h"
+#include "classwork/verdicts/ClassRound.h"
 #include "classwork/verdicts/Verdict.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/DecimalSeparator.h"
@@ -44,50 +43,51 @@ class Batch {
         err_(err),
         settings_(settings),
         file_(file),
-        names_(settings.reports.folder.isEmpty() ? std::vector<std::u16string>() : ReportNames(file)),
         trouble_(settings.check ? 2 : 1),
-        summary_(Separator(), settings.check),
+        summary_(file.decimalMark, settings.check),
         progress_(err, VariantCount(file), settings.progress) {
-    setup_.caption = rgr::ApplicationTitle().toStdU16String();
-    setup_.separator = Separator();
-    if (settings.maxSeconds > 0) setup_.compute = GivingUpAfter(settings.maxSeconds);
+    setup_.run.caption = rgr::ApplicationTitle().toStdU16String();
+    setup_.run.separator = file.decimalMark;
+    if (settings.maxSeconds > 0) setup_.run.compute = GivingUpAfter(settings.maxSeconds);
+    setup_.check = settings.check;
+    setup_.tolerance = settings.tolerance;
   }
 
   int Run() {
     for (const std::u16string& warning : file_.warnings)
       if (!Tell("rgr: " + Text(warning))) return trouble_;
-    int bad = 0, done = 0, right = 0, unchecked = 0;
-    for (const VariantsLine& line : file_.lines) {
-      if (line.kind == VariantsLine::Bad) {
-        ++bad;
-        if (!Tell(Text(line.problem))) return trouble_;
-        continue;
-      }
-      const Variant& variant = line.variant;
-      const RunRecord run = RunCommand(variant.entries, setup_);
-      if (const std::u16string hint = SeparatorHint(run, variant.line); !hint.empty() && !Tell("rgr: " + Text(hint)))
-        return trouble_;
-      std::optional<Verdict> verdict;
-      if (settings_.check) {
-        verdict = Judge(variant, run, settings_.tolerance);
-        right += verdict->kind == Verdict::Right;
-        unchecked += Unchecked(*verdict);
-      }
-      if (!Write(Result(variant, run, verdict))) return trouble_;
-      if (!settings_.reports.folder.isEmpty() && !WriteReport(variant, names_[std::size_t(done)], run)) return trouble_;
-      summary_.Add(variant, run, verdict ? &*verdict : nullptr);
-      progress_.Done(++done);
-    }
+    if (settings_.separator == 0 && file_.decimalMark != DecimalSeparator() &&
+        !Tell("rgr: " + Text(MarkFound(file_.decimalMark))))
+      return trouble_;
+    const std::optional<RoundTally> tally = PlayRound(
+        file_, setup_, [this](const std::u16string& problem) { return Tell(Text(problem)); },
+        [this](RoundStep& step) { return Done(step); });
+    if (!tally) return trouble_;
     progress_.Finish();
-    if (settings_.check && !Write((Text(TallyText(right, done, unchecked)) + "\n").toUtf8())) return trouble_;
+    if (settings_.check && !Write((Text(TallyText(tally->right, tally->done, tally->unchecked)) + "\n").toUtf8()))
+      return trouble_;
     if (!settings_.summary.isEmpty() && !WriteSummary()) return trouble_;
     // Columns skipped where the ids or the names were wanted may have held them.
     const bool labelsLost = file_.skippedColumns && (!file_.hasId || !file_.hasName);
-    return bad > 0 || labelsLost || (settings_.check && right < done) ? 1 : 0;
+    return tally->bad > 0 || labelsLost || (settings_.check && tally->right < tally->done) ? 1 : 0;
   }
 
  private:
-  char16_t Separator() const { return settings_.separator != 0 ? settings_.separator : DecimalSeparator(); }
+  // A variant's result, report and summary row written; false, the reason told, if one failed.
+  bool Done(const RoundStep& step) {
+    if (!step.slip.empty() && !Tell("rgr: " + Text(step.slip))) return false;
+    if (!Write(Result(step.variant, step.run, step.verdict))) return false;
+    if (!settings_.reports.folder.isEmpty() && !WriteReport(step.variant, step.reportName, step.run)) return false;
+    summary_.Add(step.variant, step.run, step.verdict ? &*step.verdict : nullptr);
+    progress_.Done(++done_);
+    return true;
+  }
+
+  // Told where it is not the one this machine writes: the numbers are read with it.
+  static std::u16string MarkFound(char16_t mark) {
+    return mark == u'.' ? u"числа в файле записаны с точкой: так они и читаются (другой знак задаёт --decimal-separator)"
+                        : u"числа в файле записаны с запятой: так они и читаются (другой знак задаёт --decimal-separator)";
+  }
 
   QByteArray Result(const Variant& variant, const RunRecord& run, const std::optional<Verdict>& verdict) const {
     if (verdict)
@@ -138,8 +138,8 @@ class Batch {
   std::FILE* err_;
   const BatchSettings& settings_;
   const VariantsFile& file_;
-  std::vector<std::u16string> names_;
-  RunSetup setup_;
+  RoundSetup setup_;
+  int done_ = 0;
   int trouble_;  // the exit code of a batch cut short: a check's is cmp's
   Summary summary_;
   BatchProgress progress_;

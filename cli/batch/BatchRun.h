@@ -27,7 +27,7 @@ struct BatchSettings {
   BatchFormat format = BatchFormat::Jsonl;
   BatchReports reports;
   double maxSeconds = 0;  // 0: no limit
-  char16_t separator = 0;  // how the file's numbers are written and the output writes them; 0: the locale's
+  char16_t separator = 0;  // how the file's numbers are written and the output writes them; 0: as the file's own are, else as the locale's
   QString summary;        // the summary's file; empty: none
   bool check = false;     // judge the answers instead of writing results
   double tolerance = 0;   // for the check: the relative difference an answer may have

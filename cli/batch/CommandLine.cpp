@@ -115,7 +115,7 @@ int Batch(const Options& options, char* program) {
   settings.reports = {QFile::decodeName(options.reportDir.c_str()),
                       ReportFormatOf(QString::fromStdString(options.reportFormat)).value_or(ReportFormat::Pdf), classwide};
   settings.maxSeconds = options.maxSeconds;
-  settings.separator = Separator(options);
+  settings.separator = char16_t(options.separator);
   settings.summary = QFile::decodeName(options.summary.c_str());
   settings.check = options.action == Options::Action::Check;
   settings.tolerance = options.tolerance;

@@ -153,16 +153,28 @@ pdftotext "$tmp/deep/reports/1-Иванова.pdf" "$tmp/text"
 expect_in reports "$tmp/text" "Иванова"
 expect_in reports "$tmp/text" "ИВТ-1"
 
-# Either separator, said or not: the other one is refused with the option to use.
+# Either separator: a file written where the other one is usual (as a spreadsheet
+# exports it there) is read with its own, told once; said, the option wins, and the
+# other one is refused with the option to use.
 sed 's/,/./g' "$tmp/named" >"$tmp/points"
 run --batch "$tmp/points" >"$tmp/out" 2>"$tmp/err"; check points-unsaid 0 $?
-expect_in points-unsaid "$tmp/err" "rgr: строка 4, поле Eps: «0.001» записано с точкой, а числа читаются с запятой"
-expect_in points-unsaid "$tmp/err" "--decimal-separator=."
+[ "$(cat "$tmp/err")" = "rgr: числа в файле записаны с точкой: так они и читаются (другой знак задаёт --decimal-separator)" ] ||
+  fail points-unsaid "$(cat "$tmp/err")"
+[ "$(field "$tmp/out" ending | sort -u)" = found ] || fail points-unsaid "$(field "$tmp/out" ending)"
+[ "$(field "$tmp/out" integral | head -1)" = 0.3249207039 ] || fail points-unsaid "$(field "$tmp/out" integral)"
 run --batch "$tmp/points" --decimal-separator=. >"$tmp/out" 2>"$tmp/err"; check points-said 0 $?
-[ "$(field "$tmp/out" ending | sort -u)" = found ] || fail points-said "$(field "$tmp/out" ending)"
+expect_empty points-said "$tmp/err"
 [ "$(field "$tmp/out" integral | head -1)" = 0.3249207039 ] || fail points-said "$(field "$tmp/out" integral)"
+run --batch "$tmp/points" --decimal-separator=, >"$tmp/out" 2>"$tmp/err"; check points-said-otherwise 0 $?
+expect_in points-said-otherwise "$tmp/err" "rgr: строка 4, поле Eps: «0.001» записано с точкой, а числа читаются с запятой"
+expect_in points-said-otherwise "$tmp/err" "--decimal-separator=."
 "${plain[@]}" LC_ALL=C "$rgr" --batch "$tmp/named" >"$tmp/out" 2>"$tmp/err"
-expect_in commas-in-C "$tmp/err" "--decimal-separator=,"
+expect_in commas-in-C "$tmp/err" "числа в файле записаны с запятой"
+[ "$(field "$tmp/out" integral | head -1)" = 0,3249207039 ] || fail commas-in-C "$(field "$tmp/out" integral)"
+# The answers checked where the file's mark is not this machine's: never left unchecked.
+sed 's/,/./g' "$tmp/typed" >"$tmp/typed-points"
+run --check "$tmp/typed-points" >"$tmp/out" 2>"$tmp/err"; check points-checked 0 $?
+grep -q "не проверен" "$tmp/out" && fail points-checked "$(cat "$tmp/out")"
 
 # A file saved as UTF-16 with its byte order mark reads as the UTF-8 one.
 iconv -f UTF-8 -t UTF-16 "$tmp/named" >"$tmp/utf16"
