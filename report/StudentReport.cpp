@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "classwork/variants/ClassColumns.h"
 #include "platform/QtText.h"
 
 namespace rgr {
@@ -13,15 +14,10 @@ QString Either(const std::u16string& own, const QString& forClass) { return own.
 }  // namespace
 
 TitleBlock StudentTitleBlock(const Variant& variant, const TitleBlock& forClass) {
-  TitleBlock block;
-  block.author = Either(variant.name, forClass.author);
-  block.group = Either(variant.group, forClass.group);
-  block.variant = Either(variant.id, forClass.variant);
-  block.checker = Either(variant.checker, forClass.checker);
-  block.organisation = Either(variant.organisation, forClass.organisation);
-  block.department = Either(variant.department, forClass.department);
-  block.discipline = Either(variant.discipline, forClass.discipline);
-  block.city = Either(variant.city, forClass.city);
+  TitleBlock block = forClass;
+  for (const TitleField& title : kTitleFields)
+    for (const ClassColumn& column : kClassColumns)
+      if (column.titleKey == title.key) block.*title.member = Either(variant.*column.field, forClass.*title.member);
   return block;
 }
 

@@ -4,88 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "classwork/variants/ClassColumns.h"
 #include "classwork/variants/Fields.h"
 
 namespace rgr {
 
 namespace {
-
-struct ColumnName {
-  VariantColumn column;
-  std::u16string_view name;
-};
-
-// The first name of each column is its title. Dots and blanks inside a name do not
-// count ("Ф. И. О." is "ФИО").
-constexpr ColumnName kNames[] = {
-    {VariantColumn::C, u"C"},
-    {VariantColumn::D, u"D"},
-    {VariantColumn::D, u"Д"},
-    {VariantColumn::Eps, u"Eps"},
-    {VariantColumn::Eps, u"Эпс"},
-    {VariantColumn::Eps, u"Епс"},
-    {VariantColumn::Eps, u"ε"},
-    {VariantColumn::Eps, u"Epsilon"},
-    {VariantColumn::Eps, u"Эпсилон"},
-    {VariantColumn::Km, u"Km"},
-    {VariantColumn::Xn, u"Xn"},
-    {VariantColumn::Xn, u"Хн"},
-    {VariantColumn::Dx, u"Dx"},
-    {VariantColumn::Dx, u"Дх"},
-    {VariantColumn::N, u"N"},
-    {VariantColumn::N, u"Н"},
-    {VariantColumn::An, u"An"},
-    {VariantColumn::An, u"Ан"},
-    {VariantColumn::Ak, u"Ak"},
-    {VariantColumn::Da, u"Da"},
-    {VariantColumn::Da, u"Да"},
-    {VariantColumn::Id, u"Вариант"},
-    {VariantColumn::Id, u"№"},
-    {VariantColumn::Id, u"№ варианта"},
-    {VariantColumn::Id, u"Номер"},
-    {VariantColumn::Id, u"Номер варианта"},
-    {VariantColumn::Id, u"Вар."},
-    {VariantColumn::Id, u"Вариант №"},
-    {VariantColumn::Id, u"id"},
-    {VariantColumn::Id, u"variant"},
-    {VariantColumn::Name, u"ФИО"},
-    {VariantColumn::Name, u"ФИО студента"},
-    {VariantColumn::Name, u"ФИО студентки"},
-    {VariantColumn::Name, u"Студент"},
-    {VariantColumn::Name, u"Студентка"},
-    {VariantColumn::Name, u"Студент(ка)"},
-    {VariantColumn::Name, u"Фамилия"},
-    {VariantColumn::Name, u"Фамилия И. О."},
-    {VariantColumn::Name, u"Фамилия, имя, отчество"},
-    {VariantColumn::Name, u"Выполнил"},
-    {VariantColumn::Name, u"Выполнил(а)"},
-    {VariantColumn::Name, u"name"},
-    {VariantColumn::Name, u"student"},
-    {VariantColumn::Group, u"Группа"},
-    {VariantColumn::Group, u"Гр."},
-    {VariantColumn::Group, u"Номер группы"},
-    {VariantColumn::Group, u"group"},
-    {VariantColumn::Checker, u"Проверил"},
-    {VariantColumn::Checker, u"Проверил(а)"},
-    {VariantColumn::Checker, u"Проверила"},
-    {VariantColumn::Checker, u"Преподаватель"},
-    {VariantColumn::Checker, u"checker"},
-    {VariantColumn::Answer, u"Ответ"},
-    {VariantColumn::Answer, u"answer"},
-    {VariantColumn::Message, u"Сообщение"},
-    {VariantColumn::Message, u"message"},
-    {VariantColumn::Organisation, u"Организация"},
-    {VariantColumn::Organisation, u"Вуз"},
-    {VariantColumn::Organisation, u"Университет"},
-    {VariantColumn::Organisation, u"organisation"},
-    {VariantColumn::Department, u"Кафедра"},
-    {VariantColumn::Department, u"department"},
-    {VariantColumn::Discipline, u"Дисциплина"},
-    {VariantColumn::Discipline, u"Предмет"},
-    {VariantColumn::Discipline, u"discipline"},
-    {VariantColumn::City, u"Город"},
-    {VariantColumn::City, u"city"},
-};
 
 // Lower case for the two alphabets a header is written in, then the Cyrillic letters
 // that look like Latin ones as those: "С", "Км" and "Ак" are typed for "C", "Km" and
@@ -117,20 +41,24 @@ std::u16string Folded(std::u16string_view text) {
 }  // namespace
 
 std::optional<VariantColumn> ColumnNamed(std::u16string_view field) {
-  static const std::vector<std::u16string> names = [] {
-    std::vector<std::u16string> folded;
-    for (const ColumnName& name : kNames) folded.push_back(Folded(name.name));
+  static const std::vector<std::pair<std::u16string, VariantColumn>> names = [] {
+    std::vector<std::pair<std::u16string, VariantColumn>> folded;
+    for (const ClassColumn& column : kClassColumns) {
+      folded.emplace_back(Folded(column.title), column.column);
+      for (std::u16string_view rest = column.spellings; !rest.empty();) {
+        const std::size_t bar = std::min(rest.find(u'|'), rest.size());
+        folded.emplace_back(Folded(rest.substr(0, bar)), column.column);
+        rest.remove_prefix(std::min(bar + 1, rest.size()));
+      }
+    }
     return folded;
   }();
-  const auto found = std::find(names.begin(), names.end(), Folded(TrimBlanks(field)));
+  const std::u16string folded = Folded(TrimBlanks(field));
+  const auto found = std::find_if(names.begin(), names.end(), [&](const auto& name) { return name.first == folded; });
   if (found == names.end()) return std::nullopt;
-  return kNames[found - names.begin()].column;
+  return found->second;
 }
 
-std::u16string_view ColumnTitle(VariantColumn column) {
-  return std::find_if(std::begin(kNames), std::end(kNames), [column](const ColumnName& name) {
-           return name.column == column;
-         })->name;
-}
+std::u16string_view ColumnTitle(VariantColumn column) { return ColumnOf(column).title; }
 
 }  // namespace rgr

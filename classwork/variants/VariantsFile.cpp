@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "classwork/variants/ClassColumns.h"
 #include "classwork/variants/ColumnNames.h"
 #include "classwork/variants/FieldSeparator.h"
 #include "classwork/variants/PaddedNumber.h"
@@ -168,20 +169,9 @@ VariantsLine ReadUnderHeader(CellRow& row, const Header& header) {
   Variant& variant = read.variant;
   variant.line = row.number;
   for (int column = 0; column < EntryCount; ++column) variant.entries[column] = std::move(row.cells[*header.field[column]]);
-  auto trimmed = [&](VariantColumn column) {
-    const std::optional<std::size_t>& field = header.field[std::size_t(column)];
-    return field ? std::u16string(TrimBlanks(row.cells[*field])) : std::u16string();
-  };
-  variant.id = trimmed(VariantColumn::Id);
-  variant.name = trimmed(VariantColumn::Name);
-  variant.group = trimmed(VariantColumn::Group);
-  variant.checker = trimmed(VariantColumn::Checker);
-  variant.answer = trimmed(VariantColumn::Answer);
-  variant.message = trimmed(VariantColumn::Message);
-  variant.organisation = trimmed(VariantColumn::Organisation);
-  variant.department = trimmed(VariantColumn::Department);
-  variant.discipline = trimmed(VariantColumn::Discipline);
-  variant.city = trimmed(VariantColumn::City);
+  for (const ClassColumn& column : kClassColumns)
+    if (const std::optional<std::size_t>& field = header.field[std::size_t(column.column)]; field && column.field)
+      variant.*column.field = TrimBlanks(row.cells[*field]);
   if (const std::optional<std::size_t> cell = UnstoredFormula(row, header, VariantColumn::Answer, VariantColumn::Message))
     variant.unreadable = FormulaWithoutValue(*cell, row.number);
   return read;
