@@ -103,15 +103,10 @@ int Batch(const Options& options, char* program) {
   QApplication application(qtArgc, qtArgv);
   BatchSettings settings;
   settings.format = options.csv ? BatchFormat::Csv : BatchFormat::Jsonl;
-  const TitleOptions& title = options.title;
-  const auto text = [](const std::string& s) { return QString::fromStdString(s); };
   TitleBlock classwide;
-  classwide.group = text(title.group);
-  classwide.checker = text(title.checker);
-  classwide.organisation = text(title.organisation);
-  classwide.department = text(title.department);
-  classwide.discipline = text(title.discipline);
-  classwide.city = text(title.city);
+  for (const TitleField& field : kTitleFields)
+    if (const auto given = options.title.find(field.key); given != options.title.end())
+      classwide.*field.member = QString::fromStdString(given->second);
   settings.reports = {QFile::decodeName(options.reportDir.c_str()),
                       ReportFormatOf(QString::fromStdString(options.reportFormat)).value_or(ReportFormat::Pdf), classwide};
   settings.maxSeconds = options.maxSeconds;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "classwork/variants/ClassColumns.h"
 #include "texts/Quoted.h"
 
 namespace rgr {
@@ -14,7 +15,7 @@ namespace {
 enum class Name {
   Batch, Check, MakeVariants,  // the actions
   Format, ReportDir, ReportFormat, MaxSeconds, Summary, Tolerance, DecimalSeparator, Seed, Sheet,
-  Organisation, Department, Discipline, City, Group, Checker,  // the reports' title page
+  TitleField,  // one of the reports' title page, named after its column
   Help, Version, Teacher
 };
 
@@ -25,7 +26,7 @@ struct OptionForm {
   Name id;
 };
 
-constexpr OptionForm kOptionForms[] = {
+constexpr OptionForm kActionOptionForms[] = {
     {"batch", 0, OptionForm::Optional, Name::Batch},         {"format", 0, OptionForm::Required, Name::Format},
     {"report-dir", 0, OptionForm::Required, Name::ReportDir}, {"report-format", 0, OptionForm::Required, Name::ReportFormat},
     {"max-seconds", 0, OptionForm::Required, Name::MaxSeconds}, {"check", 0, OptionForm::Optional, Name::Check},
@@ -33,30 +34,32 @@ constexpr OptionForm kOptionForms[] = {
     {"tolerance", 0, OptionForm::Required, Name::Tolerance},  {"decimal-separator", 0, OptionForm::Required, Name::DecimalSeparator},
     {"seed", 0, OptionForm::Required, Name::Seed},                {"sheet", 0, OptionForm::Required, Name::Sheet},
     {"help", 'h', OptionForm::None, Name::Help},              {"version", 'v', OptionForm::None, Name::Version},
-    {"organisation", 0, OptionForm::Required, Name::Organisation}, {"department", 0, OptionForm::Required, Name::Department},
-    {"discipline", 0, OptionForm::Required, Name::Discipline}, {"city", 0, OptionForm::Required, Name::City},
-    {"group", 0, OptionForm::Required, Name::Group},          {"checker", 0, OptionForm::Required, Name::Checker},
     {"teacher", 0, OptionForm::None, Name::Teacher},
 };
 
-// The title page's options and the field each sets.
-constexpr std::pair<Name, std::string TitleOptions::*> kTitleOptions[] = {
-    {Name::Organisation, &TitleOptions::organisation}, {Name::Department, &TitleOptions::department},
-    {Name::Discipline, &TitleOptions::discipline},     {Name::City, &TitleOptions::city},
-    {Name::Group, &TitleOptions::group},               {Name::Checker, &TitleOptions::checker}};
+// Every option: the actions' own, then a title page's field for each column a class
+// file may give it, named as the field is ("--group", "--city").
+const std::vector<OptionForm>& OptionForms() {
+  static const std::vector<OptionForm> forms = [] {
+    std::vector<OptionForm> all(std::begin(kActionOptionForms), std::end(kActionOptionForms));
+    for (const ClassColumn& column : kClassColumns)
+      if (column.kind == ClassColumn::Title) all.push_back({column.titleKey, 0, OptionForm::Required, Name::TitleField});
+    return all;
+  }();
+  return forms;
+}
 
 // The options each action takes besides its own.
 constexpr Name kBatchOptions[] = {Name::Format, Name::ReportDir, Name::ReportFormat, Name::MaxSeconds, Name::Summary,
-                                  Name::DecimalSeparator, Name::Sheet, Name::Organisation, Name::Department,
-                                  Name::Discipline, Name::City, Name::Group, Name::Checker};
+                                  Name::DecimalSeparator, Name::Sheet, Name::TitleField};
 constexpr Name kCheckOptions[] = {Name::ReportDir, Name::ReportFormat, Name::MaxSeconds, Name::Summary, Name::Tolerance,
-                                  Name::DecimalSeparator, Name::Sheet, Name::Organisation, Name::Department,
-                                  Name::Discipline, Name::City, Name::Group, Name::Checker};
+                                  Name::DecimalSeparator, Name::Sheet, Name::TitleField};
 constexpr Name kMakeVariantsOptions[] = {Name::Seed, Name::DecimalSeparator, Name::Format, Name::Tolerance};
 
-// One option as it was given: its name as typed ("--form", "-h") and its value.
+// One option as it was given: its full name, its name as typed ("--form", "-h") and its value.
 struct Given {
   Name id;
+  std::string_view name;
   std::string typed;
   std::optional<std::string> value;
 };
@@ -100,7 +103,7 @@ class Reading {
     const OptionForm* form = nullptr;
     std::string candidates;
     int count = 0;
-    for (const OptionForm& s : kOptionForms) {
+    for (const OptionForm& s : OptionForms()) {
       if (s.name == name) {
         form = &s;
         count = 1;
@@ -133,20 +136,20 @@ class Reading {
       }
       value = arguments_[next_++];
     }
-    given.push_back({form->id, typed, value});
+    given.push_back({form->id, form->name, typed, value});
   }
 
   void Letters(const std::string& argument) {
     for (std::size_t at = 1; at < argument.size(); at += CharacterAt(argument, at).size()) {
       const OptionForm* form = nullptr;
-      for (const OptionForm& s : kOptionForms)
+      for (const OptionForm& s : OptionForms())
         if (s.letter != 0 && s.letter == argument[at]) form = &s;
       const std::string typed = "-" + std::string(CharacterAt(argument, at));
       if (form == nullptr) {
         error = "неизвестный параметр " + Quoted(typed) + (argument.size() > typed.size() ? " в " + Quoted(argument) : "");
         return;
       }
-      given.push_back({form->id, typed, {}});
+      given.push_back({form->id, form->name, typed, {}});
     }
   }
 
@@ -175,7 +178,7 @@ std::optional<Number> Whole(const std::string& text) {
 }
 
 std::string_view Spelling(Name id) {
-  for (const OptionForm& s : kOptionForms)
+  for (const OptionForm& s : OptionForms())
     if (s.id == id) return s.name;
   return {};
 }
@@ -287,14 +290,8 @@ ParsedOptions ForAction(const Reading& read, Name action) {
         if (value.empty()) return Failed("пустое имя листа у параметра " + Quoted(g.typed));
         o.sheet = value;
         break;
-      case Name::Organisation:
-      case Name::Department:
-      case Name::Discipline:
-      case Name::City:
-      case Name::Group:
-      case Name::Checker:
-        for (const auto& [name, field] : kTitleOptions)
-          if (name == g.id) o.title.*field = value;
+      case Name::TitleField:
+        o.title[std::string(g.name)] = value;
         break;
       case Name::Help:
       case Name::Version:

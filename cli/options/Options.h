@@ -6,18 +6,16 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace rgr {
 
-// The reports' title page for the whole class; a variants file's column wins over each.
-struct TitleOptions {
-  std::string organisation, department, discipline, city, group, checker;
-
-  bool operator==(const TitleOptions&) const = default;
-};
+// The reports' title page for the whole class, each field by its key (TitleBlock.h's:
+// "organisation", "group"…), as its option is named; a variants file's column wins over each.
+using TitleOptions = std::map<std::string, std::string>;
 
 struct Options {
   // Batch runs a variants file, Check runs one with the students' answers and tells
@@ -30,7 +28,7 @@ struct Options {
   bool csv = false;         // --format csv, else JSON lines
   std::string reportDir;    // empty: no reports
   std::string reportFormat = "pdf";  // --report-format: pdf, odt or docx
-  TitleOptions title;       // --organisation, --department, --discipline, --city, --group, --checker
+  TitleOptions title;       // --organisation, --department, --discipline, --city, --group, --checker: a class file's title-page columns
   double maxSeconds = 0;    // how long a variant's integral may run; 0: as long as it takes
   std::string summary;      // --summary: one CSV row per variant into this file; empty: none
   double tolerance = 0;     // --tolerance: the relative difference an answer may have

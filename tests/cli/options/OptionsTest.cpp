@@ -106,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "--group=ПМ-21", "--checker=Петров П. П.", "--city=Москва"},
                  [] {
                    Options o = Batch();
-                   o.title = {"МГУ", "Кафедра ВМ", "Информатика", "Москва", "ПМ-21", "Петров П. П."};
+                   o.title = {{"organisation", "МГУ"}, {"department", "Кафедра ВМ"}, {"discipline", "Информатика"},
+                              {"city", "Москва"}, {"group", "ПМ-21"}, {"checker", "Петров П. П."}};
                    return o;
                  }()},
         Accepted{"batch_with_a_summary_and_a_separator",

@@ -52,12 +52,7 @@ std::vector<std::string> Plainest(const rgr::Options& o) {
   if (o.maxSeconds != 0) arguments.push_back("--max-seconds=" + Shortest(o.maxSeconds));
   if (!o.summary.empty()) arguments.push_back("--summary=" + o.summary);
   if (!o.sheet.empty()) arguments.push_back("--sheet=" + o.sheet);
-  const std::pair<const char*, const std::string*> title[] = {
-      {"--organisation=", &o.title.organisation}, {"--department=", &o.title.department},
-      {"--discipline=", &o.title.discipline},     {"--city=", &o.title.city},
-      {"--group=", &o.title.group},               {"--checker=", &o.title.checker}};
-  for (const auto& [option, value] : title)
-    if (!value->empty()) arguments.push_back(option + *value);
+  for (const auto& [field, value] : o.title) arguments.push_back("--" + field + "=" + value);
   if (!o.reportDir.empty()) {
     arguments.push_back("--report-dir=" + o.reportDir);
     arguments.push_back("--report-format=" + o.reportFormat);
