@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include "WordProcessor.h"
 #include "ToolOutput.h"
 #include "report/Report.h"
 #include "run/RunCommand.h"
@@ -328,8 +329,8 @@ class ReportFormatsTest : public QObject {
     QTest::newRow("DOCX, 78 passes") << "longer" << int(rgr::ReportFormat::Docx);
   }
   void printedByLibreOffice() {
-    const QString office = QStandardPaths::findExecutable("libreoffice");
-    if (office.isEmpty()) QSKIP("LibreOffice is not installed: the word processors' documents are not printed here");
+    const QString office = LibreOfficeWriter();
+    if (office.isEmpty()) QSKIP("LibreOffice Writer is not installed: the word processors' documents are not printed here");
     QFETCH(QString, report);
     QFETCH(int, format);
     const QString source = Path(report, rgr::ReportFormat(format));
@@ -387,8 +388,8 @@ class ReportFormatsTest : public QObject {
     QTest::newRow("DOCX") << int(rgr::ReportFormat::Docx);
   }
   void equationsInLibreOffice() {
-    const QString office = QStandardPaths::findExecutable("libreoffice");
-    if (office.isEmpty()) QSKIP("LibreOffice is not installed: the equations are not read here");
+    const QString office = LibreOfficeWriter();
+    if (office.isEmpty()) QSKIP("LibreOffice Writer is not installed: the equations are not read here");
     // Without its equation editor, LibreOffice drops a DOCX's equations unread.
     if (!QFile::exists("/usr/lib/libreoffice/program/libsmlo.so"))
       QSKIP("LibreOffice's equation editor (libreoffice-math) is not installed: the equations are not read here");

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <optional>
 
+#include "WordProcessor.h"
 #include "AsUnprivilegedUser.h"
 #include "ChosenSavePath.h"
 #include "qcustomplot.h"
@@ -360,8 +361,8 @@ print("title:", re.search(r'<dc:title>([^<]*)<', z.read("docProps/core.xml").dec
   }
 
   void odtOpensAndPrintsInLibreOffice() {
-    const QString office = QStandardPaths::findExecutable("libreoffice");
-    if (office.isEmpty()) QSKIP("LibreOffice is not installed: the ODT is not opened in a word processor here");
+    const QString office = LibreOfficeWriter();
+    if (office.isEmpty()) QSKIP("LibreOffice Writer is not installed: the ODT is not opened in a word processor here");
     TypeEntries(*form_.get(), Example20());
     Press(form_->Button2);
     const QString odt = Save("printed.odt", 1);
