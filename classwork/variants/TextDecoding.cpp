@@ -1,10 +1,15 @@
 #include "classwork/variants/TextDecoding.h"
 
+#include <algorithm>
+
+#include "classwork/variants/LineList.h"
+
 namespace rgr {
 
 namespace {
 
 constexpr char16_t kReplacement = u'\uFFFD';
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 void AppendCodePoint(char32_t code, std::u16string& text) {
   if (code < 0x10000) {
@@ -16,25 +21,21 @@ void AppendCodePoint(char32_t code, std::u16string& text) {
   }
 }
 
-// Each maximal ill-formed subpart becomes one replacement character, as Unicode
-// recommends, so that a bad byte never swallows the separator after it. `wellFormed`
-// tells whether there was none.
-std::u16string FromUtf8(std::string_view bytes, bool& wellFormed) {
-  wellFormed = true;
-  std::u16string text;
-  text.reserve(bytes.size());
-  std::size_t i = 0;
-  while (i < bytes.size()) {
+// Whether `bytes` are well-formed UTF-8: no overlong forms, no surrogates, nothing past
+// U+10FFFF. Only then are they appended to `text`.
+bool AppendUtf8(std::string_view bytes, std::u16string& text) {
+  const std::size_t kept = text.size();
+  const auto illFormed = [&] {
+    text.resize(kept);
+    return false;
+  };
+  for (std::size_t i = 0; i < bytes.size();) {
     const unsigned char lead = bytes[i];
+    std::size_t length = 1;
+    char32_t code = lead;
+    unsigned char low = 0x80, high = 0xBF;  // the second byte's range
     if (lead < 0x80) {
-      text += char16_t(lead);
-      ++i;
-      continue;
-    }
-    std::size_t length = 0;
-    char32_t code = 0;
-    unsigned char low = 0x80, high = 0xBF;  // the second byte's range: no overlong forms, no surrogates
-    if (lead >= 0xC2 && lead <= 0xDF) {
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
       length = 2, code = lead & 0x1F;
     } else if (lead >= 0xE0 && lead <= 0xEF) {
       length = 3, code = lead & 0x0F;
@@ -45,27 +46,19 @@ std::u16string FromUtf8(std::string_view bytes, bool& wellFormed) {
       if (lead == 0xF0) low = 0x90;
       if (lead == 0xF4) high = 0x8F;
     } else {
-      text += kReplacement;
-      wellFormed = false;
-      ++i;
-      continue;
+      return illFormed();
     }
-    std::size_t read = 1;
-    for (; read < length && i + read < bytes.size(); ++read) {
-      const unsigned char next = bytes[i + read];
-      if (next < low || next > high) break;
+    if (bytes.size() - i < length) return illFormed();
+    for (std::size_t k = 1; k < length; ++k) {
+      const unsigned char next = bytes[i + k];
+      if (next < low || next > high) return illFormed();
       code = code << 6 | (next & 0x3F);
       low = 0x80, high = 0xBF;
     }
-    i += read;
-    if (read < length) {
-      text += kReplacement;
-      wellFormed = false;
-    } else {
-      AppendCodePoint(code, text);
-    }
+    AppendCodePoint(code, text);
+    i += length;
   }
-  return text;
+  return true;
 }
 
 std::u16string FromUtf16(std::string_view bytes, bool bigEndian) {
@@ -96,12 +89,26 @@ constexpr char16_t kCp1251[64] = {
     0x0491, 0x00B5, 0x00B6, 0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
 };
 
-std::u16string FromCp1251(std::string_view bytes) {
-  std::u16string text;
-  text.reserve(bytes.size());
+void AppendCp1251(std::string_view bytes, std::u16string& text) {
   for (const unsigned char byte : bytes)
     text += byte < 0x80 ? char16_t(byte) : byte < 0xC0 ? kCp1251[byte - 0x80] : char16_t(0x0410 + (byte - 0xC0));
-  return text;
+}
+
+// UTF-16 without its mark, not a NUL strayed into an 8-bit text: a class's characters
+// (digits, Latin and Cyrillic letters) lie below U+0500, so most bytes of one parity are
+// 0x00 or 0x04, and few of the other are NUL.
+bool LooksLikeUtf16(std::string_view bytes) {
+  if (bytes.find('\0') == std::string_view::npos) return false;
+  for (const std::size_t parity : {0, 1}) {
+    std::size_t high = 0, nulsBeside = 0, pairs = 0;
+    for (std::size_t i = parity; i < bytes.size(); i += 2, ++pairs) {
+      high += bytes[i] == '\0' || bytes[i] == '\x04';
+      const std::size_t beside = i ^ 1;
+      nulsBeside += beside < bytes.size() && bytes[beside] == '\0';
+    }
+    if (2 * high > pairs && 2 * nulsBeside < pairs) return true;
+  }
+  return false;
 }
 
 // What a binary file taken for a text looks like, and what to do with it; empty for a
@@ -113,9 +120,67 @@ std::u16string BinaryRefusal(std::string_view bytes) {
   if (bytes.starts_with("%PDF-")) return u"это документ PDF, а не таблица; " + std::u16string(kSaveAsCsv);
   if (IsZipArchive(bytes))
     return std::u16string(kNotASheet) + u"; " + std::u16string(kSaveAsCsv);
-  if (bytes.find('\0') != std::string_view::npos)
+  if (!bytes.starts_with(kUtf8Mark) && LooksLikeUtf16(bytes))
     return u"в файле есть нулевые байты — похоже, он в UTF-16 без метки порядка байтов; сохраните его в UTF-8";
   return {};
+}
+
+// Each line of `bytes` with its end (LF, CRLF or a CR alone), numbered from 1. A CR and
+// an LF with NULs between are CRLF, as they are once the NULs are left out.
+template <typename Use>
+void ForEachLine(std::string_view bytes, Use use) {
+  int number = 1;
+  for (std::size_t start = 0; start < bytes.size(); ++number) {
+    std::size_t end = std::min(bytes.find_first_of("\r\n", start), bytes.size());
+    if (end < bytes.size() && bytes[end] == '\r') {
+      const std::size_t next = bytes.find_first_not_of('\0', end + 1);
+      if (next != std::string_view::npos && bytes[next] == '\n') end = next;
+    }
+    end = std::min(end + 1, bytes.size());
+    use(number, bytes.substr(start, end - start));
+    start = end;
+  }
+}
+
+std::u16string NotUtf8(const std::vector<int>& lines) {
+  const bool one = lines.size() == 1;
+  return (one ? u"строка " : u"строки ") + LineList(lines) +
+         (one ? u" не в UTF-8: она прочитана" : u" не в UTF-8: они прочитаны") + u" в кодировке Windows-1251";
+}
+
+std::u16string NulsLeftOut(const std::vector<int>& lines, std::size_t nuls) {
+  const std::u16string where = (lines.size() == 1 ? u"в строке " : u"в строках ") + LineList(lines);
+  return where + (nuls == 1 ? u" нулевой байт — он пропущен" : u" нулевые байты — они пропущены");
+}
+
+// UTF-8 and Windows-1251, line by line.
+DecodedText FromEightBit(std::string_view bytes, bool marked) {
+  DecodedText decoded;
+  decoded.text.reserve(bytes.size());
+  std::vector<int> notUtf8, withNuls;
+  std::size_t nuls = 0;
+  bool utf8 = false;  // some line is UTF-8 beyond ASCII
+  std::string withoutNuls;
+  ForEachLine(bytes, [&](int number, std::string_view line) {
+    if (line.find('\0') != std::string_view::npos) {
+      withoutNuls.assign(line);
+      nuls += std::erase(withoutNuls, '\0');
+      withNuls.push_back(number);
+      line = withoutNuls;
+    }
+    if (!AppendUtf8(line, decoded.text)) {
+      AppendCp1251(line, decoded.text);
+      notUtf8.push_back(number);
+    } else {
+      utf8 = utf8 || std::any_of(line.begin(), line.end(), [](unsigned char byte) { return byte >= 0x80; });
+    }
+  });
+  if (!notUtf8.empty())
+    decoded.warnings.push_back(
+        marked || utf8 ? NotUtf8(notUtf8)
+                       : u"файл не в UTF-8: он прочитан в кодировке Windows-1251, в которой его сохраняют русские таблицы");
+  if (!withNuls.empty()) decoded.warnings.push_back(NulsLeftOut(withNuls, nuls));
+  return decoded;
 }
 
 }  // namespace
@@ -128,13 +193,8 @@ DecodedText DecodeText(std::string_view bytes) {
   if (bytes.starts_with("\xFF\xFE")) return {FromUtf16(bytes.substr(2), false), {}, {}};
   if (bytes.starts_with("\xFE\xFF")) return {FromUtf16(bytes.substr(2), true), {}, {}};
   if (std::u16string refusal = BinaryRefusal(bytes); !refusal.empty()) return {{}, std::move(refusal), {}};
-  bool wellFormed = true;
-  if (bytes.starts_with("\xEF\xBB\xBF")) return {FromUtf8(bytes.substr(3), wellFormed), {}, {}};
-  std::u16string text = FromUtf8(bytes, wellFormed);
-  if (!wellFormed)
-    return {FromCp1251(bytes), {},
-            u"файл не в UTF-8: он прочитан в кодировке Windows-1251, в которой его сохраняют русские таблицы"};
-  return {std::move(text), {}, {}};
+  const bool marked = bytes.starts_with(kUtf8Mark);
+  return FromEightBit(marked ? bytes.substr(kUtf8Mark.size()) : bytes, marked);
 }
 
 }  // namespace rgr

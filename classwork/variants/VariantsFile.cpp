@@ -15,18 +15,10 @@ namespace rgr {
 
 namespace {
 
-// Rows a title, a caption and blank lines may take above the header.
-constexpr std::size_t kRowsAboveHeader = 9;
-
 struct Header {
   std::array<std::optional<std::size_t>, kVariantColumns> field;  // each column's field
   std::size_t fields = 0;  // up to its last named one: past it, a spreadsheet's trailing separators
 };
-
-bool IsComment(std::u16string_view text) {
-  const std::u16string_view trimmed = TrimBlanks(text);
-  return trimmed.empty() || trimmed.front() == u'#';
-}
 
 bool IsSkipped(const std::vector<std::u16string>& cells) {
   return (!cells.empty() && TrimBlanks(cells.front()).starts_with(u'#')) ||
@@ -56,7 +48,7 @@ bool MayStandAboveHeader(const CellRow& row) {
 // few that names the ten entries, so that titles and captions may stand above it;
 // failing that, the first row if it names a column at all (then told what it lacks).
 std::optional<std::size_t> HeaderRow(const std::vector<CellRow*>& rows) {
-  for (std::size_t i = 0; i < std::min(rows.size(), kRowsAboveHeader + 1); ++i) {
+  for (std::size_t i = 0; i < std::min(rows.size(), kHeaderRowsLookedAt); ++i) {
     if (NamesTheEntries(rows[i]->cells)) return i;
     if (!MayStandAboveHeader(*rows[i])) break;
   }
@@ -238,24 +230,12 @@ VariantsFile ReadVariantsFile(std::string_view bytes) {
     file.refusal = decoded.refusal;
     return file;
   }
-  const std::u16string_view text = decoded.text;
-  std::vector<std::pair<int, std::u16string_view>> lines;
-  int number = 0;
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = std::min(text.find(u'\n', start), text.size());
-    std::u16string_view line = text.substr(start, end - start);
-    start = end + 1;
-    ++number;
-    if (line.ends_with(u'\r')) line.remove_suffix(1);
-    if (!IsComment(line)) lines.emplace_back(number, line);
-  }
-  std::vector<std::u16string_view> texts;
-  for (const auto& [n, line] : lines) texts.push_back(line);
-  const char16_t separator = GuessFieldSeparator(texts);
+  const char16_t separator = GuessFieldSeparator(decoded.text);
   std::vector<CellRow> rows;
-  for (const auto& [n, line] : lines) rows.push_back({n, SplitFields(line, separator)});
+  for (TextRecord& record : SplitRecords(decoded.text, separator))
+    rows.push_back({record.line, std::move(record.fields), {}});
   VariantsFile file = ReadVariantsRows(std::move(rows), separator);
-  if (!decoded.warning.empty()) file.warnings.insert(file.warnings.begin(), decoded.warning);
+  file.warnings.insert(file.warnings.begin(), decoded.warnings.begin(), decoded.warnings.end());
   return file;
 }
 

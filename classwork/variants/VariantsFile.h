@@ -22,6 +22,9 @@ enum class VariantColumn {
 static_assert(int(VariantColumn::Da) == kDa);
 inline constexpr int kVariantColumns = 20;
 
+// How far down a header may stand: a title, a caption and blank lines above it.
+inline constexpr std::size_t kHeaderRowsLookedAt = 10;
+
 struct Variant {
   int line = 0;                                          // the file's line number, from 1
   EntryTexts entries;  // as they stand, blanks and all
@@ -62,17 +65,25 @@ struct CellRow {
   std::vector<std::size_t> formulasWithoutValue;
 };
 
-// A text as TextDecoding.h decodes it, a warning told when its encoding was assumed.
-// Lines end in LF or CRLF. Fields are separated by ";", a tab or "," as
-// FieldSeparator.h finds it, and may be quoted as in CSV when the quote is their first
-// character; a line that does not split into ten is told with the separator tried.
+// A text as TextDecoding.h decodes it (lines that are not UTF-8 read as Windows-1251, a
+// stray NUL left out), a warning told for each guess. Records are read as RFC 4180
+// says (Fields.h): lines end in LF, CRLF or CR, a quoted field may hold line breaks,
+// and a record is numbered by the line it starts on. Fields are separated by ";", a
+// tab or "," as FieldSeparator.h finds it; a record that does not split into ten is
+// told with the separator tried.
 VariantsFile ReadVariantsFile(std::string_view bytes);
 
 // Rows whose cells are all blank, or whose first cell starts with "#", are skipped. The
-// first row read is a header when one of its cells names a column; then the columns may
-// stand in any order, a row with fewer cells has the others empty and one with more has
-// them left out, with one warning naming such rows. Without a header a row holds exactly
-// the ten entries. `separator` is what split a text's lines into rows, 0 for a sheet's.
+// header is the first of the first ten rows that names the ten entries, those above it
+// (a title, a caption, too short for a variant) skipped with one warning naming them;
+// failing that, the first row if it names a column (then told what it lacks). Under a
+// header the columns may stand in any order, a row with fewer cells has the others empty
+// and one with more has them left out, with one warning naming such rows; a row with
+// none of the ten entries (a total, a note) is no variant, told in one warning; a
+// formula saved without its value is told by its cell, in an entry as the row's
+// problem, in the answer as the variant's `unreadable`. Without a header a row holds
+// exactly the ten entries. `separator` is what split a text's lines into rows, 0 for a
+// sheet's.
 VariantsFile ReadVariantsRows(std::vector<CellRow> rows, char16_t separator);
 
 // The lines that are variants (Good), of all the file's lines.

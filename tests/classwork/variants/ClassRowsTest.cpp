@@ -13,6 +13,8 @@ namespace {
 using Cells = std::vector<std::u16string>;
 
 const Cells kHeader = {u"№", u"ФИО", u"C", u"D", u"Eps", u"Km", u"Xn", u"Dx", u"N", u"An", u"Ak", u"Da", u"Ответ"};
+CellRow Row(int number, Cells cells) { return {number, std::move(cells), {}}; }
+
 const Cells kIvanova = {u"1", u"Иванова", u"0", u"1", u"0,001", u"20", u"0,5", u"0,5", u"4", u"1", u"2", u"0,5", u"0,3"};
 
 struct RowsCase {
@@ -38,26 +40,26 @@ TEST_P(ClassRowsTest, ReadsTheClassUnderItsHeader) {
 INSTANTIATE_TEST_SUITE_P(
     VariantsFile, ClassRowsTest,
     testing::Values(
-        RowsCase{"header_first", {{1, kHeader}, {2, kIvanova}}, {2}, {}},
-        RowsCase{"merged_title_above", {{1, {u"Группа ИВТ-21, вариант РГР"}}, {3, kHeader}, {4, kIvanova}}, {4},
+        RowsCase{"header_first", {Row(1, kHeader), Row(2, kIvanova)}, {2}, {}},
+        RowsCase{"merged_title_above", {Row(1, {u"Группа ИВТ-21, вариант РГР"}), Row(3, kHeader), Row(4, kIvanova)}, {4},
                  {u"строка 1 над заголовком пропущена"}},
         RowsCase{"two_title_rows_and_a_blank_one",
-                 {{1, {u"Группа ИВТ-21"}}, {2, {u"", u""}}, {3, {u"РГР", u"весна"}}, {4, kHeader}, {5, kIvanova}},
+                 {Row(1, {u"Группа ИВТ-21"}), Row(2, {u"", u""}), Row(3, {u"РГР", u"весна"}), Row(4, kHeader), Row(5, kIvanova)},
                  {5}, {u"строки 1, 3 над заголовком пропущены"}},
         RowsCase{"header_as_the_tenth_row",
-                 {{1, {u"1"}}, {2, {u"2"}}, {3, {u"3"}}, {4, {u"4"}}, {5, {u"5"}}, {6, {u"6"}}, {7, {u"7"}},
-                  {8, {u"8"}}, {9, {u"9"}}, {10, kHeader}, {11, kIvanova}},
+                 {Row(1, {u"1"}), Row(2, {u"2"}), Row(3, {u"3"}), Row(4, {u"4"}), Row(5, {u"5"}), Row(6, {u"6"}), Row(7, {u"7"}),
+                  Row(8, {u"8"}), Row(9, {u"9"}), Row(10, kHeader), Row(11, kIvanova)},
                  {11}, {u"строки 1, 2, 3, 4, 5, 6, 7, 8, 9 над заголовком пропущены"}},
         // Past the first ten rows nothing is a header of the ten entries: the file has none.
         RowsCase{"header_as_the_eleventh_row",
-                 {{1, {u"1"}}, {2, {u"2"}}, {3, {u"3"}}, {4, {u"4"}}, {5, {u"5"}}, {6, {u"6"}}, {7, {u"7"}},
-                  {8, {u"8"}}, {9, {u"9"}}, {10, {u"10"}}, {11, kHeader}},
+                 {Row(1, {u"1"}), Row(2, {u"2"}), Row(3, {u"3"}), Row(4, {u"4"}), Row(5, {u"5"}), Row(6, {u"6"}), Row(7, {u"7"}),
+                  Row(8, {u"8"}), Row(9, {u"9"}), Row(10, {u"10"}), Row(11, kHeader)},
                  {}, {}},
         RowsCase{"total_under_the_class",
-                 {{1, kHeader}, {2, kIvanova}, {3, {u"", u"Итого", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"25"}}},
+                 {Row(1, kHeader), Row(2, kIvanova), Row(3, {u"", u"Итого", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"25"})},
                  {2}, {u"строка 3 без чисел варианта (итог, примечание) — пропущена"}},
         RowsCase{"two_notes_under_the_class",
-                 {{1, kHeader}, {2, kIvanova}, {4, {u"", u"Итого"}}, {5, {u"Проверено 12.05"}}},
+                 {Row(1, kHeader), Row(2, kIvanova), Row(4, {u"", u"Итого"}), Row(5, {u"Проверено 12.05"})},
                  {2}, {u"строки 4, 5 без чисел варианта (итог, примечание) — пропущены"}}),
     [](const testing::TestParamInfo<RowsCase>& info) { return std::string(info.param.name); });
 
@@ -68,9 +70,11 @@ TEST(ClassRows, AVariantAboveAHeaderEndsTheSearch) {
   EXPECT_EQ(file.lines.size(), 2u);
 }
 
+// Its nine decimal commas split the row into ten under ",": the header under the title
+// still tells the separator.
 TEST(ClassRows, ATitleAboveATextsHeaderIsSkipped) {
-  const VariantsFile file =
-      ReadVariantsFile("Группа ИВТ-21, вариант РГР;;;;;;;;;;\nC;D;Eps;Km;Xn;Dx;N;An;Ak;Da;Ответ\n0;1;0,001;20;0,5;0,5;4;1;2;0,5;1\n");
+  const VariantsFile file = ReadVariantsFile(
+      "Группа ИВТ-21, вариант РГР;;;;;;;;;;\nC;D;Eps;Km;Xn;Dx;N;An;Ak;Da;Ответ\n0,1;1,2;0,001;20;0,5;0,5;4;1,5;2,5;0,5;1,25\n");
   EXPECT_TRUE(file.hasAnswer);
   ASSERT_EQ(file.lines.size(), 1u);
   EXPECT_EQ(file.lines[0].variant.line, 3);
@@ -83,7 +87,7 @@ TEST(ClassRows, AFormulaWithoutItsValueIsToldByItsCell) {
   answer.cells[12].clear();
   CellRow entry{8, kIvanova, {4}};
   entry.cells[4].clear();
-  const VariantsFile file = ReadVariantsRows({{1, kHeader}, answer, entry}, 0);
+  const VariantsFile file = ReadVariantsRows({Row(1, kHeader), answer, entry}, 0);
   ASSERT_EQ(file.lines.size(), 2u);
   ASSERT_EQ(file.lines[0].kind, VariantsLine::Good);
   EXPECT_EQ(file.lines[0].variant.unreadable,
@@ -96,7 +100,7 @@ TEST(ClassRows, AFormulaWithoutItsValueIsToldByItsCell) {
 // Every entry a formula without a value: still a variant that cannot be read, not a total.
 TEST(ClassRows, ARowOfUnstoredFormulasIsNoTotal) {
   CellRow formulas{2, Cells(13), {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
-  const VariantsFile file = ReadVariantsRows({{1, kHeader}, formulas}, 0);
+  const VariantsFile file = ReadVariantsRows({Row(1, kHeader), formulas}, 0);
   ASSERT_EQ(file.lines.size(), 1u);
   EXPECT_EQ(file.lines[0].kind, VariantsLine::Bad);
   EXPECT_TRUE(file.warnings.empty());

@@ -3,7 +3,11 @@
 #include "classwork/variants/VariantsFile.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -35,7 +39,9 @@ const std::string kHeader = "C;D;Eps;Km;Xn;Dx;N;An;Ak;Da";
 const std::u16string kSaveAs = u"сохраните таблицу как CSV с разделителем «;»";
 const std::u16string kWindows1251 =
     u"файл не в UTF-8: он прочитан в кодировке Windows-1251, в которой его сохраняют русские таблицы";
+const std::u16string kLineOneNotUtf8 = u"строка 1 не в UTF-8: она прочитана в кодировке Windows-1251";
 const std::string kLine = "1;2;3;4;5;6;7;8;9;10";  // never a column's name
+const std::string kNul(1, '\0');
 const std::u16string kEntries = u"|1|2|3|4|5|6|7|8|9|10";
 
 struct FileCase {
@@ -125,10 +131,15 @@ INSTANTIATE_TEST_SUITE_P(
                  {u"02:" + kEntries + u" [] [ёлкин № 1] [0,5] []"}, u"header name answer", {kWindows1251}},
         FileCase{"not_utf8_is_windows_1251", "1\xFF;2;3;4;5;6;7;8;9;\xE2\x82\x98",
                  {u"01:|1я|2|3|4|5|6|7|8|9|в‚\uFFFD [] [] [] []"}, u"", {kWindows1251}},
-        FileCase{"invalid_utf8_after_its_mark_replaced", "\xEF\xBB\xBF" "1\xFF;2;3;4;5;6;7;8;9;\xE2\x82",
-                 {u"01:|1\uFFFD|2|3|4|5|6|7|8|9|\uFFFD [] [] [] []"}},
-        FileCase{"overlong_and_surrogate_utf8", "\xEF\xBB\xBF\xC0\xAF;\xED\xA0\x80;3;4;5;6;7;8;9;10",
-                 {u"01:|\uFFFD\uFFFD|\uFFFD\uFFFD\uFFFD|3|4|5|6|7|8|9|10 [] [] [] []"}},
+        FileCase{"invalid_utf8_after_its_mark_is_windows_1251", "\xEF\xBB\xBF" "1\xFF;2;3;4;5;6;7;8;9;\xE2\x82",
+                 {u"01:|1я|2|3|4|5|6|7|8|9|в‚ [] [] [] []"}, u"", {kLineOneNotUtf8}},
+        FileCase{"overlong_and_surrogate_utf8_are_not_utf8", "\xEF\xBB\xBF\xC0\xAF;\xED\xA0\x80;3;4;5;6;7;8;9;10",
+                 {u"01:|АЇ|н\u00A0Ђ|3|4|5|6|7|8|9|10 [] [] [] []"}, u"", {kLineOneNotUtf8}},
+        FileCase{"utf8_past_u10ffff_is_not_utf8", "\xEF\xBB\xBF\xF4\x90\x80\x80;2;3;4;5;6;7;8;9;10",
+                 {u"01:|фђЂЂ|2|3|4|5|6|7|8|9|10 [] [] [] []"}, u"", {kLineOneNotUtf8}},
+        FileCase{"utf8_cut_off_at_the_line_end", "\xD0\xB0;2;3;4;5;6;7;8;9;10\n1;2;3;4;5;6;7;8;9;\xD0\n",
+                 {u"01:|а|2|3|4|5|6|7|8|9|10 [] [] [] []", u"02:|1|2|3|4|5|6|7|8|9|Р [] [] [] []"}, u"",
+                 {u"строка 2 не в UTF-8: она прочитана в кодировке Windows-1251"}},
         FileCase{"blank_only_lines_skipped", " \t \n" + kLine + "\n\t\t\n", {u"02:" + kEntries + u" [] [] [] []"}},
         FileCase{"empty_spreadsheet_rows_skipped", ";;;;;;;;;\n" + kHeader + "\n; ;\t;\n" + kLine + "\n;;;;;;;;;;;;\n",
                  {u"04:" + kEntries + u" [] [] [] []"}, u"header"},
@@ -159,8 +170,33 @@ INSTANTIATE_TEST_SUITE_P(
                   u"строка 2: нужно 10 полей через «,», а их 1; " + kSaveAs}},
         FileCase{"only_the_first_line_is_a_header", kLine + "\n" + kHeader,
                  {u"01:" + kEntries + u" [] [] [] []", u"02:|C|D|Eps|Km|Xn|Dx|N|An|Ak|Da [] [] [] []"}},
-        FileCase{"lone_carriage_return_stays", "1\r2;2;3;4;5;6;7;8;9;10\r",
-                 {u"01:|1\r2|2|3|4|5|6|7|8|9|10 [] [] [] []"}},
+        FileCase{"lone_carriage_return_ends_a_line", "1\r2;2;3;4;5;6;7;8;9;10\r",
+                 {u"строка 1: нужно 10 полей через «;», а их 1; " + kSaveAs, u"02:|2|2|3|4|5|6|7|8|9|10 [] [] [] []"}},
+        FileCase{"carriage_returns_alone_as_an_old_mac_writes", kHeader + ";ФИО\r" + kLine + ";\"Иванова\rАнна\"\r\r" + kLine + ";Петров\r",
+                 {u"02:" + kEntries + u" [] [Иванова\nАнна] [] []", u"05:" + kEntries + u" [] [Петров] [] []"}, u"header name"},
+        FileCase{"lines_after_a_record_of_two_keep_their_numbers", "\"1\n\";2;3;4;5;6;7;8;9;10\n1;2;3\n" + kLine,
+                 {u"01:|1\n|2|3|4|5|6|7|8|9|10 [] [] [] []", u"строка 3: нужно 10 полей через «;», а их 3; " + kSaveAs,
+                  u"04:" + kEntries + u" [] [] [] []"}},
+        FileCase{"blank_and_hash_lines_inside_a_quoted_field_are_its_text",
+                 kHeader + ";ФИО\n" + kLine + ";\"Иванова\n\n# Анна\"\n" + kLine + ";Петров",
+                 {u"02:" + kEntries + u" [] [Иванова\n\n# Анна] [] []", u"05:" + kEntries + u" [] [Петров] [] []"},
+                 u"header name"},
+        FileCase{"a_quote_in_a_comment_opens_no_field", "# заметка;\"до конца\n" + kHeader + "\n" + kLine,
+                 {u"03:" + kEntries + u" [] [] [] []"}, u"header"},
+        FileCase{"separator_guessed_from_records_not_lines", "\"0,5\n;;;;;;;;;\",1,2,3,4,5,6,7,8,9\n",
+                 {u"01:|0,5\n;;;;;;;;;|1|2|3|4|5|6|7|8|9 [] [] [] []"}},
+        FileCase{"nul_after_utf8_mark_left_out", "\xEF\xBB\xBF" + kHeader + "\n1;2" + kNul + ";3;4;5;6;7;8;9;10\n",
+                 {u"02:" + kEntries + u" [] [] [] []"}, u"header", {u"в строке 2 нулевой байт — он пропущен"}},
+        FileCase{"nuls_in_windows_1251_lines_left_out",
+                 "\xD4\xC8\xCE;" + kHeader + "\r\n\xC8" + kNul + "\xE2\xE0\xED\xEE\xE2;" + kLine + kNul + "\r\n\xCF\xE5" + kNul +
+                     "\xF2\xF0\xEE\xE2;" + kLine + "\r\n",
+                 {u"02:" + kEntries + u" [] [Иванов] [] []", u"03:" + kEntries + u" [] [Петров] [] []"}, u"header name",
+                 {kWindows1251, u"в строках 2, 3 нулевые байты — они пропущены"}},
+        FileCase{"nul_between_cr_and_lf_keeps_the_line_numbers", kHeader + "\r" + kNul + "\n" + kLine + "\r\n" + kLine,
+                 {u"02:" + kEntries + u" [] [] [] []", u"03:" + kEntries + u" [] [] [] []"}, u"header",
+                 {u"в строке 1 нулевой байт — он пропущен"}},
+        FileCase{"nul_padding_after_the_text_left_out", kLine + "\n" + std::string(64, '\0'),
+                 {u"01:" + kEntries + u" [] [] [] []"}, u"", {u"в строке 2 нулевые байты — они пропущены"}},
         FileCase{"empty_file", "", {}},
         FileCase{"header_alone", kHeader + "\n", {}, u"header"}),
     [](const testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
@@ -196,7 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
                     u"«D», «Eps», «Km», «Xn», «Dx», «N», «An», «Ak», «ФИО», «Студент»"},
         RefusedCase{"utf16_little_endian_without_mark", Utf16(u"C;D", false).substr(2), kSaveAsUtf8},
         RefusedCase{"utf16_big_endian_without_mark", Utf16(kEntries, true).substr(2), kSaveAsUtf8},
-        RefusedCase{"nul_after_utf8_mark", "\xEF\xBB\xBF" + std::string("C\0", 2), kSaveAsUtf8},
+        RefusedCase{"utf16_cyrillic_without_mark", Utf16(u"ФИО;Фамилия Имя Отчество\r\nИванова Анна Сергеевна", false).substr(2),
+                    kSaveAsUtf8},
         RefusedCase{"excel_97_workbook", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0", 10),
                     u"это книга Excel 97–2003 (.xls), а она не читается; сохраните таблицу как .xlsx или " + kSaveAs},
         RefusedCase{"pdf", "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n", u"это документ PDF, а не таблица; " + kSaveAs},
@@ -230,6 +267,118 @@ TEST(VariantsFile, NothingToCheckNamesTheColumnsFound) {
   EXPECT_EQ(NothingToCheck(ReadVariantsFile(kHeader + ";Сообщение\n")), u"");
   EXPECT_EQ(NothingToCheck(ReadVariantsFile(kHeader + ";Ответ\n")), u"");
 }
+
+}  // namespace
+}  // namespace rgr
+
+namespace rgr {
+namespace {
+
+// Files as a script writes them with Python's csv module and codecs, which quote a cell
+// as spreadsheets do: a line break typed in a cell inside quotes, CRLF after each row.
+constexpr const char* kPythonPrelude = R"py(
+import csv, io, sys
+HEADER = ["ФИО", "C", "D", "Eps", "Km", "Xn", "Dx", "N", "An", "Ak", "Da", "Ответ"]
+def row(name, answer="1"):
+    return [name, "0", "1", "0,001", "20", "0,5", "0,5", "4", "1", "2", "0,5", answer]
+def table(rows, **dialect):
+    text = io.StringIO(newline="")
+    csv.writer(text, delimiter=";", **dialect).writerows(rows)
+    return text.getvalue()
+out = sys.stdout.buffer.write
+)py";
+
+constexpr const char* kPython = "/usr/bin/python3";
+
+// What `script` writes to standard output, the prelude run first.
+std::string PythonOutput(const std::string& script) {
+  std::string path = testing::TempDir() + "variants-file-XXXXXX.py";
+  const int descriptor = mkstemps(path.data(), 3);
+  EXPECT_NE(descriptor, -1) << path;
+  close(descriptor);
+  std::ofstream(path) << kPythonPrelude << script << "\n";
+  std::string bytes;
+  FILE* output = popen((std::string(kPython) + " '" + path + "'").c_str(), "r");
+  if (output == nullptr) return bytes;
+  char buffer[4096];
+  for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, output)) > 0;) bytes.append(buffer, read);
+  EXPECT_EQ(pclose(output), 0) << script;
+  std::remove(path.c_str());
+  return bytes;
+}
+
+struct ScriptedCase {
+  const char* name;
+  const char* script;  // writes the file with `out`
+  std::vector<std::u16string> lines;  // summaries
+  std::vector<std::u16string> warnings = {};
+};
+
+const std::u16string kClassEntries = u"|0|1|0,001|20|0,5|0,5|4|1|2|0,5";
+
+// A variant of the class above as Summary() gives it.
+std::u16string Student(int line, std::u16string_view name, std::u16string_view answer = u"1") {
+  return PaddedNumber(line, 2) + u":" + kClassEntries + u" [] [" + std::u16string(name) + u"] [" + std::u16string(answer) +
+         u"] []";
+}
+
+class ScriptedFileTest : public testing::TestWithParam<ScriptedCase> {};
+
+TEST_P(ScriptedFileTest, GivesTheseLines) {
+  if (access(kPython, X_OK) != 0) GTEST_SKIP() << kPython << " is not installed";
+  const VariantsFile file = ReadVariantsFile(PythonOutput(GetParam().script));
+  EXPECT_EQ(file.refusal, u"");
+  std::vector<std::u16string> lines;
+  for (const VariantsLine& line : file.lines) lines.push_back(Summary(line));
+  EXPECT_EQ(lines, GetParam().lines);
+  EXPECT_EQ(file.warnings, GetParam().warnings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    VariantsFile, ScriptedFileTest,
+    testing::Values(
+        ScriptedCase{"plain", R"(out(table([HEADER, row("Иванова Анна"), row("Петров")]).encode("utf-8-sig")))",
+                     {Student(2, u"Иванова Анна"), Student(3, u"Петров")}},
+        ScriptedCase{"name_with_a_line_break",
+                     R"(out(table([HEADER, row("Иванова\nАнна"), row("Петров")]).encode("utf-8-sig")))",
+                     {Student(2, u"Иванова\nАнна"), Student(4, u"Петров")}},
+        ScriptedCase{"name_with_crlf_inside",
+                     R"(out(table([HEADER, row("Иванова\r\nАнна"), row("Петров")]).encode("utf-8-sig")))",
+                     {Student(2, u"Иванова\nАнна"), Student(4, u"Петров")}},
+        ScriptedCase{"line_breaks_in_lf_records",
+                     R"(out(table([HEADER, row("Иванова\n\nАнна", "0,5\n"), row("Петров")], lineterminator="\n").encode()))",
+                     {Student(2, u"Иванова\n\nАнна", u"0,5"), Student(6, u"Петров")}},
+        ScriptedCase{"carriage_returns_alone", R"(out(table([HEADER, row("Иванова"), [], row("Петров")], lineterminator="\r").encode()))",
+                     {Student(2, u"Иванова"), Student(4, u"Петров")}},
+        ScriptedCase{"doubled_quotes",
+                     R"(out(table([HEADER, row('Иванова "Анна"'), row('Петров; "младший"\n"Пётр"')]).encode()))",
+                     {Student(2, u"Иванова \"Анна\""), Student(3, u"Петров; \"младший\"\n\"Пётр\"")}},
+        ScriptedCase{"windows_1251_rows_appended",
+                     R"(out(table([HEADER, row("Иванова"), row("Ёлкин")]).encode() +
+                            table([row("Петров"), row("Smith"), row("Сидорова"), row("Щукин")]).encode("cp1251")))",
+                     {Student(2, u"Иванова"), Student(3, u"Ёлкин"), Student(4, u"Петров"), Student(5, u"Smith"),
+                      Student(6, u"Сидорова"), Student(7, u"Щукин")},
+                     {u"строки 4, 6, 7 не в UTF-8: они прочитаны в кодировке Windows-1251"}},
+        ScriptedCase{"windows_1251_row_after_a_mark",
+                     R"(out(table([HEADER, row("Иванова"), row("Ёлкин")]).encode("utf-8-sig") + table([row("Петров")]).encode("cp1251")))",
+                     {Student(2, u"Иванова"), Student(3, u"Ёлкин"), Student(4, u"Петров")},
+                     {u"строка 4 не в UTF-8: она прочитана в кодировке Windows-1251"}},
+        ScriptedCase{"windows_1251_name_of_two_lines_appended",
+                     R"(out(table([HEADER, row("Иванова")]).encode() + table([row("Петрова\nАнна"), row("Сидоров")]).encode("cp1251")))",
+                     {Student(2, u"Иванова"), Student(3, u"Петрова\nАнна"), Student(5, u"Сидоров")},
+                     {u"строки 3–5 не в UTF-8: они прочитаны в кодировке Windows-1251"}},
+        ScriptedCase{"many_windows_1251_rows_listed_in_short",
+                     R"(names = ["Иванова"] + ["Петров"] * 3 + ["Ёлкин", "Щукин"] * 5
+out(table([HEADER]).encode() +
+    b"".join(table([row(n)]).encode("cp1251" if n in ("Петров", "Щукин") else "utf-8") for n in names)))",
+                     {Student(2, u"Иванова"), Student(3, u"Петров"), Student(4, u"Петров"), Student(5, u"Петров"),
+                      Student(6, u"Ёлкин"), Student(7, u"Щукин"), Student(8, u"Ёлкин"), Student(9, u"Щукин"),
+                      Student(10, u"Ёлкин"), Student(11, u"Щукин"), Student(12, u"Ёлкин"), Student(13, u"Щукин"),
+                      Student(14, u"Ёлкин"), Student(15, u"Щукин")},
+                     {u"строки 3–5, 7, 9, 11, 13, … не в UTF-8: они прочитаны в кодировке Windows-1251"}},
+        ScriptedCase{"windows_1251_throughout", R"(out(table([HEADER, row("Петрова\nАнна"), row("Сидоров")]).encode("cp1251")))",
+                     {Student(2, u"Петрова\nАнна"), Student(4, u"Сидоров")}, {kWindows1251}}),
+    [](const testing::TestParamInfo<ScriptedCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace rgr

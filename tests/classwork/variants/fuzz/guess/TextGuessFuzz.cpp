@@ -1,16 +1,18 @@
 // Feeds arbitrary bytes to the encoding and separator guesses. Besides crashes and
-// undefined behaviour it checks that a text taken for Windows-1251 has a character for
-// every byte, ASCII kept; that the decoded text, written back as UTF-8, reads as the same
-// text with no encoding assumed; and that the fields of every line, quoted and joined with
-// the separator guessed, split back into the same fields.
+// undefined behaviour it checks that a text read as 8-bit keeps the line ends of its
+// bytes without NULs, and that those NULs left out beforehand change only the warning
+// about them, so that warnings and records number lines alike; that a text taken whole for
+// Windows-1251 has a character for every byte, ASCII kept; that the decoded text, written
+// back as UTF-8, reads as the same text with no warning; and that the separator guessed
+// is one of the three.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "classwork/variants/FieldSeparator.h"
-#include "classwork/variants/Fields.h"
 #include "classwork/variants/TextDecoding.h"
 
 namespace {
@@ -33,15 +35,13 @@ std::string Utf8(const std::u16string& text) {
   return bytes;
 }
 
-std::u16string Joined(const std::vector<std::u16string>& fields, char16_t separator) {
-  std::u16string line;
-  for (const std::u16string& field : fields) {
-    if (!line.empty() || &field != &fields.front()) line += separator;
-    line += u'"';
-    for (const char16_t c : field) line += c == u'"' ? std::u16string(u"\"\"") : std::u16string(1, c);
-    line += u'"';
-  }
-  return line;
+// LF, CRLF and a CR alone, each once.
+template <typename Char>
+std::size_t LineEnds(std::basic_string_view<Char> text) {
+  std::size_t ends = 0;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    ends += text[i] == Char('\n') || (text[i] == Char('\r') && (i + 1 == text.size() || text[i + 1] != Char('\n')));
+  return ends;
 }
 
 }  // namespace
@@ -50,29 +50,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const rgr::DecodedText decoded = rgr::DecodeText(bytes);
   if (!decoded.refusal.empty()) return 0;
-  if (!decoded.warning.empty()) {
+  const bool utf16 = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+  std::string withoutNuls(bytes);
+  std::erase(withoutNuls, '\0');
+  if (!utf16 && LineEnds(std::string_view(withoutNuls)) != LineEnds(std::u16string_view(decoded.text))) std::abort();
+  // Past the marks and signatures, NULs left out beforehand change nothing but the last warning.
+  if (!utf16 && withoutNuls.size() != size && bytes.find('\0') >= 8) {
+    const rgr::DecodedText plain = rgr::DecodeText(withoutNuls);
+    if (plain.text != decoded.text ||
+        !std::equal(plain.warnings.begin(), plain.warnings.end(), decoded.warnings.begin(), decoded.warnings.end() - 1))
+      std::abort();
+  }
+  if (decoded.warnings.size() == 1 && decoded.warnings.front().starts_with(u"файл не в UTF-8")) {
     if (decoded.text.size() != size) std::abort();
     for (std::size_t i = 0; i < size; ++i)
       if (static_cast<unsigned char>(bytes[i]) < 0x80 && decoded.text[i] != char16_t(bytes[i])) std::abort();
   }
   const std::string again = Utf8(decoded.text);
-  if (rgr::DecodeText(again).refusal.empty()) {
+  const bool marked = again.starts_with("\xEF\xBB\xBF") || again.starts_with("\xFF\xFE") || again.starts_with("\xFE\xFF");
+  if (!marked && again.find('\0') == std::string::npos) {
     const rgr::DecodedText reread = rgr::DecodeText(again);
-    const bool marked = again.starts_with("\xEF\xBB\xBF") || again.starts_with("\xFF\xFE") || again.starts_with("\xFE\xFF");
-    if (!marked && (!reread.warning.empty() || reread.text != decoded.text)) std::abort();
+    if (reread.refusal.empty() && (!reread.warnings.empty() || reread.text != decoded.text)) std::abort();
   }
-  std::vector<std::u16string_view> lines;
-  const std::u16string_view text = decoded.text;
-  for (std::size_t start = 0; start <= text.size();) {
-    const std::size_t end = std::min(text.find(u'\n', start), text.size());
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  const char16_t separator = rgr::GuessFieldSeparator(lines);
+  const char16_t separator = rgr::GuessFieldSeparator(decoded.text);
   if (separator != u';' && separator != u'\t' && separator != u',') std::abort();
-  for (const std::u16string_view line : lines) {
-    const std::vector<std::u16string> fields = rgr::SplitFields(line, separator);
-    if (rgr::SplitFields(Joined(fields, separator), separator) != fields) std::abort();
-  }
   return 0;
 }
