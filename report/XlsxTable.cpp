@@ -32,6 +32,16 @@ QString ColumnName(int c) {
 // Characters as a spreadsheet's default font lays them out, with a margin.
 double Width(const SheetCell& cell) { return std::min(80.0, cell.text.size() * 1.1 + 2); }
 
+// A reader of the XML takes a carriage return in a text for a line end and gives a line
+// feed instead; written as a character reference, it stays.
+void WriteText(QXmlStreamWriter& w, const QString& text) {
+  const QStringList pieces = text.split(u'\r');
+  for (qsizetype i = 0; i < pieces.size(); ++i) {
+    if (i > 0) w.writeEntityReference(QStringLiteral("#13"));
+    w.writeCharacters(pieces[i]);
+  }
+}
+
 QByteArray Xml(const std::function<void(QXmlStreamWriter&)>& body) {
   QByteArray xml;
   QXmlStreamWriter w(&xml);
@@ -93,7 +103,7 @@ QByteArray Sheet(const QList<QList<SheetCell>>& rows, int frozenColumns) {
           w.writeStartElement(kMain, QStringLiteral("is"));
           w.writeStartElement(kMain, QStringLiteral("t"));
           w.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
-          w.writeCharacters(cell.text);
+          WriteText(w, cell.text);  // a string, never a formula, whatever it begins with
           w.writeEndElement();
           w.writeEndElement();
         }
@@ -167,14 +177,14 @@ QByteArray Styles() {
   });
 }
 
-QByteArray Workbook() {
-  return Xml([](QXmlStreamWriter& w) {
+QByteArray Workbook(const QString& sheet) {
+  return Xml([&](QXmlStreamWriter& w) {
     w.writeDefaultNamespace(kMain);
     w.writeNamespace(kOfficeRelations, QStringLiteral("r"));
     w.writeStartElement(kMain, QStringLiteral("workbook"));
     w.writeStartElement(kMain, QStringLiteral("sheets"));
     w.writeEmptyElement(kMain, QStringLiteral("sheet"));
-    w.writeAttribute(QStringLiteral("name"), QStringLiteral("Сводка"));
+    w.writeAttribute(QStringLiteral("name"), sheet);
     w.writeAttribute(QStringLiteral("sheetId"), QStringLiteral("1"));
     w.writeAttribute(kOfficeRelations, QStringLiteral("id"), QStringLiteral("rId1"));
     w.writeEndElement();
@@ -223,11 +233,11 @@ QByteArray ContentTypes() {
 
 }  // namespace
 
-QByteArray XlsxTable(const QList<QList<SheetCell>>& rows, int frozenColumns) {
+QByteArray XlsxTable(const QString& sheet, const QList<QList<SheetCell>>& rows, int frozenColumns) {
   return ZipFiles({{QStringLiteral("[Content_Types].xml"), ContentTypes()},
                    {QStringLiteral("_rels/.rels"),
                     Relations({{QStringLiteral("rId1"), QStringLiteral("officeDocument"), QStringLiteral("xl/workbook.xml")}})},
-                   {QStringLiteral("xl/workbook.xml"), Workbook()},
+                   {QStringLiteral("xl/workbook.xml"), Workbook(sheet)},
                    {QStringLiteral("xl/_rels/workbook.xml.rels"),
                     Relations({{QStringLiteral("rId1"), QStringLiteral("worksheet"), QStringLiteral("worksheets/sheet1.xml")},
                                {QStringLiteral("rId2"), QStringLiteral("styles"), QStringLiteral("styles.xml")}})},
@@ -235,10 +245,10 @@ QByteArray XlsxTable(const QList<QList<SheetCell>>& rows, int frozenColumns) {
                    {QStringLiteral("xl/worksheets/sheet1.xml"), Sheet(rows, frozenColumns)}});
 }
 
-void SaveXlsxTable(const QString& path, const QList<QList<SheetCell>>& rows, int frozenColumns) {
+void SaveXlsxTable(const QString& path, const QString& sheet, const QList<QList<SheetCell>>& rows, int frozenColumns) {
   // A workbook that could not be packed is a failure to make the content.
   SaveFile(path, [&](QIODevice& device) {
-    const QByteArray book = XlsxTable(rows, frozenColumns);
+    const QByteArray book = XlsxTable(sheet, rows, frozenColumns);
     return !book.isEmpty() && device.write(book) == book.size();
   });
 }

@@ -79,7 +79,8 @@ WrittenNumber ReadWrittenNumber(std::u16string_view typed) {
     }
   }
   if (written.empty()) return number;
-  if (integral == std::u16string_view::npos) integral = written.size();
+  const bool marked = integral != std::u16string_view::npos;
+  if (!marked) integral = written.size();
   std::int64_t exponent = 0;
   if (const std::size_t mark = ExponentMark(text.substr(i)); mark > 0) {
     i += mark;
@@ -101,6 +102,7 @@ WrittenNumber ReadWrittenNumber(std::u16string_view typed) {
   }
   number.negative = negative;
   number.digits = written.substr(first, last - first + 1);
+  number.significant = int((marked ? written.size() - 1 : last) - first + 1);
   number.exponent = int(exponent);
   number.value = NearestValue(number.digits, number.exponent);
   if (negative) number.value = -number.value;
@@ -116,7 +118,9 @@ WrittenNumber ExactNumber(double value) {
   // glibc prints a double's every digit exactly; 767 significant ones are the most any has.
   char text[800];
   std::snprintf(text, sizeof text, "%.767e", value);
-  return ReadWrittenNumber(std::u16string(text, text + std::char_traits<char>::length(text)));
+  WrittenNumber exact = ReadWrittenNumber(std::u16string(text, text + std::char_traits<char>::length(text)));
+  exact.significant = int(exact.digits.size());  // the zeros printed after them are no digits of the double
+  return exact;
 }
 
 bool DigitsRight(const WrittenNumber& given, const WrittenNumber& exact) {
@@ -125,16 +129,22 @@ bool DigitsRight(const WrittenNumber& given, const WrittenNumber& exact) {
   // Numbers a power of ten or more apart differ by more than any digit of the nearer.
   // Nor is zero within half a unit of any digit but zeros.
   if (exact.digits.empty() || std::abs(std::int64_t(given.exponent) - exact.exponent) > 1) return false;
-  const std::int64_t givenLast = std::int64_t(given.exponent) - std::int64_t(given.digits.size());
-  const std::int64_t exactLast = std::int64_t(exact.exponent) - std::int64_t(exact.digits.size());
-  const std::int64_t last = std::min(givenLast, exactLast);
-  const auto scaled = [last](const WrittenNumber& n, std::int64_t nLast) {
+  const auto lastDigit = [](const WrittenNumber& n) {
+    return std::int64_t(n.exponent) - std::int64_t(n.digits.size());
+  };
+  const std::int64_t both = std::min(lastDigit(given), lastDigit(exact));
+  // Judged to the last digit typed. Below both numbers' last digits only equality is
+  // within half a unit, as it is one place below them: judged there, a long run of typed
+  // zeros costs no arithmetic.
+  const std::int64_t unit = std::max(std::int64_t(given.exponent) - given.significant, both - 1);
+  const std::int64_t last = std::min(both, unit);
+  const auto scaled = [&](const WrittenNumber& n) {
     cpp_int v(n.digits);
-    v *= boost::multiprecision::pow(cpp_int(10), unsigned(nLast - last));
+    v *= boost::multiprecision::pow(cpp_int(10), unsigned(lastDigit(n) - last));
     return n.negative ? cpp_int(-v) : v;
   };
-  const cpp_int difference = abs(scaled(given, givenLast) - scaled(exact, exactLast));
-  return 2 * difference <= boost::multiprecision::pow(cpp_int(10), unsigned(givenLast - last));
+  const cpp_int difference = abs(scaled(given) - scaled(exact));
+  return 2 * difference <= boost::multiprecision::pow(cpp_int(10), unsigned(unit - last));
 }
 
 bool SameValue(const WrittenNumber& a, const WrittenNumber& b) {

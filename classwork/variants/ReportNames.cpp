@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string_view>
+
+#include <locale.h>  // newlocale, for towupper_l
+#include <wctype.h>  // towupper_l
 
 #include "classwork/variants/PaddedNumber.h"
+#include "classwork/variants/VisibleText.h"
 
 namespace rgr {
 
@@ -16,9 +21,14 @@ bool IsNumeric(const std::u16string& id) {
   return !id.empty() && std::all_of(id.begin(), id.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
 }
 
-bool IsForbidden(char16_t c) { return c == u'/' || c == u'\\' || c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+// What FAT32, exFAT and NTFS refuse in a name, and the control characters.
+bool IsForbidden(char16_t c) {
+  return std::u16string_view(u"\\/:*?\"<>|").find(c) != std::u16string_view::npos || c < 0x20 ||
+         (c >= 0x7F && c <= 0x9F);
+}
 
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
 std::size_t Utf8Bytes(char16_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : 3; }
 
@@ -40,14 +50,51 @@ std::u16string CutToBytes(std::u16string name, std::size_t most) {
   return name;
 }
 
+char16_t UpperAscii(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 0x20) : c; }
+
+// The length of the device name Windows keeps that `name` begins with, whatever the case
+// and whatever follows a dot ("con", "NUL.txt", "COM1 .tar.gz" open the device, not a
+// file); 0 for none.
+std::size_t DeviceNameLength(std::u16string_view name) {
+  std::u16string_view stem = name.substr(0, name.find(u'.'));
+  stem = stem.substr(0, stem.find_last_not_of(u' ') + 1);
+  std::u16string upper(stem);
+  std::transform(upper.begin(), upper.end(), upper.begin(), UpperAscii);
+  for (const std::u16string_view device : {u"CON", u"PRN", u"AUX", u"NUL"})
+    if (upper == device) return stem.size();
+  // The ports, numbered by a digit or a superscript one, two or three.
+  const bool port = upper.size() == 4 && (upper.starts_with(u"COM") || upper.starts_with(u"LPT")) &&
+                    std::u16string_view(u"0123456789\u00B9\u00B2\u00B3").find(upper[3]) != std::u16string_view::npos;
+  return port ? stem.size() : 0;
+}
+
 std::u16string Safe(std::u16string name) {
+  std::erase_if(name, IsBidiControl);  // they show nothing: nothing is lost
   std::replace_if(name.begin(), name.end(), IsForbidden, u'_');
   name.erase(0, name.find_first_not_of(u' '));
   // A dot may not lead, nor follow another: no hidden file, no way up.
   for (std::size_t i = 0; i < name.size(); ++i)
     if (name[i] == u'.' && (i == 0 || name[i - 1] == u'.')) name[i] = u'_';
   TrimSpacesAtEnd(name);
-  return CutToBytes(std::move(name), kMostBytes);
+  name = CutToBytes(std::move(name), kMostBytes);
+  if (const std::size_t device = DeviceNameLength(name); device > 0)
+    name = CutToBytes(std::move(name), kMostBytes - 1).insert(device, u"_");
+  return name;
+}
+
+// As NTFS and exFAT compare names, each UTF-16 unit by its simple upper case: "Иванов"
+// and "иванов" are one file there.
+std::u16string FileSystemKey(std::u16string name) {
+  static const locale_t unicode = [] {
+    const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(nullptr));
+    return utf8 != locale_t(nullptr) ? utf8 : newlocale(LC_CTYPE_MASK, "C", locale_t(nullptr));
+  }();
+  for (char16_t& c : name) {
+    if (IsSurrogate(c)) continue;
+    const wint_t upper = towupper_l(wint_t(c), unicode);
+    if (upper <= 0xFFFF) c = char16_t(upper);
+  }
+  return name;
 }
 
 struct Widths {
@@ -82,15 +129,16 @@ std::vector<std::u16string> ReportNames(const VariantsFile& file) {
   for (const Variant* variant : variants) names.push_back(NameOf(*variant, widths));
   // The first of equal names keeps it; a later one takes the first number that no
   // other name has, so that no report overwrites another.
-  std::set<std::u16string> taken(names.begin(), names.end());
+  std::set<std::u16string> taken;
+  for (const std::u16string& name : names) taken.insert(FileSystemKey(name));
   std::map<std::u16string, long long> next;  // the number to try for a name seen before: no search from 2 each time
   for (std::u16string& name : names) {
-    const auto [seen, first] = next.try_emplace(name, 2);
+    const auto [seen, first] = next.try_emplace(FileSystemKey(name), 2);
     if (first) continue;
     for (long long& n = seen->second;; ++n) {
       const std::u16string suffix = u"-" + PaddedNumber(n);
       std::u16string numbered = CutToBytes(name, kMostBytes - suffix.size()) + suffix;
-      if (taken.insert(numbered).second) {
+      if (taken.insert(FileSystemKey(numbered)).second) {
         name = std::move(numbered);
         break;
       }

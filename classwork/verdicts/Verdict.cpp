@@ -60,8 +60,9 @@ Verdict AgainstTheIntegral(const Variant& variant, const RunRecord& run, double 
   }
   const WrittenNumber shown = ReadWrittenNumber(run.integral), computed = ExactNumber(run.integralValue);
   v.difference = RelativeDifference(given, computed);
-  v.givenDigits = int(given.digits.size());
-  v.shownDigits = int(shown.digits.size());
+  // Zeros typed after the decimal mark are digits given.
+  v.givenDigits = given.significant;
+  v.shownDigits = shown.significant;
   const bool digitsRight = DigitsRight(given, computed);
   if (SameValue(given, shown) || (v.givenDigits > v.shownDigits && digitsRight)) {
     v.kind = Verdict::Right;

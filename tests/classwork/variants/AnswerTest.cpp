@@ -95,6 +95,38 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"percent", u"12%", kNotNumber}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
+struct TypedCase {
+  const char* name;
+  std::u16string text;
+  int significant;
+};
+
+class TypedDigitsTest : public testing::TestWithParam<TypedCase> {};
+
+TEST_P(TypedDigitsTest, CountsTheDigitsGiven) {
+  EXPECT_EQ(ReadWrittenNumber(GetParam().text).significant, GetParam().significant);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answer, TypedDigitsTest,
+    testing::Values(
+        TypedCase{"a_zero_typed_last", u"15,47385520", 10},
+        TypedCase{"zeros_typed_after_the_shown_digits", u"7,324923700", 10},
+        TypedCase{"no_zero_at_the_end", u"7,3249237", 8},
+        TypedCase{"leading_zeros_are_not_digits", u"0,00120", 3},
+        TypedCase{"zeros_of_an_integer_are_not", u"1500", 2},
+        TypedCase{"zeros_of_an_integer_before_a_mark_are", u"1500.", 4},
+        TypedCase{"zeros_of_an_integer_and_its_fraction", u"1500,0", 5},
+        TypedCase{"exponent_after_a_zero", u"1,50E3", 3},
+        TypedCase{"exponent_after_an_integer", u"150E1", 2},
+        TypedCase{"grouped_integer", u"1 000 000", 1},
+        TypedCase{"grouped_fraction", u"13,334 896 10", 10},
+        TypedCase{"only_a_fraction", u",50", 2},
+        TypedCase{"zero", u"0", 0},
+        TypedCase{"zero_with_decimals", u"0,000", 0},
+        TypedCase{"negative_zero", u"-0", 0}),
+    [](const testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
+
 struct CompareCase {
   const char* name;
   std::u16string given, expected;
@@ -170,11 +202,30 @@ INSTANTIATE_TEST_SUITE_P(
         DigitsCase{"a_power_of_ten_apart", u"3,24920703883477", 0.324920703883477, false},
         DigitsCase{"rounded_up_a_power", u"1,0", 0.99, true},
         DigitsCase{"subnormal", u"4,94E-324", 4.9406564584124654E-324, true},
+        DigitsCase{"a_zero_typed_last_is_judged", u"15,47385520", 15.473855213, false},
+        DigitsCase{"a_zero_typed_last_and_right", u"15,47385520", 15.473855204, true},
+        DigitsCase{"zeros_typed_past_the_double_and_right", u"0,12500000000000000000000000000000000000000000000000000000000000",
+                   0.125, true},
+        DigitsCase{"zeros_typed_past_the_double_where_it_has_digits",
+                   u"0,10000000000000000000000000000000000000000000000000000000000000", 0.1, false},
+        DigitsCase{"integer_zeros_within_half_a_hundred", u"1500", 1549.0, true},
+        DigitsCase{"integer_zeros_beyond_half_a_hundred", u"1500", 1551.0, false},
+        DigitsCase{"integer_zeros_before_a_mark", u"1500.", 1500.4, true},
+        DigitsCase{"integer_zeros_before_a_mark_beyond", u"1500.", 1500.6, false},
+        DigitsCase{"exponent_after_a_zero_within", u"1,50E3", 1504.9, true},
+        DigitsCase{"exponent_after_a_zero_beyond", u"1,50E3", 1505.1, false},
         DigitsCase{"zero_given", u"0", 0.0, false},
         DigitsCase{"number_for_zero", u"1E-30", 0.0, false},
         DigitsCase{"number_for_negative_zero", u"-1E-30", -0.0, false},
         DigitsCase{"not_a_number", u"x", 0.1, false}),
     [](const testing::TestParamInfo<DigitsCase>& info) { return std::string(info.param.name); });
+
+// The zeros printed after a double's last digit are none of its digits.
+TEST(ExactNumberTest, CountsOnlyTheDoublesDigits) {
+  const WrittenNumber exact = ExactNumber(0.1);
+  EXPECT_EQ(exact.digits, "1000000000000000055511151231257827021181583404541015625");
+  EXPECT_EQ(exact.significant, 55);
+}
 
 TEST(ExactNumberTest, SignedZerosAreZero) {
   for (const double zero : {0.0, -0.0}) {

@@ -90,6 +90,24 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ten_digits_where_nine_are_shown", TrailingZero(), u"0,1232837119", {}, 0, Verdict::Wrong,
              u"неверно: ожидалось 0,123283712, дано 0,1232837119, относительная разница 7,23E-10; с --tolerance 1e-6 "
              u"ответ был бы принят"},
+        Case{"a_zero_typed_last_and_wrong", Integral(u"15,47385521", 15.473855213), u"15,47385520", {}, 0, Verdict::Wrong,
+             u"неверно: ожидалось 15,47385521, дано 15,47385520, относительная разница 8,40E-10; с --tolerance 1e-6 "
+             u"ответ был бы принят"},
+        Case{"zeros_typed_where_digits_are_due", Usual(), u"0,3249207000", {}, 0, Verdict::Wrong,
+             u"неверно: ожидалось 0,3249207039, дано 0,3249207000, относительная разница 1,20E-8; с --tolerance 1e-6 "
+             u"ответ был бы принят"},
+        Case{"a_zero_typed_last_counts_in_short", Usual(), u"0,32492070", {}, 0, Verdict::Short,
+             u"неверно: ответ дан с 8 значащими цифрами, в окне их 10; ожидалось 0,3249207039, дано 0,32492070; с "
+             u"--tolerance 1e-6 ответ был бы принят"},
+        Case{"the_shown_number_with_zeros_typed", Integral(u"7,3249237", 7.32492370012), u"7,324923700", {}, 0,
+             Verdict::Right, u"верно"},
+        Case{"the_shown_number_with_zeros_where_the_double_differs", Integral(u"7,3249237", 7.32492370012),
+             u"7,3249237000000", {}, 0, Verdict::Right, u"верно"},
+        Case{"the_shown_number_in_an_exponent", Integral(u"1502,5", 1502.5), u"1,5025E3", {}, 0, Verdict::Right, u"верно"},
+        Case{"short_with_a_zero_before_the_exponent", Integral(u"1502,5", 1502.5), u"1,50E3", {}, 0, Verdict::Short,
+             u"неверно: ответ дан с 3 значащими цифрами, в окне их 5; ожидалось 1502,5, дано 1,50E3"},
+        Case{"short_with_the_zeros_of_an_integer", Integral(u"1234,5", 1234.5), u"1200", {}, 0, Verdict::Short,
+             u"неверно: ответ дан с 2 значащими цифрами, в окне их 5; ожидалось 1234,5, дано 1200"},
         Case{"typed_with_a_minus_sign_and_cyrillic_e", Integral(u"-13,33489612", -13.334896123), u"\u22121,333489612\u04351",
              {}, 0, Verdict::Right, u"верно"},
         Case{"grouped_with_a_no_break_space_after", Integral(u"-13,33489612", -13.334896123), u"-13,334 896 12\u00A0", {}, 0,
