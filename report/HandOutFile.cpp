@@ -21,14 +21,14 @@ QList<QList<SheetCell>> Rows(const std::vector<EntryTexts>& variants, char16_t s
   for (std::size_t i = 0; i < variants.size(); ++i) {
     QList<SheetCell>& row = rows.emplace_back();
     row << SheetCell{QString::number(i + 1), double(i + 1)};
-    for (const std::u16string& text : variants[i]) row << EntryCell(text, separator);
+    for (const std::u16string& text : variants[i]) row << NumberOrText(text, separator);
   }
   return rows;
 }
 
 }  // namespace
 
-SheetCell EntryCell(const std::u16string& text, char16_t separator) {
+SheetCell NumberOrText(const std::u16string& text, char16_t separator) {
   SheetCell cell{Text(text), std::nullopt};
   try {
     cell.number = ParseReal(text, separator);
@@ -40,7 +40,7 @@ SheetCell EntryCell(const std::u16string& text, char16_t separator) {
 void SaveHandOut(const QString& path, HandOutFormat format, const std::vector<EntryTexts>& variants, std::uint64_t seed,
                  char16_t separator) {
   switch (format) {
-    case HandOutFormat::Workbook: return SaveXlsxTable(path, Rows(variants, separator), kFrozenColumns);
+    case HandOutFormat::Workbook: return SaveXlsxTable(path, QStringLiteral("Варианты"), Rows(variants, separator), kFrozenColumns);
     case HandOutFormat::Csv: return SaveFile(path, CsvFile(Rows(variants, separator), CsvFieldSeparator(separator)));
     case HandOutFormat::Moodle: return SaveFile(path, QByteArray::fromStdString(MoodleQuiz(variants, seed, separator, 0)));
   }

@@ -22,7 +22,8 @@ enum class HandOutFormat { Workbook, Csv, Moodle };
 void SaveHandOut(const QString& path, HandOutFormat format, const std::vector<EntryTexts>& variants, std::uint64_t seed,
                  char16_t separator);
 
-// An entry as typed, and as a number where it reads as one with `separator`.
-SheetCell EntryCell(const std::u16string& text, char16_t separator);
+// A text as it stands (an entry, an id, an answer), and as a number where it reads as
+// one with `separator`.
+SheetCell NumberOrText(const std::u16string& text, char16_t separator);
 
 }  // namespace rgr

@@ -53,14 +53,15 @@ Summary::Summary(char16_t separator, bool checked) : separator_(separator), chec
   for (const char* title : {"Окно", "Текст окна", "Интеграл", "Проходов", "Точность на проходе"})
     header << Cell(QString::fromUtf8(title));
   if (checked_)
-    for (const char* title : {"Ответ", "Сообщение", "Проверка", "Ожидалось", "Относительная разница"})
+    for (const char* title : {"Ответ", "Сообщение", "Проверка", "Причина", "Ожидалось", "Относительная разница"})
       header << Cell(QString::fromUtf8(title));
   rows_ << header;
 }
 
 void Summary::Add(const Variant& variant, const RunRecord& run, const Verdict* verdict) {
-  QList<SheetCell> row{Count(variant.line), Cell(variant.id), Cell(variant.name)};
-  for (const std::u16string& entry : variant.entries) row << EntryCell(entry, run.separator);
+  const char16_t mark = run.separator;
+  QList<SheetCell> row{Count(variant.line), NumberOrText(variant.id, mark), Cell(variant.name)};
+  for (const std::u16string& entry : variant.entries) row << NumberOrText(entry, mark);
   SheetCell integral = Cell(run.integral);
   if (!run.integral.empty()) integral.number = run.integralValue;
   row << Cell(BoxWord(run.box.kind)) << Cell(Outcome(run)) << integral << Count(qsizetype(run.passes.size()))
@@ -68,14 +69,15 @@ void Summary::Add(const Variant& variant, const RunRecord& run, const Verdict* v
   if (checked_ && verdict != nullptr) {
     const bool numbers = verdict->kind == Verdict::Right || verdict->kind == Verdict::Wrong ||
                          verdict->kind == Verdict::Short;
-    row << Cell(variant.answer) << Cell(variant.message) << VerdictCell(*verdict) << Cell(verdict->expected)
-        << (numbers ? DifferenceCell(*verdict, separator_) : Cell(QString()));
+    row << NumberOrText(variant.answer, mark) << Cell(variant.message) << VerdictCell(*verdict)
+        << Cell(VerdictReason(*verdict, mark)) << NumberOrText(verdict->expected, mark)
+        << (numbers ? DifferenceCell(*verdict, mark) : Cell(QString()));
   }
   rows_ << row;
 }
 
 void Summary::Save(const QString& path) const {
-  if (path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) return SaveXlsxTable(path, rows_, kFrozenColumns);
+  if (path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) return SaveXlsxTable(path, QStringLiteral("Сводка"), rows_, kFrozenColumns);
   SaveFile(path, CsvFile(rows_, CsvFieldSeparator(separator_)));
 }
 

@@ -5,8 +5,8 @@ manager: teacher-window.py RGR FOLDER, FOLDER holding class.csv and variants.csv
 --make-variants 5 --seed 7 writes). Starts the accessibility bus and the program as its
 menu entry does with a file, reads the checked class's table and tally, hands out five
 variants from seed 7 in the dialog, reads them back and saves them as CSV through the
-file dialog, and opens a row's variant in the
-main window with a double click. Prints FAIL lines; the exit code is their count.
+file dialog, the dialog then telling where until it is closed, and opens a row's
+variant in the main window with a double click. Prints FAIL lines; the exit code is their count.
 """
 import os
 import subprocess
@@ -126,11 +126,16 @@ try:
                         t.queryText().getText(0, -1).startswith("Варианты"))
             name.queryEditableText().setTextContents(saved)
             click(named(chooser, "push button", "Сохранить") or named(chooser, "push button", "Save"))
-            if eventually(30, lambda: None if frame("Раздать варианты") else True) is None:
-                fail("hand-out", "the dialog stays open after saving")
+            # The dialog stays open, saying where, for the same set in another form.
+            if eventually(30, lambda: named(dialog, "label", "Сохранено: " + saved)) is None:
+                fail("hand-out", "the dialog does not say where it saved: " +
+                     str([t.name for t in walk(dialog) if t.getRoleName() == "label"]))
             text = open(saved, encoding="utf-8-sig").read().replace("\r\n", "\n") if os.path.exists(saved) else ""
             if text != open(os.path.join(folder, "variants.csv"), encoding="utf-8").read():
                 fail("hand-out", f"saved {text!r}")
+        click(named(dialog, "push button", "Закрыть"))
+        if eventually(30, lambda: None if frame("Раздать варианты") else True) is None:
+            fail("hand-out", "the dialog stays open after «Закрыть»")
 
     # A double click on a row opens its variant in the main window, entries filled in.
     table = named(window, "table", "Работы класса")

@@ -1,12 +1,14 @@
-// The variants a teacher hands out, saved as the class's tools take them: a workbook and
-// a CSV file that read back as the very variants in either decimal mark, a Moodle bank
-// with a question a variant, and a save that fails leaving nothing behind. Beside them,
+// The variants a teacher hands out, saved as the class's tools take them: a workbook (its
+// sheet named for them, as a spreadsheet shows it) and a CSV file that read back as the
+// very variants in either decimal mark, a Moodle bank with a question a variant, and a
+// save that fails leaving nothing behind. Beside them,
 // a student's title block among the class's.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "ToolOutput.h"
 #include "classwork/handout/MakeVariants.h"
 #include "platform/SaveFile.h"
 #include "platform/VariantsSource.h"
@@ -68,6 +70,14 @@ class HandOutFileTest : public QObject {
       QVERIFY(bytes.startsWith("\xEF\xBB\xBF" "Вариант"));
       QCOMPARE(bytes.at(3 + QByteArray("Вариант").size()), separator == u',' ? ';' : ',');
     }
+  }
+
+  void workbooksSheetIsNamedForTheVariants() {
+    QTemporaryDir dir;
+    rgr::SaveHandOut(dir.filePath("v.xlsx"), HandOutFormat::Workbook, rgr::MakeVariants(3, 7, u','), 7, u',');
+    QCOMPARE(Output("/usr/bin/python3", {"-c", "import sys, openpyxl; print(openpyxl.load_workbook(sys.argv[1]).sheetnames)",
+                                         dir.filePath("v.xlsx")}),
+             QStringLiteral("['Варианты']\n"));
   }
 
   void moodleBankHasAQuestionAVariant() {

@@ -3,10 +3,22 @@
 #include <QBrush>
 #include <QColor>
 
+#include "classwork/variants/Answer.h"
 #include "cli/batch/Summary.h"
 #include "platform/QtText.h"
 
 namespace rgr {
+
+namespace {
+
+// Read as the check reads an answer: a comma or a point, whatever the file's mark.
+QVariant SortKey(const QString& text) {
+  const WrittenNumber number = ReadWrittenNumber(text.toStdU16String());
+  if (number.kind != WrittenNumber::Number) return text;
+  return double(number.value);
+}
+
+}  // namespace
 
 void ClassTable::Show(std::shared_ptr<const CheckedClass> checked) {
   beginResetModel();
@@ -40,13 +52,8 @@ QVariant ClassTable::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
       return Cell(c, column);
-    case SortRole: {
-      // Variants numbered 1, 2 … 10 sort as numbers; names and words as text.
-      const QString text = Cell(c, column);
-      bool number = false;
-      const double value = text.toDouble(&number);
-      return number ? QVariant(value) : QVariant(text);
-    }
+    case SortRole:
+      return SortKey(Cell(c, column));
     case Qt::BackgroundRole:
       if (column != kVerdict) return {};
       return QBrush(QColor(QRgb(SheetCell::kFills[int(VerdictMark(c.verdict))])));
@@ -65,6 +72,14 @@ QVariant ClassTable::headerData(int section, Qt::Orientation orientation, int ro
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
   static const char* const titles[kColumns] = {"Вариант", "Студент", "Ответ", "Ожидалось", "Проверка", "Причина"};
   return QString::fromUtf8(titles[section]);
+}
+
+bool ClassOrder::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+  const QVariant a = left.data(ClassTable::SortRole), b = right.data(ClassTable::SortRole);
+  const bool aNumber = a.typeId() == QMetaType::Double, bNumber = b.typeId() == QMetaType::Double;
+  if (aNumber != bNumber) return aNumber;
+  if (aNumber) return a.toDouble() < b.toDouble();
+  return a.toString().localeAwareCompare(b.toString()) < 0;
 }
 
 }  // namespace rgr

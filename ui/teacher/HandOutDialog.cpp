@@ -1,6 +1,7 @@
 #include "HandOutDialog.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -64,9 +65,16 @@ HandOutDialog::HandOutDialog(QWidget* parent) : QDialog(parent), separator_(Deci
   preview_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   preview_->setAccessibleName(QStringLiteral("Варианты"));
 
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
+  saved_ = new QLabel;
+  saved_->setWordWrap(true);
+  saved_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  saved_->hide();
+
+  // Saving keeps the dialog open: the same set may go out as a workbook and as a quiz.
+  auto* buttons = new QDialogButtonBox;
   save_ = buttons->addButton(QStringLiteral("Сохранить…"), QDialogButtonBox::AcceptRole);
   save_->setDefault(true);
+  buttons->addButton(QStringLiteral("Закрыть"), QDialogButtonBox::RejectRole);
   connect(buttons, &QDialogButtonBox::accepted, this, Handler([this] { Save(); }));
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -75,6 +83,7 @@ HandOutDialog::HandOutDialog(QWidget* parent) : QDialog(parent), separator_(Deci
   layout->addWidget(new QLabel(QStringLiteral("Каждый вариант проверен запуском. Файл сохраняется таблицей "
                                               "(.xlsx, .csv) или банком вопросов Moodle (.xml).")));
   layout->addWidget(preview_, 1);
+  layout->addWidget(saved_);
   layout->addWidget(buttons);
   resize(720, 520);
 
@@ -107,6 +116,7 @@ void HandOutDialog::Remake() {
 
 void HandOutDialog::ShowVariants() {
   save_->setEnabled(!variants_.empty());
+  saved_->hide();  // it told of another set
   preview_->setRowCount(int(variants_.size()));
   for (int row = 0; row < int(variants_.size()); ++row) {
     preview_->setItem(row, 0, new QTableWidgetItem(QString::number(row + 1)));
@@ -125,7 +135,9 @@ void HandOutDialog::Save() {
   if (choice.path.isEmpty()) return;
   const HandOutFormat formats[] = {HandOutFormat::Workbook, HandOutFormat::Csv, HandOutFormat::Moodle};
   SaveHandOut(choice.path, formats[choice.format], variants_, *seed, separator_);
-  accept();
+  savedAny_ = true;
+  saved_->setText(QStringLiteral("Сохранено: ") + QDir::toNativeSeparators(choice.path));
+  saved_->show();
 }
 
 }  // namespace rgr

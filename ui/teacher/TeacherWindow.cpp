@@ -1,5 +1,6 @@
 #include "TeacherWindow.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -8,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
@@ -16,6 +18,7 @@
 #include <QProgressDialog>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QSortFilterProxyModel>
 #include <QStatusBar>
 #include <QTableView>
@@ -29,11 +32,12 @@
 #include "ClassReportsDialog.h"
 #include "ClassTable.h"
 #include "HandOutDialog.h"
-#include "classwork/variants/ReportNames.h"
+#include "ToleranceDialog.h"
 #include "classwork/variants/VariantsFile.h"
 #include "cli/batch/Summary.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/DecimalSeparator.h"
+#include "platform/LocaleNumberTexts.h"
 #include "platform/QtText.h"
 #include "platform/VariantsSource.h"
 #include "platform/posix/InputBytes.h"
@@ -59,7 +63,8 @@ QString Named(const QString& path) { return u'«' + QFileInfo(path).fileName() +
 
 // The class checked on a thread of its own while this one shows how far it has come;
 // nothing when the teacher calls it off, or the program quits meanwhile.
-std::optional<CheckedClass> CheckInBackground(QWidget* parent, const VariantsFile& file, char16_t separator) {
+std::optional<CheckedClass> CheckInBackground(QWidget* parent, const VariantsFile& file, char16_t separator,
+                                              double tolerance) {
   const int total = VariantCount(file);
   std::atomic<int> done{0};
   std::atomic<bool> calledOff{false};
@@ -83,7 +88,7 @@ std::optional<CheckedClass> CheckInBackground(QWidget* parent, const VariantsFil
   QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
   const std::u16string caption = ApplicationTitle().toStdU16String();
   watcher.setFuture(QtConcurrent::run([&] {
-    return CheckClass(file, caption, separator, 0, [&](int sofar, int) {
+    return CheckClass(file, caption, separator, tolerance, [&](int sofar, int) {
       done = sofar;
       return !calledOff;
     });
@@ -123,6 +128,7 @@ TeacherWindow::TeacherWindow(VariantOpener openVariant) : openVariant_(std::move
   QAction* open = step("Открыть ответы…", QKeySequence::Open, [this] { AskAndOpenAnswers(); });
   reports_ = step("Отчёты…", QKeySequence(Qt::CTRL | Qt::Key_R), [this] { WriteReports(); });
   summary_ = step("Сохранить сводку…", QKeySequence::Save, [this] { SaveSummary(); });
+  QAction* tolerance = step("Допуск…", QKeySequence(), [this] { ChangeTolerance(); });
   auto* close = new QAction(QStringLiteral("Закрыть"), this);
   close->setShortcut(QKeySequence::Close);
   connect(close, &QAction::triggered, this, &QWidget::close);
@@ -130,6 +136,8 @@ TeacherWindow::TeacherWindow(VariantOpener openVariant) : openVariant_(std::move
   file->addActions({handOut, open, reports_, summary_});
   file->addSeparator();
   file->addAction(close);
+  // Named so by the reasons that suggest a tolerance (Verdict.h).
+  menuBar()->addMenu(QStringLiteral("&Проверка"))->addAction(tolerance);
   auto* help = new QAction(QStringLiteral("Справка"), this);
   help->setShortcut(QKeySequence::HelpContents);
   connect(help, &QAction::triggered, this, [this] {
@@ -152,10 +160,24 @@ TeacherWindow::TeacherWindow(VariantOpener openVariant) : openVariant_(std::move
   notes_->setWordWrap(true);
   notes_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   notes_->hide();
+  // A workbook of several classes is read at the first that holds one; another is chosen here.
+  sheet_ = new QComboBox;
+  sheet_->setAccessibleName(QStringLiteral("Лист книги"));
+  sheet_->setToolTip(QStringLiteral("Лист книги, ответы с которого проверяются"));
+  sheet_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  connect(sheet_, &QComboBox::activated, this, Handler([this] { ChooseSheet(sheet_->currentText()); }));
+  auto* sheetLabel = new QLabel(QStringLiteral("Лист:"));
+  sheetLabel->setBuddy(sheet_);
+  sheetRow_ = new QWidget;
+  auto* sheetRow = new QHBoxLayout(sheetRow_);
+  sheetRow->setContentsMargins(0, 0, 0, 0);
+  sheetRow->addWidget(sheetLabel);
+  sheetRow->addWidget(sheet_);
+  sheetRow->addStretch(1);
+  sheetRow_->hide();
   model_ = new ClassTable(this);
-  sorted_ = new QSortFilterProxyModel(this);
+  sorted_ = new ClassOrder(this);
   sorted_->setSourceModel(model_);
-  sorted_->setSortRole(ClassTable::SortRole);
   table_ = new QTableView;
   table_->setModel(sorted_);
   table_->setSortingEnabled(true);
@@ -172,6 +194,7 @@ TeacherWindow::TeacherWindow(VariantOpener openVariant) : openVariant_(std::move
   auto* layout = new QVBoxLayout(central);
   layout->addWidget(tally_);
   layout->addWidget(notes_);
+  layout->addWidget(sheetRow_);
   layout->addWidget(table_, 1);
   setCentralWidget(central);
   EnableSteps(false);
@@ -193,6 +216,7 @@ TeacherWindow::~TeacherWindow() = default;
 
 void TeacherWindow::EnableSteps(bool busy) {
   for (QAction* a : steps_) a->setEnabled(!busy && (class_ != nullptr || (a != reports_ && a != summary_)));
+  sheet_->setEnabled(!busy);
 }
 
 template <class Step>
@@ -207,7 +231,8 @@ auto TeacherWindow::Busy(Step step) {
 
 void TeacherWindow::HandOut() {
   HandOutDialog dialog(this);
-  if (dialog.exec() == QDialog::Accepted) statusBar()->showMessage(QStringLiteral("Варианты сохранены"));
+  dialog.exec();
+  if (dialog.SavedAny()) statusBar()->showMessage(QStringLiteral("Варианты сохранены"));
 }
 
 void TeacherWindow::AskAndOpenAnswers() {
@@ -220,7 +245,10 @@ void TeacherWindow::AskAndOpenAnswers() {
   OpenAnswers(path);
 }
 
-bool TeacherWindow::OpenAnswers(const QString& path) {
+bool TeacherWindow::OpenAnswers(const QString& path) { return Check(path, QString()); }
+
+bool TeacherWindow::Check(const QString& path, const QString& sheet) {
+  statusBar()->clearMessage();  // it told of an earlier step
   const InputBytes in = ReadInput(QFile::encodeName(path).toStdString());
   if (in.error != 0) {
     Application::ShowErrorBox(QStringLiteral("Не удалось прочитать файл %1: %2.\nПроверьте, что он на месте и открывается, "
@@ -228,9 +256,7 @@ bool TeacherWindow::OpenAnswers(const QString& path) {
                                   .arg(Named(path), QString::fromStdString(SystemReason(in.error))));
     return false;
   }
-  auto opened = std::make_shared<OpenClass>();
-  opened->path = path;
-  const VariantsFile file = ReadVariantsSource(in.bytes, QString(), DecimalSeparator());
+  const VariantsFile file = ReadVariantsSource(in.bytes, sheet, DecimalSeparator());
   const char16_t mark = file.decimalMark;
   QString refusal;
   if (!file.refusal.empty())
@@ -243,15 +269,14 @@ bool TeacherWindow::OpenAnswers(const QString& path) {
     Application::ShowErrorBox(refusal + "\n\n" + kWhatToOpen);
     return false;
   }
-  std::optional<CheckedClass> checked = Busy([&] { return CheckInBackground(this, file, mark); });
+  const double tolerance = StoredTolerance();
+  std::optional<CheckedClass> checked = Busy([&] { return CheckInBackground(this, file, mark, tolerance); });
   ReleaseStoreWhenIdle();
   if (!checked) {
     statusBar()->showMessage(QStringLiteral("Проверка отменена"));
     return false;
   }
-  opened->checked = std::move(*checked);
-  opened->names = ReportNames(file);
-  ShowClass(std::move(opened));
+  ShowClass(std::make_shared<const OpenClass>(OpenClass{path, file.sheets, file.sheet, tolerance, std::move(*checked)}));
   return true;
 }
 
@@ -259,7 +284,9 @@ void TeacherWindow::ShowClass(std::shared_ptr<const OpenClass> opened) {
   class_ = std::move(opened);
   const CheckedClass& checked = class_->checked;
   model_->Show(std::shared_ptr<const CheckedClass>(class_, &checked));
-  tally_->setText(Text(TallyText(checked.right, int(checked.variants.size()), checked.unchecked)));
+  QString tally = Text(TallyText(checked.right, int(checked.variants.size()), checked.unchecked));
+  if (class_->tolerance != 0) tally += QStringLiteral(" (допуск %1)").arg(qt::RealText(class_->tolerance, 15));
+  tally_->setText(tally);
   QStringList notes;
   for (const std::u16string& note : checked.notes) notes << Text(note);
   notes_->setText(notes.join(u'\n'));
@@ -271,7 +298,32 @@ void TeacherWindow::ShowClass(std::shared_ptr<const OpenClass> opened) {
   for (int column = 0; column < ClassTable::kColumns; ++column)
     header->setSectionResizeMode(column, column == ClassTable::kReason ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
   setWindowTitle(Caption() + QStringLiteral(" — ") + QFileInfo(class_->path).fileName());
+  ShowSheets();
+  const bool sheets = class_->sheets.size() > 1;
+  statusBar()->showMessage(QStringLiteral("Открыт %1%2, вариантов: %3")
+                               .arg(Named(class_->path),
+                                    sheets ? QStringLiteral(", лист «%1»").arg(Text(class_->sheet)) : QString())
+                               .arg(checked.variants.size()));
   EnableSteps(false);
+}
+
+void TeacherWindow::ShowSheets() {
+  const QSignalBlocker quiet(sheet_);
+  sheet_->clear();
+  for (const std::u16string& name : class_->sheets) sheet_->addItem(Text(name));
+  sheet_->setCurrentText(Text(class_->sheet));
+  sheetRow_->setVisible(class_->sheets.size() > 1);
+}
+
+void TeacherWindow::ChooseSheet(const QString& name) {
+  // A sheet that could not be checked leaves the one shown chosen.
+  if (class_ && !Check(class_->path, name)) ShowSheets();
+}
+
+void TeacherWindow::ChangeTolerance() {
+  if (!AskTolerance(this) || !class_) return;
+  // Checked again as it was read, the shown class kept if that fails.
+  Check(class_->path, Text(class_->sheet));
 }
 
 void TeacherWindow::OpenVariant(const QModelIndex& index) {
@@ -288,11 +340,10 @@ void TeacherWindow::WriteReports() {
                                   .arg(chosen->folder));
     return;
   }
-  const std::vector<std::u16string>& names = class_->names;
   const std::vector<CheckedVariant>& variants = class_->checked.variants;
   int there = 0;
-  for (std::size_t i = 0; i < variants.size(); ++i)
-    there += QFileInfo::exists(StudentReportPath(chosen->folder, names[i], chosen->format));
+  for (const CheckedVariant& c : variants)
+    there += QFileInfo::exists(StudentReportPath(chosen->folder, c.reportName, chosen->format));
   if (there > 0 &&
       QMessageBox::question(this, Caption(),
                             QStringLiteral("В папке «%1» уже есть отчёты с теми же именами (%2). Заменить их?")
@@ -309,7 +360,7 @@ void TeacherWindow::WriteReports() {
     progress.setMinimumWidth(progress.fontMetrics().averageCharWidth() * 48);
     for (; written < total && !progress.wasCanceled(); ++written) {
       const CheckedVariant& c = variants[std::size_t(written)];
-      SaveReport(StudentReportPath(chosen->folder, names[std::size_t(written)], chosen->format),
+      SaveReport(StudentReportPath(chosen->folder, c.reportName, chosen->format),
                  {StudentTitleBlock(c.variant, chosen->forClass), c.run}, chosen->format);
       progress.setValue(written + 1);
     }

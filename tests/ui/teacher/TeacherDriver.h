@@ -70,9 +70,11 @@ inline QStringList Column(const rgr::TeacherWindow& w, int column) {
   return texts;
 }
 
+// The item `text` of any of the window's menus.
 inline QAction* Step(const rgr::TeacherWindow& w, const QString& text) {
-  for (QAction* a : w.menuBar()->actions().front()->menu()->actions())
-    if (a->text() == text) return a;
+  for (QAction* menu : w.menuBar()->actions())
+    for (QAction* a : menu->menu()->actions())
+      if (a->text() == text) return a;
   qFatal("no step %s", qPrintable(text));
 }
 

@@ -1,13 +1,18 @@
 // The teacher's window driven as a teacher drives it: a class file opened (from the
-// menu, dropped, in the other decimal mark) and shown as a sortable table with its
-// tally, a variant opened in the main window, variants handed out, the class's reports
-// and its summary written, errors told with what to do, and a long check called off.
+// menu, dropped, in the other decimal mark) and shown as a table sorted by value in
+// either mark, with its tally and what was done told in the status bar, a variant opened
+// in the main window, variants handed out in two forms from one dialog, the class's
+// reports and its summary written (numbers as numbers, the reasons beside the verdicts),
+// errors told with what to do, and a long check called off.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -18,6 +23,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextBrowser>
@@ -25,13 +31,18 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <functional>
 
 #include "ChosenSavePath.h"
 #include "TeacherDriver.h"
 #include "ShownForm.h"
+#include "ToolOutput.h"
 #include "classwork/handout/MakeVariants.h"
+#include "classwork/handout/MoodleQuiz.h"
 #include "platform/DecimalSeparator.h"
+#include "platform/VariantsSource.h"
+#include "texts/NumberTexts.h"
 #include "ui/grid/StringGrid.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/teacher/ClassReportsDialog.h"
@@ -43,6 +54,49 @@ using rgr::ClassTable;
 using rgr::TeacherWindow;
 
 using namespace teacher_driver;
+
+namespace {
+
+// The class of kClass as a spreadsheet in a Russian locale saves it, with answers to
+// sort: decimal commas, one answer with a point, one that is no number, one missing, and
+// an id that is no number.
+constexpr char kCommaClass[] =
+    "Вариант;C;D;Eps;Km;Xn;Dx;N;An;Ak;Da;ФИО;Ответ\n"
+    "1;2;2,5;0,01;16;0,9;0,1;6;0,5;1,1;0,2;Иванова А.;1,419\n"
+    "2;1,8;2,3;0,001;25;-0,4;0,1;14;0,7;0,8;0,1;Петров Б.;11,67\n"
+    "3;1;2;0,001;15;-0,1;0,25;11;-0,1;0,4;0,25;Сидоров В.;18,48\n"
+    "4;-0,4;0,2;0,0001;21;-0,8;0,2;11;0,7;3,7;1;Кузнецова Г.;2,31\n"
+    "5;1,3;1,8;0,01;25;-0,4;0,25;12;-0,8;0,2;1;Смирнов Д.;3.5\n"
+    "10;1,4;2,9;0,01;16;-1;0,25;12;0,1;1,1;0,5;Попова Е.;не знаю\n"
+    "11б;2;2,5;0,01;16;0,9;0,1;6;0,5;1,1;0,2;Орлов Ж.;\n";
+
+// A saved table as openpyxl or Python's csv module reads it: {"sheets": [...], "rows":
+// [[[type, value], ...], ...]}, a cell's type "int", "float", "str" or "NoneType".
+constexpr char kReadTable[] = R"py(
+import csv, json, sys
+path = sys.argv[1]
+if path.endswith(".csv"):
+    sheets, rows = [], list(csv.reader(open(path, encoding="utf-8-sig", newline=""), delimiter=";"))
+else:
+    import openpyxl
+    book = openpyxl.load_workbook(path)
+    sheets, rows = book.sheetnames, list(book.worksheets[0].iter_rows(values_only=True))
+print(json.dumps({"sheets": sheets, "rows": [[[type(v).__name__, v] for v in r] for r in rows]}, ensure_ascii=False))
+)py";
+
+QJsonObject ReadTable(const QString& path) {
+  const QString json = Output("/usr/bin/python3", {"-c", kReadTable, path});
+  const QJsonDocument read = QJsonDocument::fromJson(json.toUtf8());
+  if (!read.isObject()) qWarning("%s", qPrintable(json));
+  return read.object();
+}
+
+QString TypeOf(const QJsonValue& cell) { return cell.toArray().at(0).toString(); }
+QJsonValue ValueOf(const QJsonValue& cell) { return cell.toArray().at(1); }
+
+double CommaNumber(const QString& text) { return rgr::ParseReal(text.toStdU16String(), u','); }
+
+}  // namespace
 
 class TeacherWindowTest : public QObject {
   Q_OBJECT
@@ -115,6 +169,47 @@ class TeacherWindowTest : public QObject {
     QCOMPARE(Column(w, column), shown);
   }
 
+  void sortsNumbersInEitherMark_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<Qt::SortOrder>("order");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("answers up") << int(ClassTable::kAnswer) << Qt::AscendingOrder
+                                << QStringList({"1,419", "2,31", "3.5", "11,67", "18,48", "", "не знаю"});
+    QTest::newRow("answers down") << int(ClassTable::kAnswer) << Qt::DescendingOrder
+                                  << QStringList({"не знаю", "", "18,48", "11,67", "3.5", "2,31", "1,419"});
+    QTest::newRow("variants up") << int(ClassTable::kVariant) << Qt::AscendingOrder
+                                 << QStringList({"1", "2", "3", "4", "5", "10", "11б"});
+    QTest::newRow("variants down") << int(ClassTable::kVariant) << Qt::DescendingOrder
+                                   << QStringList({"11б", "10", "5", "4", "3", "2", "1"});
+  }
+  void sortsNumbersInEitherMark() {
+    QFETCH(int, column);
+    QFETCH(Qt::SortOrder, order);
+    QFETCH(QStringList, shown);
+    TeacherWindow w([](const rgr::EntryTexts&) {});
+    QVERIFY(w.OpenAnswers(Write(dir_, "commas.csv", kCommaClass)));
+    w.Table()->sortByColumn(column, order);
+    QCOMPARE(Column(w, column), shown);
+  }
+
+  void sortsExpectedValuesByValue_data() {
+    QTest::addColumn<Qt::SortOrder>("order");
+    QTest::newRow("up") << Qt::AscendingOrder;
+    QTest::newRow("down") << Qt::DescendingOrder;
+  }
+  void sortsExpectedValuesByValue() {
+    QFETCH(Qt::SortOrder, order);
+    TeacherWindow w([](const rgr::EntryTexts&) {});
+    QVERIFY(w.OpenAnswers(Write(dir_, "commas.csv", kCommaClass)));
+    QStringList byValue = Column(w, ClassTable::kExpected);
+    std::stable_sort(byValue.begin(), byValue.end(), [order](const QString& a, const QString& b) {
+      return order == Qt::AscendingOrder ? CommaNumber(a) < CommaNumber(b) : CommaNumber(b) < CommaNumber(a);
+    });
+    w.Table()->sortByColumn(ClassTable::kExpected, order);
+    QCOMPARE(Column(w, ClassTable::kExpected), byValue);
+    QVERIFY(byValue.front().contains(u','));  // the window's comma, which a point's reading would take for text
+  }
+
   void sortsByVerdict() {
     TeacherWindow w([](const rgr::EntryTexts&) {});
     QVERIFY(w.OpenAnswers(classFile_));
@@ -156,6 +251,34 @@ class TeacherWindowTest : public QObject {
     QCOMPARE(form->Edit11->text(), QString());
     QCOMPARE(form->StringGrid1->Cell(1, 1), QString());
     QVERIFY(!form.Views().LastRun());
+  }
+
+  void statusBarTellsTheLastStep() {
+    TeacherWindow w([](const rgr::EntryTexts&) {});
+    {
+      const ChosenSavePath chosen(dir_.filePath("v.xlsx"));
+      Answering<rgr::HandOutDialog> handOut([](rgr::HandOutDialog& dialog) {
+        dialog.Count()->setValue(3);
+        dialog.SaveButton()->click();
+        dialog.reject();
+      });
+      Step(w, "Раздать варианты…")->trigger();
+      QCOMPARE(handOut.shown, 1);
+    }
+    QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("Варианты сохранены"));
+    QVERIFY(w.OpenAnswers(classFile_));
+    QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("Открыт «Группа 101.csv», вариантов: 6"));
+    const ChosenSavePath chosen(dir_.filePath("s.csv"), 1);
+    w.SaveSummary();
+    QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("Сводка сохранена: s.csv"));
+    // A file that cannot be opened leaves nothing said of the one before.
+    ErrorBoxDuring([&] { w.OpenAnswers(dir_.filePath("нет такого.csv")); });
+    QCOMPARE(w.statusBar()->currentMessage(), QString());
+    // Closed without a save, the dialog says nothing.
+    Answering<rgr::HandOutDialog> closed([](rgr::HandOutDialog& dialog) { dialog.reject(); });
+    w.HandOut();
+    QCOMPARE(closed.shown, 1);
+    QCOMPARE(w.statusBar()->currentMessage(), QString());
   }
 
   void handOutShowsTheVariantsOfTheSeed() {
@@ -200,10 +323,119 @@ class TeacherWindowTest : public QObject {
     QCOMPARE(chosen.asked, 1);
     QCOMPARE(chosen.offered.size(), 3);
     QVERIFY(chosen.suggestedName.contains(dialog.Seed()->text()));
-    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.SavedTo()->text(), QStringLiteral("Сохранено: ") + dir_.filePath(name));
+    QVERIFY(dialog.SavedTo()->isVisibleTo(&dialog));
     QFile saved(dir_.filePath(name));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QVERIFY(saved.readAll().startsWith(start));
+  }
+
+  void handOutSavesOneSetInTwoForms() {
+    rgr::HandOutDialog dialog(nullptr);
+    dialog.Seed()->setText("7");
+    dialog.Count()->setValue(5);
+    dialog.show();
+    const std::vector<rgr::EntryTexts> variants = rgr::MakeVariants(5, 7, u',');
+    {
+      const ChosenSavePath chosen(dir_.filePath("v.xlsx"), 0);
+      dialog.SaveButton()->click();
+    }
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.SavedTo()->text(), QStringLiteral("Сохранено: ") + dir_.filePath("v.xlsx"));
+    {
+      const ChosenSavePath chosen(dir_.filePath("v.xml"), 2);
+      dialog.SaveButton()->click();
+      QVERIFY(chosen.suggestedName.contains("7"));
+    }
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.SavedTo()->text(), QStringLiteral("Сохранено: ") + dir_.filePath("v.xml"));
+    QCOMPARE(dialog.Seed()->text(), QStringLiteral("7"));
+    QVERIFY(dialog.Variants() == variants);
+    // Both files hold that very set.
+    QFile book(dir_.filePath("v.xlsx")), quiz(dir_.filePath("v.xml"));
+    QVERIFY(book.open(QIODevice::ReadOnly) && quiz.open(QIODevice::ReadOnly));
+    const rgr::VariantsFile read = rgr::ReadVariantsSource(book.readAll().toStdString(), QString(), u',');
+    QCOMPARE(read.lines.size(), variants.size());
+    for (std::size_t i = 0; i < variants.size(); ++i)
+      for (std::size_t e = 0; e < variants[i].size(); ++e)
+        QCOMPARE(rgr::ParseReal(read.lines[i].variant.entries[e], u','), rgr::ParseReal(variants[i][e], u','));
+    QCOMPARE(quiz.readAll(), QByteArray::fromStdString(rgr::MoodleQuiz(variants, 7, u',', 0)));
+    // Another set: what was said of the saved one goes.
+    dialog.Seed()->setText("8");
+    QVERIFY(!dialog.SavedTo()->isVisibleTo(&dialog));
+  }
+
+  void handOutClosesByItsButtonOrEsc_data() {
+    QTest::addColumn<bool>("esc");
+    QTest::newRow("«Закрыть»") << false;
+    QTest::newRow("Esc") << true;
+  }
+  void handOutClosesByItsButtonOrEsc() {
+    QFETCH(bool, esc);
+    rgr::HandOutDialog dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    if (esc) {
+      QTest::keyClick(&dialog, Qt::Key_Escape);
+    } else {
+      QPushButton* close = nullptr;
+      for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("Закрыть")) close = button;
+      QVERIFY(close);
+      close->click();
+    }
+    QVERIFY(!dialog.isVisible());
+  }
+
+  void summaryCellsAreNumbersWithTheReasons_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("format");
+    QTest::newRow("workbook") << "Сводка.xlsx" << 0;
+    QTest::newRow("csv") << "Сводка.csv" << 1;
+  }
+  void summaryCellsAreNumbersWithTheReasons() {
+    QFETCH(QString, name);
+    QFETCH(int, format);
+    TeacherWindow w([](const rgr::EntryTexts&) {});
+    QVERIFY(w.OpenAnswers(Write(dir_, "commas.csv", kCommaClass)));
+    const ChosenSavePath chosen(dir_.filePath(name), format);
+    w.SaveSummary();
+    const QJsonObject table = ReadTable(dir_.filePath(name));
+    const QJsonArray rows = table["rows"].toArray();
+    QCOMPARE(rows.size(), 8);
+    QStringList header;
+    for (const QJsonValue& cell : rows[0].toArray()) header << ValueOf(cell).toString();
+    const int id = int(header.indexOf("Вариант")), answer = int(header.indexOf("Ответ")),
+              verdict = int(header.indexOf("Проверка")), expected = int(header.indexOf("Ожидалось"));
+    QVERIFY2(id >= 0 && answer >= 0 && verdict >= 0 && expected >= 0, qPrintable(header.join(';')));
+    QCOMPARE(header.value(verdict + 1), QStringLiteral("Причина"));
+    // The reasons as the window's table says them, "" where there is none.
+    for (int row = 1; row < rows.size(); ++row) {
+      const QJsonValue reason = rows[row].toArray()[verdict + 1];
+      QCOMPARE(ValueOf(reason).toString(), Cell(w, row - 1, ClassTable::kReason));
+    }
+    QVERIFY(Cell(w, 2, ClassTable::kReason).startsWith("ожидалось "));
+    const auto cell = [&](int row, int column) { return rows[row].toArray()[column]; };
+    if (format == 1) {
+      // Text, as written.
+      QCOMPARE(ValueOf(cell(1, answer)).toString(), QStringLiteral("1,419"));
+      QCOMPARE(ValueOf(cell(7, id)).toString(), QStringLiteral("11б"));
+      return;
+    }
+    QCOMPARE(table["sheets"].toArray().first().toString(), QStringLiteral("Сводка"));
+    QCOMPARE(TypeOf(cell(1, id)), QStringLiteral("int"));
+    QCOMPARE(ValueOf(cell(6, id)).toInt(), 10);
+    QCOMPARE(TypeOf(cell(7, id)), QStringLiteral("str"));
+    QCOMPARE(TypeOf(cell(1, answer)), QStringLiteral("float"));
+    QCOMPARE(ValueOf(cell(1, answer)).toDouble(), 1.419);
+    QCOMPARE(ValueOf(cell(2, answer)).toDouble(), 11.67);
+    // A point beside the class's commas, and words, stay as the student wrote them.
+    QCOMPARE(ValueOf(cell(5, answer)).toString(), QStringLiteral("3.5"));
+    QCOMPARE(ValueOf(cell(6, answer)).toString(), QStringLiteral("не знаю"));
+    for (int row = 1; row < rows.size(); ++row) {
+      QCOMPARE(TypeOf(cell(row, expected)), QStringLiteral("float"));
+      QCOMPARE(ValueOf(cell(row, expected)).toDouble(), CommaNumber(Cell(w, row - 1, ClassTable::kExpected)));
+    }
   }
 
   void summarySavedAsTheCommandLineWritesIt() {
