@@ -6,6 +6,7 @@
 #include "BatchProgress.h"
 #include "Summary.h"
 #include "VariantResult.h"
+#include "classwork/variants/VisibleText.h"
 #include "classwork/verdicts/ClassCheck.h"
 #include "classwork/verdicts/ClassRound.h"
 #include "classwork/verdicts/Verdict.h"
@@ -34,6 +35,12 @@ std::function<void(const Work&)> GivingUpAfter(double seconds) {
       return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < seconds;
     });
   };
+}
+
+// A line on standard error, what a file gave in it shown as VisibleText.h shows it: a
+// name's escape sequence never reaches the terminal. Returns WriteOut's error.
+int Say(std::FILE* err, const QString& message) {
+  return WriteOut(err, (Text(VisibleText(message.toStdU16String())) + "\n").toStdString());
 }
 
 class Batch {
@@ -91,14 +98,14 @@ class Batch {
 
   QByteArray Result(const Variant& variant, const RunRecord& run, const std::optional<Verdict>& verdict) const {
     if (verdict)
-      return (Text(VariantLabel(variant)) + ": " + Text(VerdictText(*verdict, run.separator)) + "\n").toUtf8();
+      return (Text(VisibleText(VariantLabel(variant) + u": " + VerdictText(*verdict, run.separator))) + "\n").toUtf8();
     return settings_.format == BatchFormat::Jsonl ? JsonResult(variant, file_, run) : CsvResult(variant, run);
   }
 
   // A message on standard error; false if it could not be written.
   bool Tell(const QString& message) {
     progress_.Clear();
-    return WriteOut(err_, (message + "\n").toStdString()) == 0;
+    return Say(err_, message) == 0;
   }
 
   bool Write(const QByteArray& text) {
@@ -151,15 +158,15 @@ int RunBatch(std::string_view bytes, std::FILE* out, std::FILE* err, const Batch
   const VariantsFile file = ReadVariantsSource(bytes, settings.sheet, DecimalSeparator(), settings.separator);
   const int trouble = settings.check ? 2 : 1;
   if (!file.refusal.empty()) {
-    WriteOut(err, "rgr: " + Text(file.refusal).toStdString() + "\n");
+    Say(err, "rgr: " + Text(file.refusal));
     return trouble;
   }
   if (file.lines.empty()) {
-    WriteOut(err, "rgr: в файле нет ни одного варианта\n");
+    Say(err, QStringLiteral("rgr: в файле нет ни одного варианта"));
     return trouble;
   }
   if (const std::u16string nothing = NothingToCheck(file); settings.check && !nothing.empty()) {
-    WriteOut(err, "rgr: " + Text(nothing).toStdString() + "\n");
+    Say(err, "rgr: " + Text(nothing));
     return trouble;
   }
   return Batch(out, err, settings, file).Run();

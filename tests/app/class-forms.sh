@@ -18,11 +18,12 @@ awk 'NR == 3 { d = substr($0, length($0)); $0 = substr($0, 1, length($0) - 1) ((
      NR == 12 { $0 = "нет" } { print }' "$tmp/integrals" >"$tmp/answers"
 paste -d';' <(printf 'ФИО\n'; for i in $(seq 25); do echo "Студент $i"; done) "$tmp/variants" \
   <(printf 'Ответ\n'; cat "$tmp/answers") >"$tmp/plain.csv"
-python3 "$(dirname "$0")/class-forms.py" "$tmp/plain.csv" "$tmp/forms"
+"$(dirname "$0")/class-forms.py" "$tmp/plain.csv" "$tmp/forms"
 made=$?
 [ "$made" = 0 ] || [ "$made" = 3 ] || fail class-forms "could not be made ($made)"
 
-verdicts() { sed 's/^[^:]*: //' "$1"; }  # the lines without the students' labels
+# The lines without the students' labels, the numbers in either decimal mark alike.
+verdicts() { sed 's/^[^:]*: //; y/./,/' "$1"; }
 run --check "$tmp/plain.csv" >"$tmp/plain.out" 2>"$tmp/plain.err"; check plain 1 $?
 [ "$(tail -1 "$tmp/plain.out")" = "верно 22 из 25" ] || fail plain "$(tail -3 "$tmp/plain.out")"
 expect_empty plain "$tmp/plain.err"

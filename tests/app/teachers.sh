@@ -182,6 +182,16 @@ run --batch "$tmp/utf16" >"$tmp/out16" 2>/dev/null; check utf16 0 $?
 run --batch "$tmp/named" >"$tmp/out8" 2>/dev/null
 same utf16 "$tmp/out8" "$tmp/out16"
 
+# A name's escape sequence and its right-to-left override reach the terminal only as
+# visible marks, in the lines and in the messages; the summary keeps the name as typed.
+printf 'ФИО;C;D;Eps;Km;Xn;Dx;N;An;Ak;Da;Ответ\nИв\033[31mанова\u202e;0;1;0,001;20;0,5;0,5;4;1;2;0,5;0,3249207039\n%s\n' \
+  $'Пе\033[2J\aтров;0;1;0,001;20;0,5;0,5;4;1;2;0,5;0,3249207039;лишнее' >"$tmp/hostile"
+run --check "$tmp/hostile" --summary "$tmp/hostile.csv" >"$tmp/out" 2>"$tmp/err"; check hostile-names 0 $?
+grep -q $'\033\|\a\|\u202e' "$tmp/out" "$tmp/err" && fail hostile-names "$(cat -v "$tmp/out" "$tmp/err")"
+expect_in hostile-names "$tmp/out" "Ив␛[31mанова<U+202E>: верно"
+expect_in hostile-names "$tmp/out" "Пе␛[2J␇тров: верно"
+grep -q $'Ив\033\[31mанова\u202e' "$tmp/hostile.csv" || fail hostile-names-kept "$(cat -v "$tmp/hostile.csv")"
+
 # On a terminal the progress shows the variants done; not on a file (above, every
 # standard error of a clean batch was empty).
 script -qec "$(printf '%q ' "${plain[@]}" "$rgr") --batch $tmp/class >/dev/null" "$tmp/typescript" >/dev/null
