@@ -4,6 +4,7 @@
 #include <QColor>
 
 #include "classwork/variants/Answer.h"
+#include "classwork/variants/VisibleText.h"
 #include "cli/batch/Summary.h"
 #include "platform/QtText.h"
 
@@ -12,6 +13,8 @@ namespace rgr {
 namespace {
 
 // Read as the check reads an answer: a comma or a point, whatever the file's mark.
+QString Shown(std::u16string_view text) { return Text(VisibleText(text)); }
+
 QVariant SortKey(const QString& text) {
   const WrittenNumber number = ReadWrittenNumber(text.toStdU16String());
   if (number.kind != WrittenNumber::Number) return text;
@@ -32,14 +35,15 @@ int ClassTable::rowCount(const QModelIndex& parent) const {
 
 int ClassTable::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumns; }
 
+// What the file gave is shown with its control and bidirectional characters visible.
 QString ClassTable::Cell(const CheckedVariant& c, int column) const {
   switch (column) {
-    case kVariant: return c.variant.id.empty() ? QString::number(c.variant.line) : Text(c.variant.id);
-    case kStudent: return Text(c.variant.name);
-    case kAnswer: return Text(c.verdict.given);
+    case kVariant: return c.variant.id.empty() ? QString::number(c.variant.line) : Shown(c.variant.id);
+    case kStudent: return Shown(c.variant.name);
+    case kAnswer: return Shown(c.verdict.given);
     case kExpected: return Text(c.verdict.expected);
     case kVerdict: return Text(VerdictWord(c.verdict));
-    case kReason: return Text(VerdictReason(c.verdict, c.run.separator));
+    case kReason: return Shown(VerdictReason(c.verdict, c.run.separator));
     default: return {};
   }
 }

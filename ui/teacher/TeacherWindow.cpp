@@ -34,6 +34,7 @@
 #include "HandOutDialog.h"
 #include "ToleranceDialog.h"
 #include "classwork/variants/VariantsFile.h"
+#include "classwork/variants/VisibleText.h"
 #include "cli/batch/Summary.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/DecimalSeparator.h"
@@ -159,6 +160,7 @@ TeacherWindow::TeacherWindow(VariantOpener openVariant) : openVariant_(std::move
   notes_ = new QLabel;
   notes_->setWordWrap(true);
   notes_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  notes_->setTextFormat(Qt::PlainText);  // a name in a note is no markup
   notes_->hide();
   // A workbook of several classes is read at the first that holds one; another is chosen here.
   sheet_ = new QComboBox;
@@ -288,7 +290,7 @@ void TeacherWindow::ShowClass(std::shared_ptr<const OpenClass> opened) {
   if (class_->tolerance != 0) tally += QStringLiteral(" (допуск %1)").arg(qt::RealText(class_->tolerance, 15));
   tally_->setText(tally);
   QStringList notes;
-  for (const std::u16string& note : checked.notes) notes << Text(note);
+  for (const std::u16string& note : checked.notes) notes << Text(VisibleText(note));
   notes_->setText(notes.join(u'\n'));
   notes_->setVisible(!notes.isEmpty());
   // Every column as wide as its content, up to a few words a line, but the reason,

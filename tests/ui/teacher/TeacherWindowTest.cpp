@@ -129,6 +129,19 @@ class TeacherWindowTest : public QObject {
     QVERIFY(Step(w, "Сохранить сводку…")->isEnabled());
   }
 
+  // A name's escape sequence and right-to-left override show as marks, and a note that
+  // quotes the file is no markup.
+  void namesAndNotesShowWhatTheFileHolds() {
+    TeacherWindow w([](const rgr::EntryTexts&) {});
+    w.show();
+    QVERIFY(w.OpenAnswers(Write(dir_, "hostile.csv",
+                                "ФИО;C;D;Eps;Km;Xn;Dx;N;An;Ak;Da;Ответ;<b>x</b>\n"
+                                "Ив\x1b[31mанова\u202e;0;1;0,001;20;0,5;0,5;4;1;2;0,5;0,3249207039\n")));
+    QCOMPARE(Column(w, ClassTable::kStudent), QStringList({QStringLiteral("Ив␛[31mанова<U+202E>")}));
+    QCOMPARE(w.Notes()->textFormat(), Qt::PlainText);
+    QVERIFY2(w.Notes()->text().contains(QStringLiteral("«<b>x</b>»")), qPrintable(w.Notes()->text()));
+  }
+
   void f1OpensTheTeachersHelp() {
     TeacherWindow w([](const rgr::EntryTexts&) {});
     w.show();
