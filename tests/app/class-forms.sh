@@ -42,7 +42,7 @@ same_verdicts cr.csv ""
 same_verdicts mixed.csv "rgr: строки 14–26 не в UTF-8: они прочитаны в кодировке Windows-1251"
 expect_in mixed.csv "$tmp/out" "Студент 20:"
 same_verdicts points.csv "rgr: числа в файле записаны с точкой: так они и читаются"
-same_verdicts second-sheet.xlsx ""
+same_verdicts second-sheet.xlsx "rgr: варианты прочитаны с листа «Класс»: на листе «Титульный» их нет"
 
 run --check "$tmp/forms/scripted.xlsx" >"$tmp/out" 2>"$tmp/err"; check scripted.xlsx 1 $?
 expect_in scripted.xlsx "$tmp/out" "Студент 1: не проверен: в ячейке M2 формула без сохранённого значения — откройте файл в табличном редакторе и сохраните его"
@@ -54,7 +54,7 @@ if [ "$made" != 3 ]; then
   same_verdicts titled.csv "rgr: строка 1 над заголовком пропущена"
   same_verdicts titled.xlsx "rgr: строка 1 над заголовком пропущена"
   same_verdicts broken-name.csv ""
-  expect_in broken-name.csv "$tmp/out" "Студент"$'\n'"1: "
+  expect_in broken-name.csv "$tmp/out" "1 Студент ⏎ 1: "
   same_verdicts total.csv "rgr: строка 27 без чисел варианта (итог, примечание) — пропущена"
   same_verdicts computed.xlsx ""
   same_verdicts flat.fods ""

@@ -1,0 +1,182 @@
+#include "platform/WorkbookXml.h"
+
+#include <cstring>
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+
+#include "classwork/variants/TextDecoding.h"
+
+namespace rgr::workbook {
+
+namespace {
+
+// Far beyond a class's, short of a zip bomb's: what one part may unpack to, what the
+// parts may unpack to in all (every sheet tried, an .ods's content read twice), how
+// far a run of text or a tag may go without a "<" (the reader holds it whole), and how
+// deep elements may nest (the reader keeps a record of each one open).
+constexpr qint64 kMostPartBytes = qint64(256) << 20;
+constexpr qint64 kMostReadBytes = qint64(1) << 30;
+constexpr qint64 kMostStretchBytes = qint64(64) << 20;
+constexpr int kMostDepth = 256;
+constexpr std::size_t kMostTextBytes = std::size_t(256) << 20;
+
+std::unique_ptr<QBuffer> OpenBuffer(const QByteArray& bytes) {
+  auto buffer = std::make_unique<QBuffer>();
+  buffer->setData(bytes);
+  buffer->open(QIODevice::ReadOnly);
+  return buffer;
+}
+
+}  // namespace
+
+void Damaged(const QString& what) {
+  throw Refused{u"таблица повреждена или сохранена не до конца (" + what.toStdU16String() + u"); " +
+                std::u16string(kSaveAsCsv)};
+}
+
+void TextBudget::Spend(std::size_t bytes, std::size_t times) {
+  if (times != 0 && bytes > (kMostTextBytes - spent_) / times) Over();
+  spent_ += bytes * times;
+}
+
+void TextBudget::Afford(std::size_t bytes) const {
+  if (bytes > kMostTextBytes - spent_) Over();
+}
+
+void TextBudget::Over() const {
+  throw Refused{std::u16string(place_) + u" больше 256 МиБ текста: это не файл вариантов"};
+}
+
+// The source's bytes as the reader asks for them, cut off past a bound: the reading
+// then fails, and passed() tells which bound it was.
+class XmlPart::Guard final : public QIODevice {
+ public:
+  enum class Bound { None, Part, Reading, Stretch };
+
+  Guard(QIODevice& source, qint64& read) : source_(source), read_(read) { open(ReadOnly | Unbuffered); }
+
+  Bound passed() const { return passed_; }
+  bool isSequential() const override { return true; }
+  bool atEnd() const override { return passed_ != Bound::None || source_.atEnd(); }
+
+ protected:
+  qint64 readData(char* data, qint64 most) override {
+    if (passed_ != Bound::None) return -1;
+    const qint64 got = source_.read(data, most);
+    if (got <= 0) return got;
+    part_ += got;
+    read_ += got;
+    const void* bracket = memrchr(data, '<', std::size_t(got));
+    stretch_ = bracket ? data + got - 1 - static_cast<const char*>(bracket) : stretch_ + got;
+    passed_ = part_ > kMostPartBytes         ? Bound::Part
+              : read_ > kMostReadBytes       ? Bound::Reading
+              : stretch_ > kMostStretchBytes ? Bound::Stretch
+                                             : Bound::None;
+    return passed_ == Bound::None ? got : -1;
+  }
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+ private:
+  QIODevice& source_;
+  qint64& read_;
+  qint64 part_ = 0, stretch_ = 0;
+  Bound passed_ = Bound::None;
+};
+
+XmlPart::XmlPart(std::unique_ptr<QuaZipFile> file, const QString& path, qint64& read)
+    : zipped_(std::move(file)), path_(path), guard_(std::make_unique<Guard>(*zipped_, read)), xml_(guard_.get()) {}
+
+XmlPart::XmlPart(const QByteArray& flat, qint64& read)
+    : flat_(OpenBuffer(flat)), guard_(std::make_unique<Guard>(*flat_, read)), xml_(guard_.get()) {}
+
+XmlPart::~XmlPart() = default;
+
+bool XmlPart::Next() {
+  if (ended_) return false;
+  switch (xml_.readNext()) {
+    case QXmlStreamReader::StartElement:
+      if (++depth_ > kMostDepth) Damaged(Where() + QStringLiteral(" элементы вложены глубже %1").arg(kMostDepth));
+      break;
+    case QXmlStreamReader::EndElement:
+      --depth_;
+      break;
+    case QXmlStreamReader::DTD:
+      Damaged(Where() + QStringLiteral(" есть объявление DTD, а таблицы его не пишут"));
+    case QXmlStreamReader::EndDocument:
+      Ended();
+      return false;
+    case QXmlStreamReader::Invalid:
+      Failed();
+    default:
+      break;
+  }
+  return true;
+}
+
+void XmlPart::Skip() {
+  for (const int inside = depth_; NextWithin(inside);) {
+  }
+}
+
+void XmlPart::AddText(QString& text, const TextBudget& budget) {
+  for (const int inside = depth_; NextWithin(inside);)
+    if (xml_.isCharacters()) {
+      budget.Afford(TextBytes(std::size_t(text.size() + xml_.text().size())));
+      text += xml_.text();
+    }
+}
+
+// A part read to its end has its checksum checked on closing.
+void XmlPart::Ended() {
+  ended_ = true;
+  if (!zipped_) return;
+  zipped_->close();
+  if (zipped_->getZipError() != UNZ_OK) Damaged(What() + QStringLiteral(" не распаковывается"));
+}
+
+void XmlPart::Failed() const {
+  switch (guard_->passed()) {
+    case Guard::Bound::Part:
+      Damaged(What() + QStringLiteral(" больше 256 МиБ"));
+    case Guard::Bound::Reading:
+      throw Refused{u"в книге больше 1 ГиБ разметки: это не файл вариантов"};
+    case Guard::Bound::Stretch:
+      Damaged(Where() + QStringLiteral(" больше 64 МиБ подряд без разметки"));
+    case Guard::Bound::None:
+      break;
+  }
+  if (zipped_ && zipped_->getZipError() != UNZ_OK) Damaged(What() + QStringLiteral(" не распаковывается"));
+  Damaged(QStringLiteral("ошибка разметки %1, строка %2").arg(Where()).arg(xml_.lineNumber()));
+}
+
+QString XmlPart::Where() const {
+  return path_.isEmpty() ? QStringLiteral("в файле") : QStringLiteral("в части «%1»").arg(path_);
+}
+
+QString XmlPart::What() const {
+  return path_.isEmpty() ? QStringLiteral("файл") : QStringLiteral("часть «%1»").arg(path_);
+}
+
+Archive::Archive(const QByteArray& bytes, qint64& read)
+    : bytes_(bytes), buffer_(&bytes_), zip_(std::make_unique<QuaZip>(&buffer_)), read_(read) {
+  if (!zip_->open(QuaZip::mdUnzip)) Damaged(QStringLiteral("архив ZIP не читается"));
+}
+
+Archive::~Archive() = default;
+
+bool Archive::Has(const QString& path) { return zip_->setCurrentFile(path); }
+
+std::unique_ptr<XmlPart> Archive::Open(const QString& path) {
+  if (!zip_->setCurrentFile(path)) Damaged(QStringLiteral("нет части «%1»").arg(path));
+  auto file = std::make_unique<QuaZipFile>(zip_.get());
+  if (!file->open(QIODevice::ReadOnly)) Damaged(QStringLiteral("часть «%1» не открывается").arg(path));
+  return std::make_unique<XmlPart>(std::move(file), path, read_);
+}
+
+QByteArray Archive::Head(const QString& path, qint64 most) {
+  if (!zip_->setCurrentFile(path)) return {};
+  QuaZipFile file(zip_.get());
+  return file.open(QIODevice::ReadOnly) ? file.read(most) : QByteArray();
+}
+
+}  // namespace rgr::workbook
