@@ -18,8 +18,8 @@ and, made by LibreOffice from workbooks openpyxl writes (where LibreOffice is fo
   flat.fods         the class as LibreOffice's flat OpenDocument spreadsheet
 Exit code 3 when LibreOffice is not there, after writing the files it needs not make.
 """
+import importlib.util
 import os
-import re
 import shutil
 import subprocess
 import sys
@@ -29,15 +29,11 @@ from pathlib import Path
 import openpyxl
 from openpyxl.utils import get_column_letter
 
-NUMBER = re.compile(r"-?\d+(,\d+)?([eE][-+]?\d+)?")
-
-
-def cell_value(text):
-    """A number where the text is one, as a spreadsheet takes it on typing."""
-    if NUMBER.fullmatch(text):
-        value = float(text.replace(",", "."))
-        return int(value) if value.is_integer() and "," not in text and "e" not in text.lower() else value
-    return text
+# A cell as a spreadsheet takes it on typing, as the plain class files have it.
+_files = importlib.util.spec_from_file_location("class_files", Path(__file__).with_name("class-files.py"))
+class_files = importlib.util.module_from_spec(_files)
+_files.loader.exec_module(class_files)
+cell_value = class_files.cell_value
 
 
 def book(rows, above=(), below=(), sheets=("Класс",)):
