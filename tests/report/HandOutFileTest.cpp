@@ -80,6 +80,18 @@ class HandOutFileTest : public QObject {
              QStringLiteral("['Варианты']\n"));
   }
 
+  // A drawn zero is the number 0 in the workbook, never -0, which a spreadsheet shows as
+  // "-0" and a student copies.
+  void workbooksZerosHaveNoSign() {
+    QTemporaryDir dir;
+    rgr::SaveHandOut(dir.filePath("v.xlsx"), HandOutFormat::Workbook, rgr::MakeVariants(200, 7, u','), 7, u',');
+    const char* count = R"(import re, sys, zipfile
+sheet = zipfile.ZipFile(sys.argv[1]).read("xl/worksheets/sheet1.xml").decode()
+values = re.findall(r"<v>([^<]*)</v>", sheet)
+print(sum(float(v) == 0 and v.startswith("-") for v in values), sum(float(v) == 0 for v in values) > 0))";
+    QCOMPARE(Output("/usr/bin/python3", {"-c", count, dir.filePath("v.xlsx")}), QStringLiteral("0 True\n"));
+  }
+
   void moodleBankHasAQuestionAVariant() {
     const std::vector<rgr::EntryTexts> variants = rgr::MakeVariants(5, 11, u',');
     QTemporaryDir dir;

@@ -56,6 +56,22 @@ TEST(MakeVariants, EachRunsCleanlyWhenRunAgain) {
   }
 }
 
+// A drawn zero is written "0", as a course writes it: never "-0" nor "-0,0", which a
+// spreadsheet would keep as a negative zero and a student would copy.
+TEST(MakeVariants, AZeroIsWrittenWithoutASign) {
+  int zeros = 0;
+  for (const EntryTexts& variant : MostVariants())
+    for (const Field field : kRealFields) {
+      const std::u16string& text = variant[field];
+      const double value = ParseReal(text, u',');
+      if (value != 0) continue;
+      ++zeros;
+      EXPECT_EQ(text, u"0") << Line(variant);
+      EXPECT_FALSE(std::signbit(value)) << Line(variant);
+    }
+  EXPECT_GT(zeros, 0) << "no zero drawn: the case is not tried";
+}
+
 // Short decimals of a course's kind, within the ranges that keep a run quick and the
 // grid's twenty rows enough.
 TEST(MakeVariants, KeepToACoursesValues) {
