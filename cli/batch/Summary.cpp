@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "VariantResult.h"
+#include "classwork/variants/ClassColumns.h"
 #include "platform/QtText.h"
 #include "platform/SaveFile.h"
 #include "report/CsvTable.h"
@@ -48,13 +49,17 @@ SheetCell::Mark VerdictMark(const Verdict& verdict) {
 }
 
 Summary::Summary(char16_t separator, bool checked) : separator_(separator), checked_(checked) {
-  QList<SheetCell> header{Cell(QStringLiteral("Строка")), Cell(QStringLiteral("Вариант")), Cell(QStringLiteral("ФИО"))};
-  for (const Entry& entry : Entries) header << Cell(entry.name);
+  // The class file's columns under their titles in the one table of them.
+  const auto column = [](VariantColumn c) { return Cell(ColumnOf(c).title); };
+  QList<SheetCell> header{Cell(QStringLiteral("Строка")), column(VariantColumn::Id), column(VariantColumn::Name)};
+  for (int entry = 0; entry < EntryCount; ++entry) header << column(VariantColumn(entry));
   for (const char* title : {"Окно", "Текст окна", "Интеграл", "Проходов", "Точность на проходе"})
     header << Cell(QString::fromUtf8(title));
-  if (checked_)
-    for (const char* title : {"Ответ", "Сообщение", "Проверка", "Причина", "Ожидалось", "Относительная разница"})
+  if (checked_) {
+    header << column(VariantColumn::Answer) << column(VariantColumn::Message);
+    for (const char* title : {"Проверка", "Причина", "Ожидалось", "Относительная разница"})
       header << Cell(QString::fromUtf8(title));
+  }
   rows_ << header;
 }
 
