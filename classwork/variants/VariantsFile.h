@@ -20,7 +20,7 @@ enum class VariantColumn {
   Organisation, Department, Discipline, City
 };
 static_assert(int(VariantColumn::Da) == kDa);
-inline constexpr int kVariantColumns = 20;
+inline constexpr int kVariantColumns = int(VariantColumn::City) + 1;  // the last one above
 
 // How far down a header may stand: a title, a caption and blank lines above it.
 inline constexpr std::size_t kHeaderRowsLookedAt = 10;
