@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QTimer>
 #include <QWindow>
@@ -112,6 +113,7 @@ void RunInBackground(QWidget* window, const std::function<void(const Progress&)>
   InputBlocker blocker;
   QPointer<QWidget> owner(window);
   std::unique_ptr<QProgressDialog> dialog;
+  QProgressBar* bar = nullptr;
   QElapsedTimer clock;
   clock.start();
   QTimer poll;
@@ -119,6 +121,9 @@ void RunInBackground(QWidget* window, const std::function<void(const Progress&)>
     if (finished || cancel || !owner || !owner->isVisible()) return loop.quit();
     if (!dialog && clock.elapsed() >= kDialogAfterMs) {
       dialog = std::make_unique<QProgressDialog>(QString(), QStringLiteral("Отмена"), 0, kBarSteps, owner);
+      bar = new QProgressBar;  // the dialog's own, to be told the text's percentage
+      bar->setRange(0, kBarSteps);
+      dialog->setBar(bar);
       dialog->setWindowTitle(rgr::ApplicationTitle());
       dialog->setWindowModality(Qt::NonModal);
       dialog->setAutoClose(false);
@@ -131,9 +136,7 @@ void RunInBackground(QWidget* window, const std::function<void(const Progress&)>
       dialog->show();
     }
     if (dialog && pass > 0) {
-      const ShownProgress shown = ProgressShown(pass, passes, share, clock.elapsed() / 1000.0, kBarSteps);
-      dialog->setLabelText(shown.text);
-      dialog->setValue(shown.barValue);
+      ShowProgress(*dialog, *bar, ProgressShown(pass, passes, share, clock.elapsed() / 1000.0, kBarSteps));
     }
   });
   poll.start(kPollMs);

@@ -1,5 +1,7 @@
 #include "RunProgress.h"
 
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <algorithm>
 #include <cmath>
 
@@ -39,13 +41,22 @@ QString TimeLeftText(double seconds) {
 
 ShownProgress ProgressShown(int pass, int passes, double share, double elapsedSeconds, int barSteps) {
   const int bar = std::clamp(int(share * barSteps), 0, barSteps);
+  // From the bar's whole steps, not from share·100, which falls just under a whole number
+  // in binary (0.29·100 is 28.999…).
+  const int percent = int(qint64(bar) * 100 / barSteps);
   QString text = QStringLiteral("Вычисление интеграла: проход %1 из %2, сделано %3 % работы")
                      .arg(pass)
                      .arg(passes)
-                     .arg(qint64(bar) * 100 / barSteps);
+                     .arg(percent);
   if (const double left = SecondsLeft(elapsedSeconds, share); left >= 0)
     text += QStringLiteral("; ") + TimeLeftText(left);
-  return {text, bar};
+  return {text, bar, percent};
+}
+
+void ShowProgress(QProgressDialog& dialog, QProgressBar& bar, const ShownProgress& shown) {
+  dialog.setLabelText(shown.text);
+  bar.setFormat(QStringLiteral("%1 %").arg(shown.percent));
+  dialog.setValue(shown.barValue);
 }
 
 }  // namespace rgr

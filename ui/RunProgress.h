@@ -5,6 +5,9 @@
 
 #include <QString>
 
+class QProgressBar;
+class QProgressDialog;
+
 namespace rgr {
 
 // The share of the whole run done, 0 to 1, when `done` of pass `pass` of `passes` is.
@@ -18,12 +21,17 @@ QString TimeLeftText(double seconds);
 // too early to tell (under two seconds or under a hundredth of the work).
 double SecondsLeft(double elapsedSeconds, double share);
 
-// The progress dialog's text and its bar's value out of `barSteps`. The text's
-// percentage is the one the bar draws (QProgressBar truncates value·100 / steps).
+// The progress dialog's text, its bar's value out of `barSteps` and the percentage both
+// show, worked out once from the bar's value.
 struct ShownProgress {
   QString text;
   int barValue;
+  int percent;
 };
 ShownProgress ProgressShown(int pass, int passes, double share, double elapsedSeconds, int barSteps);
+
+// Shows `shown` in `dialog`, whose bar (given it with setBar) is `bar`: the bar says the
+// text's percentage rather than one it rounds itself.
+void ShowProgress(QProgressDialog& dialog, QProgressBar& bar, const ShownProgress& shown);
 
 }  // namespace rgr

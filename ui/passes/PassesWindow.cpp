@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
@@ -21,6 +22,7 @@
 #include "report/RecordTexts.h"
 #include "run/RunRecord.h"
 #include "ui/FrameFit.h"
+#include "ui/KeptGeometry.h"
 #include "ui/settings/ProgramSettings.h"
 
 namespace rgr {
@@ -32,6 +34,22 @@ constexpr int kTableFont = 11;                     // pixels
 constexpr int kShortDigits = 3;  // of the differences and errors: their size is what they tell
 const QString kPlaceKey = QStringLiteral("passesWindow/geometry");
 const QString kTitle = QStringLiteral("Проходы интеграла");
+
+// A number typed thousands of digits long is one word that no label can wrap: it would
+// make the label, and so the window, as wide. Its first and last digits are shown.
+QString WithLongWordsShortened(const QString& text) {
+  constexpr int kLongest = 40, kHead = 24, kTail = 12;
+  static const QRegularExpression word(QStringLiteral("\\S{%1,}").arg(kLongest + 1));
+  QString shown = text;
+  for (qsizetype from = 0;;) {
+    const QRegularExpressionMatch m = word.match(shown, from);
+    if (!m.hasMatch()) return shown;
+    const QString w = m.captured();
+    const QString shortened = w.left(kHead) + QStringLiteral("…") + w.right(kTail);
+    shown.replace(m.capturedStart(), m.capturedLength(), shortened);
+    from = m.capturedStart() + shortened.size();
+  }
+}
 
 QLabel* NoteLabel(const QString& description) {
   auto* label = new QLabel;
@@ -156,11 +174,12 @@ void PassesWindow::ShowRun(std::shared_ptr<const RunRecord> run) {
   const QString label = run_ ? RunLabel(*run_) : QString();
   setWindowTitle(run_ ? kTitle + QStringLiteral(" — ") + label : kTitle);
   setAccessibleName(windowTitle());
-  exact_->setText(run_ ? label + QStringLiteral(". ") + rgr::ExactText(run_.get()) : rgr::ExactText(nullptr));
-  status_->setText(run_ ? QString::fromStdU16String(EndingText(*run_)) : QString());
+  exact_->setText(WithLongWordsShortened(run_ ? label + QStringLiteral(". ") + rgr::ExactText(run_.get())
+                                              : rgr::ExactText(nullptr)));
+  status_->setText(WithLongWordsShortened(run_ ? QString::fromStdU16String(EndingText(*run_)) : QString()));
   steady_->setText(run_ ? SteadyRatioNote(*run_) : QString());
   roundOff_->setText(run_ ? RoundOffNote(*run_) : QString());
-  entries_->setText(run_ ? EntriesNote(*run_) : QString());
+  entries_->setText(WithLongWordsShortened(run_ ? EntriesNote(*run_) : QString()));
   for (QLabel* note : {status_, steady_, roundOff_, entries_}) note->setVisible(!note->text().isEmpty());
   ShowCurves();
   ArrangeBody();
@@ -179,7 +198,7 @@ void PassesWindow::KeepRun() {
   places_ << place;
   QPixmap swatch(12, 12);
   swatch.fill(KeptColour(place));
-  keptList_->addItem(new QListWidgetItem(QIcon(swatch), RunLabel(*run_)));
+  keptList_->addItem(new QListWidgetItem(QIcon(swatch), WithLongWordsShortened(RunLabel(*run_))));
   ShowCurves();
 }
 
@@ -199,7 +218,7 @@ void PassesWindow::ShowCurves() {
   keep_->setEnabled(Keepable());
   remove_->setEnabled(keptList_->currentRow() >= 0);
   keptList_->setVisible(!kept_.isEmpty());  // the plot's room until a run is kept
-  keptNote_->setText(CoincidingNote());
+  keptNote_->setText(WithLongWordsShortened(CoincidingNote()));
   keptNote_->setVisible(!keptNote_->text().isEmpty());
 }
 
@@ -270,7 +289,7 @@ void PassesWindow::ShowAt(const QRect& frame) {
   if (!placed_) {
     placed_ = true;
     const QByteArray kept = ProgramSettings()->value(kPlaceKey).toByteArray();
-    if (kept.isEmpty() || !restoreGeometry(kept)) {
+    if (!RestoreWithinScreen(*this, kept)) {
       FitFrame(frame);
       FitWhenFramed(*this, [this, frame] { FitFrame(frame); });
     }
@@ -289,7 +308,7 @@ void PassesWindow::FitFrame(const QRect& frame) {
 }
 
 bool PassesWindow::event(QEvent* e) {
-  // Its place and size for the next session; restoreGeometry keeps it on a screen.
+  // Its place and size for the next session; RestoreWithinScreen keeps it on a screen.
   if (e->type() == QEvent::Hide || e->type() == QEvent::Close) ProgramSettings()->setValue(kPlaceKey, saveGeometry());
   if (e->type() == QEvent::ScreenChangeInternal || e->type() == QEvent::Show) DrawAtDensity(*plot_, devicePixelRatioF());
   return QWidget::event(e);

@@ -5,8 +5,9 @@
 // lesson's "Как читать" (HowToRead); beside the table, or under it where the
 // window is too narrow for both, their plot, with the curves of up to four runs kept for
 // comparison ("Закрепить"), each removable. It shows the record it is given, a running
-// run's too, as passes come in. A tool window of the main window: it opens beside it,
-// remembers its place and size between sessions, closes on Esc and with the main window.
+// run's too, as passes come in; a number too long to wrap shows its first and last
+// digits. A tool window of the main window: it opens beside it, remembers its place and
+// size between sessions where the screen holds them, closes on Esc and with the main window.
 // Every label is read out by a screen reader as it reads on the screen, and the window's
 // accessible name is its title.
 #pragma once

@@ -47,6 +47,7 @@
 #include "report/StudentReport.h"
 #include "ui/Application.h"
 #include "ui/BackgroundRun.h"
+#include "ui/KeptGeometry.h"
 #include "ui/handlers/Handler.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/saving/SaveDialog.h"
@@ -202,7 +203,7 @@ TeacherWindow::TeacherWindow(VariantOpener openVariant) : openVariant_(std::move
   EnableSteps(false);
   statusBar();
   const std::unique_ptr<QSettings> settings = ProgramSettings();
-  if (!restoreGeometry(settings->value(QStringLiteral("teacher/geometry")).toByteArray())) {
+  if (!RestoreWithinScreen(*this, settings->value(QStringLiteral("teacher/geometry")).toByteArray())) {
     // A laptop's screen, at any scale, holds it whole.
     const QSize room = screen()->availableGeometry().size() * 9 / 10;
     resize(std::min(900, room.width()), std::min(600, room.height()));

@@ -642,10 +642,64 @@ class PassesWindowTest : public QObject {
     QVERIFY(t->viewport()->height() > 0 && w->Plot()->height() >= 180);
   }
 
+  void aLongEntryLeavesTheWindowAsWide_data() {
+    QTest::addColumn<int>("digits");
+    QTest::newRow("88 digits") << 88;
+    QTest::newRow("5001 digits") << 5001;
+  }
+  // A C thousands of digits long is shown shortened in the window, its title aside: the
+  // window stays as wide as with a short one and within the screen, in this session and,
+  // from the place it keeps, in the next.
+  void aLongEntryLeavesTheWindowAsWide() {
+    QFETCH(int, digits);
+    rgr::ProgramSettings()->remove("passesWindow/geometry");
+    PassesWindow* w = Opened();
+    QVERIFY(w);
+    Run(Example());
+    const int width = w->frameGeometry().width();
+    const QRect room = w->screen()->availableGeometry();
+    const QString longC(digits, QChar('0'));
+    Run(With(Example(), 1, longC));
+    QTest::qWait(50);
+    QCOMPARE(w->frameGeometry().width(), width);
+    QVERIFY(w->minimumSizeHint().width() <= width);
+    QVERIFY(room.contains(w->frameGeometry()));
+    QVERIFY(w->windowTitle().contains(longC));
+    QVERIFY(w->ExactText().contains(QStringLiteral("C=000")));
+    QVERIFY(!w->ExactText().contains(longC));
+    QTest::keyClick(w, Qt::Key_Escape);
+    form_.Close();
+    QVERIFY(form_.OpenInRussian());
+    PassesWindow* again = Opened();
+    QVERIFY(again);
+    QVERIFY(room.contains(again->frameGeometry()));
+    QCOMPARE(again->frameGeometry().width(), width);
+    rgr::ProgramSettings()->remove("passesWindow/geometry");
+  }
+
+  // A kept place the screen cannot hold, as one a long entry once made, is ignored: the
+  // window opens as it did the first time.
+  void aKeptPlaceWiderThanTheScreenIsIgnored() {
+    rgr::ProgramSettings()->remove("passesWindow/geometry");
+    PassesWindow* w = Opened();
+    QVERIFY(w);
+    const QRect first = w->frameGeometry(), room = w->screen()->availableGeometry();
+    form_.Close();
+    QWidget wide;
+    wide.setGeometry(QRect(room.topLeft(), QSize(38167, room.height())));
+    rgr::ProgramSettings()->setValue("passesWindow/geometry", wide.saveGeometry());
+    QVERIFY(form_.OpenInRussian());
+    PassesWindow* again = Opened();
+    QVERIFY(again);
+    QCOMPARE(again->frameGeometry(), first);
+    rgr::ProgramSettings()->remove("passesWindow/geometry");
+  }
+
   void escClosesItAndItsPlaceIsKept() {
     PassesWindow* w = Opened();
     QVERIFY(w);
-    const QRect place(40, 60, 900, 500);
+    const QRect place(40, 60, 700, 500);
+    QVERIFY(w->screen()->availableGeometry().contains(place));
     w->setGeometry(place);
     QTest::keyClick(w, Qt::Key_Escape);
     QVERIFY(!w->isVisible());
