@@ -1,6 +1,7 @@
 #include "DocxParts.h"
 
 #include <QXmlStreamWriter>
+#include <algorithm>
 
 #include "OdtXml.h"
 #include "ReportContent.h"
@@ -13,6 +14,34 @@ using namespace page;
 namespace docx {
 QString Twips(double points) { return QString::number(qRound(points * 20)); }
 QString HalfPoints(double points) { return QString::number(qRound(points * 2)); }
+
+void ParagraphProperties(QXmlStreamWriter& w, QList<Element> properties, const QList<Element>& tabs) {
+  static const QStringList order{
+      "w:pStyle", "w:keepNext", "w:keepLines", "w:pageBreakBefore", "w:framePr", "w:widowControl", "w:numPr",
+      "w:suppressLineNumbers", "w:pBdr", "w:shd", "w:tabs", "w:suppressAutoHyphens", "w:kinsoku", "w:wordWrap",
+      "w:overflowPunct", "w:topLinePunct", "w:autoSpaceDE", "w:autoSpaceDN", "w:bidi", "w:adjustRightInd",
+      "w:snapToGrid", "w:spacing", "w:ind", "w:contextualSpacing", "w:mirrorIndents", "w:suppressOverlap", "w:jc",
+      "w:textDirection", "w:textAlignment", "w:textboxTightWrap", "w:outlineLvl", "w:divId", "w:cnfStyle"};
+  if (!tabs.isEmpty()) properties.append(Element{"w:tabs"});
+  if (properties.isEmpty()) return;
+  const auto rank = [](const Element& e) {
+    const qsizetype i = order.indexOf(e.first());
+    Q_ASSERT_X(i >= 0, "ParagraphProperties", qPrintable(e.first()));
+    return i;
+  };
+  std::stable_sort(properties.begin(), properties.end(), [&](const Element& a, const Element& b) { return rank(a) < rank(b); });
+  Start(w, "w:pPr", {});
+  for (const Element& e : properties) {
+    if (e.first() != "w:tabs") {
+      Empty(w, e.first(), e.mid(1));
+      continue;
+    }
+    Start(w, "w:tabs", {});
+    for (const Element& tab : tabs) Empty(w, "w:tab", tab);
+    w.writeEndElement();
+  }
+  w.writeEndElement();
+}
 }  // namespace docx
 
 namespace {
@@ -36,8 +65,6 @@ QByteArray WordXml(const QString& root, const std::function<void(QXmlStreamWrite
   return Xml(root, {"xmlns:w", kMain, "xmlns:r", kRelations}, body);
 }
 
-using Element = QStringList;  // its name, then its attributes' names and values in turn
-
 struct Style {
   const char* id;
   const char* name;  // Word's own for its built-in styles
@@ -46,12 +73,10 @@ struct Style {
   QList<Element> tabs = {};  // each tab stop's attributes, name and value in turn
 };
 
-// `before`, if given, writes what comes first inside the element.
-void Properties(QXmlStreamWriter& w, const QString& element, const QList<Element>& properties,
-                const std::function<void()>& before = {}) {
-  if (properties.isEmpty() && !before) return;
-  Start(w, element, {});
-  if (before) before();
+// A run's properties, given in their order.
+void TextProperties(QXmlStreamWriter& w, const QList<Element>& properties) {
+  if (properties.isEmpty()) return;
+  Start(w, "w:rPr", {});
   for (const Element& e : properties) Empty(w, e.first(), e.mid(1));
   w.writeEndElement();
 }
@@ -99,12 +124,11 @@ QByteArray DocxStyles() {
     Start(w, "w:docDefaults", {});
     Start(w, "w:rPrDefault", {});
     const QString face = OdtFace();
-    Properties(w, "w:rPr", {{"w:rFonts", "w:ascii", face, "w:hAnsi", face, "w:cs", face, "w:eastAsia", face},
-                            Size(kTextPoints), {"w:szCs", "w:val", HalfPoints(kTextPoints)},
-                            {"w:lang", "w:val", "ru-RU"}});
+    TextProperties(w, {{"w:rFonts", "w:ascii", face, "w:hAnsi", face, "w:cs", face, "w:eastAsia", face},
+                       Size(kTextPoints), {"w:szCs", "w:val", HalfPoints(kTextPoints)}, {"w:lang", "w:val", "ru-RU"}});
     w.writeEndElement();
     Start(w, "w:pPrDefault", {});
-    Properties(w, "w:pPr", {Spacing(0, 0, single)});
+    ParagraphProperties(w, {Spacing(0, 0, single)});
     w.writeEndElement();
     w.writeEndElement();
     Start(w, "w:style", {"w:type", "paragraph", "w:default", "1", "w:styleId", "Normal"});
@@ -116,15 +140,8 @@ QByteArray DocxStyles() {
       Empty(w, "w:basedOn", {"w:val", "Normal"});
       if (s.next) Empty(w, "w:next", {"w:val", s.next});
       Empty(w, "w:qFormat", {});
-      std::function<void()> tabs;
-      if (!s.tabs.isEmpty())
-        tabs = [&] {
-          Start(w, "w:tabs", {});
-          for (const Element& tab : s.tabs) Empty(w, "w:tab", tab);
-          w.writeEndElement();
-        };
-      Properties(w, "w:pPr", s.paragraph, tabs);
-      Properties(w, "w:rPr", s.text);
+      ParagraphProperties(w, s.paragraph, s.tabs);
+      TextProperties(w, s.text);
       w.writeEndElement();
     }
     Start(w, "w:style", {"w:type", "table", "w:default", "1", "w:styleId", "TableNormal"});
@@ -136,7 +153,7 @@ QByteArray DocxStyles() {
 QByteArray DocxFooter() {
   return WordXml("w:ftr", [](QXmlStreamWriter& w) {
     Start(w, "w:p", {});
-    Properties(w, "w:pPr", {{"w:pStyle", "w:val", "Footer"}});
+    ParagraphProperties(w, {{"w:pStyle", "w:val", "Footer"}});
     Start(w, "w:fldSimple", {"w:instr", " PAGE "});
     Start(w, "w:r", {});
     w.writeTextElement("w:t", "2");
@@ -148,9 +165,10 @@ QByteArray DocxFooter() {
 
 QByteArray DocxSettings() {
   return WordXml("w:settings", [](QXmlStreamWriter& w) {
+    // Word reads the settings only in their fixed order: the tab stop comes first.
+    Empty(w, "w:defaultTabStop", {"w:val", Twips(kIndent)});
     // The table of contents is filled in as the document opens.
     Empty(w, "w:updateFields", {"w:val", "true"});
-    Empty(w, "w:defaultTabStop", {"w:val", Twips(kIndent)});
     Start(w, "w:compat", {});
     Empty(w, "w:compatSetting", {"w:name", "compatibilityMode", "w:uri", "http://schemas.microsoft.com/office/word",
                                  "w:val", "15"});

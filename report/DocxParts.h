@@ -8,6 +8,9 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+class QXmlStreamWriter;
 
 namespace rgr {
 
@@ -28,6 +31,13 @@ inline constexpr char kRelations[] = "http://schemas.openxmlformats.org/officeDo
 // Lengths as WordprocessingML writes them.
 QString Twips(double points);
 QString HalfPoints(double points);
+
+using Element = QStringList;  // an empty element: its name, then its attributes' names and values in turn
+
+// <w:pPr> with `properties` and the tab stops (each a <w:tab>'s attributes), nothing if
+// both are empty. Word opens no document whose properties stand out of the order it
+// requires, so they are written in that order, whatever order they are given in.
+void ParagraphProperties(QXmlStreamWriter& w, QList<Element> properties, const QList<Element>& tabs = {});
 }  // namespace docx
 
 QByteArray DocxStyles();

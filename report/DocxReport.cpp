@@ -19,6 +19,7 @@ using namespace page;
 using namespace docx;
 
 constexpr double kEmuPerPoint = 12700;
+const Element kPageBreak{"w:pageBreakBefore"};
 
 class DocumentXml {
  public:
@@ -45,15 +46,16 @@ class DocumentXml {
   const QList<QByteArray>& Pictures() const { return pictures_; }
 
  private:
-  // A paragraph of `style`; `properties` go in its pPr after the style.
-  void Paragraph(const QString& style, const QString& text, const std::function<void()>& properties = {}) {
-    Start(w_, "w:p", {});
-    Start(w_, "w:pPr", {});
-    Empty(w_, "w:pStyle", {"w:val", style});
-    if (properties) properties();
-    w_.writeEndElement();
+  // A paragraph of `style` with `properties` of its own.
+  void Paragraph(const QString& style, const QString& text, const QList<Element>& properties = {}) {
+    StartParagraph(style, properties);
     if (!text.isEmpty()) Run(text);
     w_.writeEndElement();
+  }
+  // A paragraph's start and its properties; the caller writes its content and ends it.
+  void StartParagraph(const QString& style, const QList<Element>& properties = {}) {
+    Start(w_, "w:p", {});
+    ParagraphProperties(w_, QList<Element>{{"w:pStyle", "w:val", style}} + properties);
   }
   void Run(const QString& text, double points = 0) {
     Start(w_, "w:r", {});
@@ -70,12 +72,12 @@ class DocumentXml {
   }
   // An empty paragraph exactly `points` high.
   void Space(double points) {
-    Paragraph(kSpace, {}, [&] { Empty(w_, "w:spacing", {"w:line", Twips(points), "w:lineRule", "exact"}); });
+    Paragraph(kSpace, {}, {{"w:spacing", "w:line", Twips(points), "w:lineRule", "exact"}});
   }
 
   void TitlePage(const ReportContent& c) {
     for (const QString& line : c.Head()) Paragraph(kTitleHead, line);
-    Paragraph(kTitleKind, c.kind.toUpper(), [&] { Empty(w_, "w:spacing", {"w:before", Twips(c.KindGap())}); });
+    Paragraph(kTitleKind, c.kind.toUpper(), {{"w:spacing", "w:before", Twips(c.KindGap())}});
     Paragraph(kTitle, c.title);
     Space(kTitleBlockGap);
     const double block = kBodyWidth * kTitleBlockShare;
@@ -90,14 +92,14 @@ class DocumentXml {
       w_.writeEndElement();
     }
     w_.writeEndElement();
-    Paragraph(kTitleFoot, c.Foot(), [&] { Empty(w_, "w:spacing", {"w:before", Twips(c.FootGap())}); });
+    Paragraph(kTitleFoot, c.Foot(), {{"w:spacing", "w:before", Twips(c.FootGap())}});
   }
 
   // "Содержание" on a page of its own: a field of the headings, which a word processor
   // fills in again when it opens the document (the settings ask it to); till then it
   // has the pages the PDF's layout gives them.
   void Contents(const ReportContent& c) {
-    Paragraph(kContentsHeading, QStringLiteral("Содержание"), [&] { Empty(w_, "w:pageBreakBefore", {}); });
+    Paragraph(kContentsHeading, QStringLiteral("Содержание"), {kPageBreak});
     const QList<std::pair<QString, int>> headings = c.Contents();
     const auto field = [&](const char* type) {
       Start(w_, "w:r", {});
@@ -105,10 +107,7 @@ class DocumentXml {
       w_.writeEndElement();
     };
     for (qsizetype i = 0; i < headings.size(); ++i) {
-      Start(w_, "w:p", {});
-      Start(w_, "w:pPr", {});
-      Empty(w_, "w:pStyle", {"w:val", kContents});
-      w_.writeEndElement();
+      StartParagraph(kContents);
       if (i == 0) {
         field("begin");
         Start(w_, "w:r", {});
@@ -130,7 +129,7 @@ class DocumentXml {
     Paragraph(kText, {});
   }
   void NewPageHeading(const QString& title) {
-    Paragraph(kHeading, title, [&] { Empty(w_, "w:pageBreakBefore", {}); });
+    Paragraph(kHeading, title, {kPageBreak});
   }
 
   void Add(const ReportHeading& h) {
@@ -141,10 +140,7 @@ class DocumentXml {
   void Add(const ReportParagraph& p) { Paragraph(kText, p.text); }
   // An equation between the tabs that centre it and set its number at the right edge.
   void Add(const ReportFormula& f) {
-    Start(w_, "w:p", {});
-    Start(w_, "w:pPr", {});
-    Empty(w_, "w:pStyle", {"w:val", kFormula});
-    w_.writeEndElement();
+    StartParagraph(kFormula);
     Tab();
     WriteOmml(w_, f.math);
     Tab();
@@ -166,10 +162,7 @@ class DocumentXml {
     const QString n = QString::number(pictures_.size());
     const QString cx = QString::number(qRound64(size.width() * kEmuPerPoint));
     const QString cy = QString::number(qRound64(size.height() * kEmuPerPoint));
-    Start(w_, "w:p", {});
-    Start(w_, "w:pPr", {});
-    Empty(w_, "w:pStyle", {"w:val", kFigure});
-    w_.writeEndElement();
+    StartParagraph(kFigure);
     Start(w_, "w:r", {});
     Start(w_, "w:drawing", {});
     Start(w_, "wp:inline", {"distT", "0", "distB", "0", "distL", "0", "distR", "0"});
@@ -204,9 +197,8 @@ class DocumentXml {
     const TableShape shape = ShapeOf(t);
     for (const TablePiece& piece : PiecesOf(t, shape)) {
       // Where the PDF's page cuts the rows, so does this one's.
-      Paragraph(kTableCaption, piece.continued ? t.Continued() : t.Caption(), [&] {
-        if (piece.newPage) Empty(w_, "w:pageBreakBefore", {});
-      });
+      Paragraph(kTableCaption, piece.continued ? t.Continued() : t.Caption(),
+                piece.newPage ? QList<Element>{kPageBreak} : QList<Element>{});
       Piece(t, shape.parts[piece.part], t.rows.mid(piece.first, piece.last - piece.first), shape.points, piece.whole);
     }
     // The room below a table, as in the PDF.
@@ -268,11 +260,7 @@ class DocumentXml {
       w_.writeEndElement();
     }
     w_.writeEndElement();
-    Start(w_, "w:p", {});
-    Start(w_, "w:pPr", {});
-    Empty(w_, "w:pStyle", {"w:val", style});
-    if (keep) Empty(w_, "w:keepNext", {});
-    w_.writeEndElement();
+    StartParagraph(style, keep ? QList<Element>{{"w:keepNext"}} : QList<Element>{});
     if (!text.isEmpty()) Run(text, points);
     w_.writeEndElement();
     w_.writeEndElement();
