@@ -41,8 +41,11 @@ inline Ext Exp(Ext v) {
   const Ext f = t - n;
   Ext m;
   asm("f2xm1" : "=t"(m) : "0"(f));
+  const Ext mantissa = 1.0L + m;
+  // fscale by 0 returns its operand exactly but is microcoded, several times slower.
+  if (n == 0) return mantissa;
   Ext r;
-  asm("fscale" : "=t"(r) : "0"(1.0L + m), "u"(n));
+  asm("fscale" : "=t"(r) : "0"(mantissa), "u"(n));
   return r;
 }
 

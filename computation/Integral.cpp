@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <optional>
-#include <thread>
 
 #include "Extended.h"
 #include "FpuControl.h"
 #include "ParallelNodes.h"
 #include "SequentialNodes.h"
+#include "UsableCores.h"
 #include "WorkerPool.h"
 
 namespace rgr {
@@ -30,9 +30,9 @@ struct F {
   }
 };
 
-// Small passes node by node, large ones on all cores; the threads start with the
-// first large pass. Both take values from the previous pass where they can, unless
-// told not to: then the store is the empty one.
+// Small passes node by node, large ones on all cores; the process's pool is taken
+// (and made, the first time) with the first large pass. Both take values from the
+// previous pass where they can, unless told not to: then the store is the empty one.
 class IntegrandNodes {
  public:
   IntegrandNodes(int threads, int passes, bool reuse)
@@ -43,10 +43,7 @@ class IntegrandNodes {
   template <class Tick>
   void Sum(double& x, double h, int count, double& I, Tick&& tick) {
     if (threads_ == 1 || count < kParallelFrom) return sequential_.Sum(x, h, count, I, tick);
-    if (!parallel_) {
-      pool_.emplace(threads_);
-      parallel_.emplace(F{}, *pool_, values_);
-    }
+    if (!parallel_) parallel_.emplace(F{}, WorkerPool::Shared(threads_), values_);
     parallel_->Sum(x, h, count, I, tick);
   }
 
@@ -54,7 +51,6 @@ class IntegrandNodes {
   int threads_;
   PassValues values_;
   SequentialNodes<F> sequential_;
-  std::optional<WorkerPool> pool_;
   std::optional<ParallelNodes<F>> parallel_;
 };
 
@@ -64,8 +60,7 @@ class IntegrandNodes {
 
 [[gnu::noinline]] void IntegrateBody(int Km, double& I, int& NotFound, double C, double D,
                                      double Eps, int& FoundPass, const IntegrationControl& control) {
-  const int threads = control.threads > 0 ? control.threads
-                                          : std::max(1, int(std::thread::hardware_concurrency()));
+  const int threads = control.threads > 0 ? control.threads : UsableCores();
   IntegrandNodes nodes(threads, std::min(Km, MaxPasses), control.reuse);
   TrapezoidPasses(nodes, control.progress, Km, I, NotFound, C, D, Eps, FoundPass, control.report);
 }

@@ -13,7 +13,8 @@ double Integrand(double x);
 // last bit for any number of threads.
 struct IntegrationControl {
   Progress progress;  // may cancel the run, which then throws Cancelled
-  int threads = 0;    // 0: one per core; 1: everything on the calling thread
+  int threads = 0;    // 0: one per core the process may use (UsableCores.h);
+                      // 1: everything on the calling thread
   bool reuse = true;  // take f from the previous pass where a node is the same
   PassReporter report;  // told of each pass completed, on the calling thread
 };

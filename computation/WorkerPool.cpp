@@ -1,5 +1,8 @@
 #include "WorkerPool.h"
 
+#include <map>
+#include <memory>
+
 #include "FpuControl.h"
 
 namespace rgr {
@@ -20,6 +23,17 @@ bool SpinUntil(Done done) {
 
 }  // namespace
 
+WorkerPool& WorkerPool::Shared(int threads) {
+  static std::mutex mutex;
+  // Never destroyed: at exit a run may still be going on another thread, and the
+  // threads end with the process anyway.
+  static auto* pools = new std::map<int, std::unique_ptr<WorkerPool>>;
+  std::lock_guard lock(mutex);
+  std::unique_ptr<WorkerPool>& pool = (*pools)[threads];
+  if (!pool) pool = std::make_unique<WorkerPool>(threads);
+  return *pool;
+}
+
 WorkerPool::WorkerPool(int threads) {
   for (int i = 1; i < threads; ++i) workers_.emplace_back(&WorkerPool::Work, this, i);
 }
@@ -34,6 +48,7 @@ WorkerPool::~WorkerPool() {
 }
 
 void WorkerPool::OnEachThread(const std::function<void(int)>& job) {
+  std::lock_guard turn(turn_);
   {
     std::lock_guard lock(mutex_);
     job_ = &job;

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <time.h>
+
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -58,6 +61,27 @@ TEST(WorkerPool, WorkersComputeAtExtendedPrecision) {
   x87::SetControlWord(original);
   ASSERT_EQ(seen.size(), 2u);
   for (std::uint16_t cw : seen) EXPECT_EQ(cw, 0x0300);  // 64-bit significand, round to nearest
+}
+
+// Idle workers sleep: over 200 ms between two jobs each worker's own CPU time grows by
+// the brief spin after a job, far below the bound; a worker spinning all along would
+// take the whole interval unless the machine were overloaded fourfold.
+TEST(WorkerPool, IdleWorkersTakeNoCpu) {
+  constexpr int kThreads = 4;
+  WorkerPool pool(kThreads);
+  std::vector<std::chrono::nanoseconds> first(kThreads), second(kThreads);
+  auto cpuTimes = [](std::vector<std::chrono::nanoseconds>& into) {
+    return [&into](int thread) {
+      timespec t{};
+      clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+      into[thread] = std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+    };
+  };
+  pool.OnEachThread(cpuTimes(first));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  pool.OnEachThread(cpuTimes(second));
+  for (int thread = 1; thread < kThreads; ++thread)
+    EXPECT_LT(second[thread] - first[thread], std::chrono::milliseconds(50)) << "thread " << thread;
 }
 
 }  // namespace
