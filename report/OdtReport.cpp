@@ -88,6 +88,8 @@ class ContentXml {
     Paragraph("PBody", QStringLiteral("Содержание"));
     Start(w_, "text:table-of-content", {"text:name", "Содержание", "text:protected", "true"});
     Start(w_, "text:table-of-content-source", {"text:outline-level", "1"});
+    // The page's heading is the index's title: an index brought up to date adds none of its own.
+    Empty(w_, "text:index-title-template", {});
     Start(w_, "text:table-of-content-entry-template", {"text:outline-level", "1", "text:style-name", odt::kContents});
     Empty(w_, "text:index-entry-text", {});
     Empty(w_, "text:index-entry-tab-stop", {"style:type", "right", "style:leader-char", "."});
@@ -127,8 +129,10 @@ class ContentXml {
     package_.AddFolder(object + '/', "application/vnd.oasis.opendocument.formula");
     package_.Add(object + "/content.xml", MathMl(f.math), "text/xml");
     const FormulaPicture picture = PictureOf(f.math, kTextPoints);
-    const QSizeF size = picture.size;
-    package_.Add("ObjectReplacements/" + object, Png(Raster(picture.draw, size)), "image/png");
+    // The frame holds the whole picture and a blank margin round it: no limit is cut off.
+    constexpr double margin = 1;
+    const QSizeF size = picture.size.grownBy(QMarginsF(margin, margin, margin, margin));
+    package_.Add("ObjectReplacements/" + object, Png(ScaledRaster(picture.draw, picture.size, margin)), "image/png");
     Start(w_, "text:p", {"text:style-name", odt::kFormula});
     Empty(w_, "text:tab", {});
     Start(w_, "draw:frame", {"draw:style-name", "FFormula", "draw:name", QStringLiteral("Формула %1").arg(f.number),

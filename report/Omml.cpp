@@ -12,12 +12,16 @@ using K = Math::Kind;
 
 void Write(QXmlStreamWriter& w, const Math& m);
 
-// A run of math text; upright where `plain`, as a word processor sets it otherwise.
-void Run(QXmlStreamWriter& w, const QString& text, bool plain = false) {
+// How a run of math text is set: as the editor sets math (a letter italic), upright math
+// (a function's name) or normal text (words), which the editors all set upright.
+enum class Style { Math, Upright, Text };
+
+void Run(QXmlStreamWriter& w, const QString& text, Style style = Style::Math) {
   Start(w, "m:r", {});
-  if (plain) {
+  if (style != Style::Math) {
     Start(w, "m:rPr", {});
-    Empty(w, "m:sty", {"m:val", "p"});
+    if (style == Style::Text) Empty(w, "m:nor", {});
+    else Empty(w, "m:sty", {"m:val", "p"});
     w.writeEndElement();
   }
   Start(w, "m:t", {"xml:space", "preserve"});
@@ -56,8 +60,8 @@ void Write(QXmlStreamWriter& w, const Math& m) {
     case K::Letter:
     case K::Number:
     case K::Operator: return Run(w, m.text);
-    case K::Name:
-    case K::Words: return Run(w, m.text, true);
+    case K::Name: return Run(w, m.text, Style::Upright);
+    case K::Words: return Run(w, m.text, Style::Text);
     case K::Space: return Run(w, QStringLiteral("\u2009"));
     case K::Power: return Structure(w, "m:sSup", {{"m:e", &p[0]}, {"m:sup", &p[1]}});
     case K::Fraction: return Structure(w, "m:f", {{"m:num", &p[0]}, {"m:den", &p[1]}});

@@ -1,12 +1,26 @@
-// The author in a PDF's document information, which Qt's PDF writer has no way to set.
+// What a PDF says of itself beyond Qt's writer: the author in its document information,
+// the subject there and in XMP metadata with the title, the language of its text, and an
+// outline of its headings, which Qt's PDF writer has no way to set.
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace rgr {
 
-// `pdf` with `author` set (as it was for an empty one); empty if it cannot be read.
-QByteArray WithAuthor(const QByteArray& pdf, const QString& author);
+struct PdfFacts {
+  QString title, author, subject;
+  QString language;  // BCP 47: "ru-RU"
+  // Each heading with the page it stands on, counted from 1.
+  struct Bookmark {
+    QString title;
+    int page;
+  };
+  QList<Bookmark> outline;
+};
+
+// `pdf` with `facts` set (the author left out where empty); empty if it cannot be read.
+QByteArray WithFacts(const QByteArray& pdf, const PdfFacts& facts);
 
 }  // namespace rgr

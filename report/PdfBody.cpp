@@ -80,14 +80,15 @@ bool BodyDocument::Split(const Placed& t) const {
   return PageOf(doc_.documentLayout()->frameBoundingRect(t.table).top()) != PageOfRow(t, t.table->rows() - 1);
 }
 
+// A row fewer than the page holds: the table's lower rule must end on it too, or Qt
+// carries its header row over alone.
+int BodyDocument::RowsBeforeCut(const Placed& t) const {
+  return std::min(RowsOnFirstPage(t) - 1, t.table->rows() - 1 - kLeastRows);
+}
+
 std::optional<BodyDocument::Cut> BodyDocument::NextCut() const {
-  for (const Placed& t : tables_) {
-    if (!Split(t)) continue;
-    // A row fewer than the page holds: the table's lower rule must end on it too, or Qt
-    // carries its header row over alone.
-    const int rows = std::min(RowsOnFirstPage(t) - 1, t.table->rows() - 1 - kLeastRows);
-    if (rows >= kLeastRows) return Cut{t.number, t.part, t.first + rows};
-  }
+  for (const Placed& t : tables_)
+    if (Split(t) && RowsBeforeCut(t) >= kLeastRows) return Cut{t.number, t.part, t.first + RowsBeforeCut(t)};
   return std::nullopt;
 }
 
@@ -99,6 +100,16 @@ QList<double> BodyDocument::FigureHeights() const {
     heights << PictureObjects::SizeOf(object.charFormat()).height();
   }
   return heights;
+}
+
+QList<int> BodyDocument::TablesStartingPages() const {
+  QList<int> numbers;
+  for (const Placed& t : tables_)
+    if (t.part == 0 && t.first == 0 &&
+        ChainStart(doc_.findBlock(t.caption)).blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore &&
+        doc_.documentLayout()->frameBoundingRect(t.table).height() > PageHeight() / 2)
+      numbers << t.number;
+  return numbers;
 }
 
 QList<int> BodyDocument::HeadingPages() const {
@@ -206,8 +217,12 @@ QTextTable* BodyDocument::Piece(QTextCursor& c, const ReportTable& t, const Tabl
   f.setCellPadding(Pt(kCellPadding));
   f.setHeaderRowCount(1);
   f.setAlignment(Qt::AlignLeft);
+  // Qt draws the right-hand rule past the columns' widths: the last column gives up the
+  // rule's room, or the rule would stand outside the text and its clip.
+  QList<double> points = part.widths;
+  if (!points.isEmpty()) points.last() -= 2 * kRule;
   QList<QTextLength> widths;
-  for (double w : part.widths) widths << QTextLength(QTextLength::FixedLength, Pt(w));
+  for (double w : points) widths << QTextLength(QTextLength::FixedLength, Pt(w));
   f.setColumnWidthConstraints(widths);
   QTextTable* table = c.insertTable(last - first + 1, int(part.columns.size()), f);
   for (int r = 0; r <= last - first; ++r)
@@ -242,15 +257,16 @@ QTextTable* BodyDocument::Piece(QTextCursor& c, const ReportTable& t, const Tabl
 
 // A heading, a caption above its table, a figure above its caption and a paragraph of
 // more lines than its page has left start a new page rather than end one, and so does the caption of a table of at most half a page
-// that would be split, or of one that would leave fewer than two rows on its first
-// page; a figure is fitted to its page where it can be: laid out again after each
-// change, until nothing changes.
+// that would be split, or of one that would be split where it cannot be cut; a figure
+// is fitted to its page where it can be: laid out again after each change, until
+// nothing changes.
 void BodyDocument::KeepWithNext() {
   QAbstractTextDocumentLayout* layout = doc_.documentLayout();
   const auto top = [&](const QTextBlock& b) { return PageOf(LineTop(b)); };
+  // One that cannot be cut, which Qt would carry over without its continuation's caption.
   const auto split = [&](const Placed& t) {
     return Split(t) &&
-           (layout->frameBoundingRect(t.table).height() <= PageHeight() / 2 || RowsOnFirstPage(t) < kLeastRows);
+           (layout->frameBoundingRect(t.table).height() <= PageHeight() / 2 || RowsBeforeCut(t) < kLeastRows);
   };
   for (bool moved = true; moved;) {
     if (FitFigure()) continue;
@@ -271,8 +287,7 @@ void BodyDocument::KeepWithNext() {
     std::sort(starts.begin(), starts.end());
     for (int position : starts) {
       // A chain of blocks kept with their next ones moves from its first.
-      QTextBlock block = doc_.findBlock(position);
-      while (block.previous().isValid() && keep_.contains(block.previous().position())) block = block.previous();
+      const QTextBlock block = ChainStart(doc_.findBlock(position));
       QTextBlockFormat f = block.blockFormat();
       if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) continue;
       f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
@@ -281,6 +296,11 @@ void BodyDocument::KeepWithNext() {
       break;
     }
   }
+}
+
+QTextBlock BodyDocument::ChainStart(QTextBlock block) const {
+  while (block.previous().isValid() && keep_.contains(block.previous().position())) block = block.previous();
+  return block;
 }
 
 // Where a block's first line stands: a line that does not fit its page is moved to the
@@ -338,8 +358,10 @@ ReportContent PagedContent(ReportContent content) {
     }
     const QList<double> heights = body.FigureHeights();
     const QList<int> pages = body.HeadingPages();
+    const QList<int> starting = body.TablesStartingPages();
     qsizetype figure = 0, heading = 0;
     for (ReportBlock& block : content.blocks) {
+      if (auto* t = std::get_if<ReportTable>(&block)) t->newPage = starting.contains(t->number);
       if (auto* f = std::get_if<ReportFigure>(&block)) f->height = heights.value(figure++);
       if (auto* h = std::get_if<ReportHeading>(&block)) h->page = pages.value(heading++);
     }

@@ -34,6 +34,8 @@ class BodyDocument {
   std::optional<Cut> NextCut() const;
   // The figures' heights as fitted to their pages, in points, in order.
   QList<double> FigureHeights() const;
+  // The tables, by number, taller than half a page that start a page with their caption.
+  QList<int> TablesStartingPages() const;
   // The pages the headings stand on, in order, counted from the title page's 1.
   QList<int> HeadingPages() const;
 
@@ -50,6 +52,9 @@ class BodyDocument {
   int PageOfRow(const Placed& t, int row) const;
   // The piece's body rows that stand on the page it starts on.
   int RowsOnFirstPage(const Placed& t) const;
+  // The body rows a cut leaves on its first page; fewer than kLeastRows where it cannot
+  // be cut there.
+  int RowsBeforeCut(const Placed& t) const;
   // Whether its rows stand on more than one page.
   bool Split(const Placed& t) const;
 
@@ -65,6 +70,8 @@ class BodyDocument {
   QTextTable* Piece(QTextCursor& c, const ReportTable& t, const TablePart& part, int first, int last,
              const QTextCharFormat& chars, double room);
   void KeepWithNext();
+  // The first of the chain of blocks kept with their next ones that `block` ends.
+  QTextBlock ChainStart(QTextBlock block) const;
   double LineTop(const QTextBlock& block) const;
   double Bottom(const QTextBlock& block) const;
   bool FitFigure();

@@ -39,6 +39,7 @@ void DrawBodyPage(QPainter& painter, BodyDocument& body, int page, int number, d
 QByteArray PdfOf(const ReportContent& content) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
+  PdfFacts facts{content.title, content.student.author, content.kind, QStringLiteral("ru-RU"), {}};
   {
     QPdfWriter writer(&buffer);
     SetUpPdfPages(writer);
@@ -46,6 +47,10 @@ QByteArray PdfOf(const ReportContent& content) {
     writer.setCreator(content.program);
     const double u = writer.logicalDpiY() / 72.0;
     BodyDocument body(content, writer);
+    const QList<int> pages = body.HeadingPages();
+    for (const ReportBlock& block : content.blocks)
+      if (const auto* h = std::get_if<ReportHeading>(&block))
+        facts.outline.append({h->text, pages.value(facts.outline.size())});
     QPainter painter(&writer);
     DrawTitlePage(painter, content, u);
     for (int page = 0; page < body.PageCount(); ++page) {
@@ -53,7 +58,7 @@ QByteArray PdfOf(const ReportContent& content) {
       DrawBodyPage(painter, body, page, page + 2, u);
     }
   }
-  return WithAuthor(buffer.data(), content.student.author);
+  return WithFacts(buffer.data(), facts);
 }
 
 }  // namespace rgr

@@ -6,6 +6,7 @@
 #include "computation/FunctionTable.h"
 #include "computation/Trapezoid.h"
 #include "platform/QtText.h"
+#include "run/WindowShape.h"
 #include "texts/NumberTexts.h"
 
 namespace rgr {
@@ -125,6 +126,12 @@ QList<QStringList> GridRows(const RunRecord& run, int size, bool trimmed) {
     rows << texts;
   }
   return rows;
+}
+
+int RecordedGridSize(const RunRecord& run) {
+  int size = GridSize;
+  for (const RunRecord::Cell& c : run.cells) size = std::max({size, c.col + 1, c.row + 1});
+  return size;
 }
 
 QString ExactText(const RunRecord* run) {

@@ -34,6 +34,9 @@ QString SteadyRatioNote(const RunRecord& run);
 QString EntriesNote(const RunRecord& run);
 // The function table's cells the run wrote (RunRecord::Grid).
 QList<QStringList> GridRows(const RunRecord& run, int size, bool trimmed);
+// The size each way of a grid that holds every cell the run wrote, beyond the window's
+// grid too; the window's at least.
+int RecordedGridSize(const RunRecord& run);
 
 // The exact value, or that there has been no run (null) or no value.
 QString ExactText(const RunRecord* run);

@@ -185,14 +185,20 @@ ReportContent ContentOf(const ReportParts& parts) {
   }
 
   b.Section(QStringLiteral("Таблица значений функции"));
-  QList<QStringList> grid = GridRows(run, GridSize, true);
+  // All the run computed, though the window's grid holds fewer rows.
+  QList<QStringList> grid = GridRows(run, RecordedGridSize(run), true);
   if (const QString empty = EmptyTableReason(run); !empty.isEmpty()) {
     b.Paragraph(empty);
   } else if (grid.isEmpty()) {
     b.Paragraph(QStringLiteral("Запуск не дошёл до таблицы."));
   } else {
-    b.Paragraph(QStringLiteral("Значения функции, вычисленные запуском, приведены в таблице %1.").arg(b.NextTable()));
     const QStringList header = grid.takeFirst();
+    QString lead = QStringLiteral("Значения функции, вычисленные запуском, приведены в таблице %1.").arg(b.NextTable());
+    if (constexpr int shown = GridSize - 1; grid.size() > shown)
+      lead += QStringLiteral(" Значений аргумента в ней %1, а сетка окна показывает из них %2: до X[%2].")
+                  .arg(grid.size())
+                  .arg(shown);
+    b.Paragraph(lead);
     b.Table(QStringLiteral("Значения функции y(x, a, b)"), header, grid);
   }
 

@@ -40,6 +40,9 @@ struct ReportTable {
   int stub = 1;  // leading columns that name a row: left-aligned, and repeated in each part
   // For each part of its columns, the rows that start a page (PagedContent finds them).
   QList<QList<int>> breaks = {};
+  // Whether it starts a page with its caption, as the PDF's pages have it where it is
+  // taller than half a page (a shorter one a word processor keeps whole by itself).
+  bool newPage = false;
 
   QString Caption() const;       // "Таблица 2 — Проходы интеграла"
   QString Continued() const;     // "Продолжение таблицы 2"

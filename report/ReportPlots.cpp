@@ -1,6 +1,5 @@
 #include "ReportPlots.h"
 
-#include <array>
 #include <cmath>
 
 #include "DrawPlot.h"
@@ -21,6 +20,26 @@ QFont PaperFont(double points) {
   return font;
 }
 
+// Under the frame, out of the data's way wherever the curves run, its entries two a row:
+// the layout measures the texts on the screen, and a page's device may set them wider.
+void LegendUnderFrame(QCustomPlot& plot) {
+  auto* row = new QCPLayoutGrid;
+  plot.plotLayout()->addElement(1, 0, row);
+  // Centred as wide as its entries, between two empty places that take the rest.
+  row->addElement(0, 0, new QCPLayoutElement(&plot));
+  row->addElement(0, 1, plot.legend);
+  row->addElement(0, 2, new QCPLayoutElement(&plot));
+  row->setColumnStretchFactors({1, 0.001, 1});
+  // Its border clear of the picture's edge.
+  row->setAutoMargins(QCP::msNone);
+  row->setMargins(QMargins(0, 2, 0, 2));
+  plot.legend->setRowSpacing(0);
+  plot.legend->setWrap(2);
+  plot.legend->setFillOrder(QCPLegend::foColumnsFirst);  // rearranges the entries already there
+  // As tall as the legend, the rest to the frame.
+  plot.plotLayout()->setRowStretchFactor(1, 0.001);
+}
+
 // Ticks as the run's texts write numbers: with its decimal separator, no grouping.
 void ForPaper(QCustomPlot& plot, const RunRecord& run) {
   QLocale locale(run.separator == u',' ? QLocale::Russian : QLocale::c());
@@ -36,33 +55,13 @@ void ForPaper(QCustomPlot& plot, const RunRecord& run) {
   plot.legend->setBrush(Qt::white);
   plot.legend->setBorderPen(QPen(Qt::black, 0.5));
   plot.legend->setVisible(true);
+  LegendUnderFrame(plot);
 }
 
-// The corner of the frame with the fewest points of the curves, the top right first
-// among equals: the legend goes there.
-Qt::Alignment EmptiestCorner(QCustomPlot& plot) {
-  const std::array<Qt::Alignment, 4> corners{Qt::AlignTop | Qt::AlignRight, Qt::AlignTop | Qt::AlignLeft,
-                                              Qt::AlignBottom | Qt::AlignRight, Qt::AlignBottom | Qt::AlignLeft};
-  std::array<int, 4> points{};
-  const QRect frame = plot.axisRect()->rect();
-  for (int g = 0; g < plot.graphCount(); ++g)
-    for (auto p = plot.graph(g)->data()->constBegin(); p != plot.graph(g)->data()->constEnd(); ++p) {
-      const QPointF at = plot.graph(g)->coordsToPixels(p->key, p->value);
-      const double x = (at.x() - frame.left()) / frame.width(), y = (at.y() - frame.top()) / frame.height();
-      for (std::size_t c = 0; c < corners.size(); ++c) {
-        const bool right = corners[c] & Qt::AlignRight, top = corners[c] & Qt::AlignTop;
-        if ((right ? x > 0.6 : x < 0.4) && (top ? y < 0.4 : y > 0.6)) ++points[c];
-      }
-    }
-  return corners[std::size_t(std::min_element(points.begin(), points.end()) - points.begin())];
-}
-
-void Draw(QCustomPlot& plot, QPaintDevice& device, QSize size) {
-  // Laid out once at the size drawn, so that the corners are where they will be.
-  plot.setGeometry(QRect(QPoint(), size));
+// A widget never shown takes no geometry: its viewport is set.
+void LayOut(QCustomPlot& plot, QSize size) {
+  plot.setViewport(QRect(QPoint(), size));
   plot.replot(QCustomPlot::rpImmediateRefresh);
-  plot.axisRect()->insetLayout()->setInsetAlignment(0, EmptiestCorner(plot));
-  DrawPlot(plot, device, size);
 }
 
 struct CurveLook {
@@ -84,49 +83,59 @@ QString CurveName(const RunRecord& run, std::size_t index) {
 
 }  // namespace
 
+void LayOutPassesPlot(QCustomPlot& plot, const RunRecord& run, QSize size) {
+  SetUpPassPlot(plot);
+  ShowPassCurves(plot, &run);
+  ForPaper(plot, run);
+  plot.xAxis->setLabel(QStringLiteral("Проход"));
+  plot.yAxis->setLabel(QStringLiteral("|d|, |погрешность|"));
+  for (int g = 0; g < plot.graphCount(); ++g)
+    if (plot.graph(g)->data()->isEmpty()) plot.graph(g)->removeFromLegend();
+  LayOut(plot, size);
+}
+
+void LayOutFunctionPlot(QCustomPlot& plot, const RunRecord& run, QSize size) {
+  ForPaper(plot, run);
+  for (std::size_t i = 0; i < run.curves.size(); ++i) {
+    const RunRecord::Curve& curve = run.curves[i];
+    QVector<double> xs, ys;
+    for (std::size_t p = 0; p < curve.xs.size(); ++p)
+      if (std::isfinite(curve.xs[p]) && std::isfinite(curve.ys[p])) {
+        xs << curve.xs[p];
+        ys << curve.ys[p];
+      }
+    const CurveLook& look = kLooks[i % std::size(kLooks)];
+    QCPGraph* graph = plot.addGraph();
+    graph->setData(xs, ys);
+    graph->setName(CurveName(run, i));
+    graph->setPen(QPen(look.colour, 1.2, look.line));
+    graph->setScatterStyle(QCPScatterStyle(look.mark, look.colour, look.colour, 5));
+    if (xs.isEmpty()) graph->removeFromLegend();
+  }
+  plot.rescaleAxes();
+  for (QCPAxis* axis : {plot.xAxis, plot.yAxis}) {
+    const QCPRange r = axis->range();
+    const double margin = r.size() > 0 ? r.size() * 0.05 : 1;
+    axis->setRange(r.lower - margin, r.upper + margin);
+  }
+  plot.xAxis->setLabel(QStringLiteral("x"));
+  plot.yAxis->setLabel(QStringLiteral("y"));
+  LayOut(plot, size);
+}
+
 Drawing PassesPlot(const RunRecord& run) {
   return [&run](QPaintDevice& device, QSize size) {
     QCustomPlot plot;
-    SetUpPassPlot(plot);
-    ShowPassCurves(plot, &run);
-    ForPaper(plot, run);
-    plot.xAxis->setLabel(QStringLiteral("Проход"));
-    plot.yAxis->setLabel(QStringLiteral("|d|, |погрешность|"));
-    for (int g = 0; g < plot.graphCount(); ++g)
-      if (plot.graph(g)->data()->isEmpty()) plot.graph(g)->removeFromLegend();
-    Draw(plot, device, size);
+    LayOutPassesPlot(plot, run, size);
+    DrawPlot(plot, device, size);
   };
 }
 
 Drawing FunctionPlot(const RunRecord& run) {
   return [&run](QPaintDevice& device, QSize size) {
     QCustomPlot plot;
-    ForPaper(plot, run);
-    for (std::size_t i = 0; i < run.curves.size(); ++i) {
-      const RunRecord::Curve& curve = run.curves[i];
-      QVector<double> xs, ys;
-      for (std::size_t p = 0; p < curve.xs.size(); ++p)
-        if (std::isfinite(curve.xs[p]) && std::isfinite(curve.ys[p])) {
-          xs << curve.xs[p];
-          ys << curve.ys[p];
-        }
-      const CurveLook& look = kLooks[i % std::size(kLooks)];
-      QCPGraph* graph = plot.addGraph();
-      graph->setData(xs, ys);
-      graph->setName(CurveName(run, i));
-      graph->setPen(QPen(look.colour, 1.2, look.line));
-      graph->setScatterStyle(QCPScatterStyle(look.mark, look.colour, look.colour, 5));
-      if (xs.isEmpty()) graph->removeFromLegend();
-    }
-    plot.rescaleAxes();
-    for (QCPAxis* axis : {plot.xAxis, plot.yAxis}) {
-      const QCPRange r = axis->range();
-      const double margin = r.size() > 0 ? r.size() * 0.05 : 1;
-      axis->setRange(r.lower - margin, r.upper + margin);
-    }
-    plot.xAxis->setLabel(QStringLiteral("x"));
-    plot.yAxis->setLabel(QStringLiteral("y"));
-    Draw(plot, device, size);
+    LayOutFunctionPlot(plot, run, size);
+    DrawPlot(plot, device, size);
   };
 }
 

@@ -9,7 +9,8 @@ QList<TablePiece> PiecesOf(const ReportTable& table, const TableShape& shape) {
   QList<TablePiece> pieces;
   const auto add = [&](int part, int first, int last) {
     const double height = double(last - first + 1) * (shape.points * 1.2 + 2 * kCellPadding + kRule);
-    pieces << TablePiece{part, first, last, !pieces.isEmpty(), first > 0, height <= page::kBodyHeight / 2};
+    pieces << TablePiece{part, first, last, !pieces.isEmpty(), first > 0 || (pieces.isEmpty() && table.newPage),
+                         height <= page::kBodyHeight / 2};
   };
   for (int part = 0; part < int(shape.parts.size()); ++part) {
     int first = 0;

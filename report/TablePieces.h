@@ -15,7 +15,7 @@ struct TablePiece {
   int part;          // of the shape
   int first, last;   // rows [first, last) of the table's body
   bool continued;    // captioned as the table's continuation
-  bool newPage;      // a page broke the rows before it
+  bool newPage;      // a page broke the rows before it, or the table starts one
   // At most half a page high, its rows' height estimated from its face: a word
   // processor keeps it on one page.
   bool whole;

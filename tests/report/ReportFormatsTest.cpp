@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFOutlineDocumentHelper.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
 
 #include "WordProcessor.h"
 #include "ToolOutput.h"
@@ -87,6 +90,15 @@ else:
     print("margins:", " ".join(re.findall(r'fo:margin-\w+="[^"]*"', p)))
     for m in re.finditer(r'<text:p text:style-name="(\w+)">Продолжение таблицы \d+</text:p>(<table:table .*?</table:table>)', c):
         print("continued:", "page break" if m.group(1) == "PContinued" else "no break", m.group(2).count("<table:table-row>") - 1, "rows")
+)py";
+
+// A word processor's document's text, a paragraph a line.
+const char kReadText[] = R"py(
+import sys, zipfile, re
+z = zipfile.ZipFile(sys.argv[1])
+x = z.read("word/document.xml" if sys.argv[1].endswith(".docx") else "content.xml").decode()
+for p in re.findall(r'<(?:w|text):(?:p|h)[ >].*?</(?:w|text):(?:p|h)>', x):
+    print(re.sub(r'<[^>]*>', '', p))
 )py";
 
 // The numbered formulas of a word processor's document as its equation editor will find
@@ -181,6 +193,9 @@ class ReportFormatsTest : public QObject {
  private slots:
   void initTestCase() {
     const rgr::RunRecord example = Run({u"0", u"1", u"0,001", u"20", u"0,5", u"0,5", u"4", u"1", u"2", u"0,5"});
+    // Twenty arguments: a row more than the window's grid shows, and a table over pages.
+    const rgr::RunRecord twenty =
+        Run({u"0", u"1", u"0,000000001", u"20", u"0,5", u"0,5", u"20", u"1", u"2,5", u"0,5"});
     // Eps of zero is never met: all 26 passes are made.
     const rgr::RunRecord long26 = Run({u"0", u"1", u"0", u"26", u"0,5", u"0,5", u"4", u"1", u"2", u"0,5"});
     QCOMPARE(long26.passes.size(), std::size_t(26));
@@ -192,7 +207,7 @@ class ReportFormatsTest : public QObject {
         pass.report.pass += 26 * round;
         longer.passes.push_back(pass);
       }
-    for (const auto& [name, run] : {std::pair{"short", &example}, {"long", &long26}, {"longer", &longer}})
+    for (const auto& [name, run] : {std::pair{"short", &example}, {"long", &long26}, {"longer", &longer}, {"twenty", &twenty}})
       for (const rgr::ReportFormat format : {rgr::ReportFormat::Pdf, rgr::ReportFormat::Odt, rgr::ReportFormat::Docx}) {
         QFile file(Path(name, format));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -209,6 +224,7 @@ class ReportFormatsTest : public QObject {
     QTest::newRow("short") << "short";
     QTest::newRow("26 passes") << "long";
     QTest::newRow("78 passes") << "longer";
+    QTest::newRow("twenty arguments") << "twenty";
   }
   void pdf() {
     QFETCH(QString, report);
@@ -234,6 +250,163 @@ class ReportFormatsTest : public QObject {
     }
     const int continuations = ExpectContinuationsAboveTwoRows(pdf);
     QVERIFY(continuations >= (report == "longer" ? 2 : 0));
+  }
+
+  // Every table closed by its rules on both sides: where a vertical rule stands at the
+  // text's left edge under a table's caption, one stands at its right edge too.
+  void tablesAreRuledOnTheRight_data() {
+    QTest::addColumn<QString>("report");
+    QTest::newRow("short") << "short";
+    QTest::newRow("twenty arguments") << "twenty";
+  }
+  void tablesAreRuledOnTheRight() {
+    QFETCH(QString, report);
+    const QString pdf = Path(report, rgr::ReportFormat::Pdf);
+    constexpr int dpi = 144;
+    const auto px = [](double points) { return int(std::lround(points * dpi / 72)); };
+    // Longer than a letter's stem: a table's rule runs over a row or more.
+    const int leastRun = px(20);
+    const QList<Word> words = Words(pdf);
+    int tables = 0;
+    for (int p = 2; p <= Pages(pdf); ++p) {
+      const auto underACaption = [&](int top) {
+        return std::any_of(words.begin(), words.end(), [&](const Word& w) {
+          return w.page == p && (w.text == "Таблица" || w.text == "Продолжение") && top >= px(w.box.bottom()) &&
+                 top <= px(w.box.bottom() + 12);
+        });
+      };
+      QTemporaryDir out;
+      const QString n = QString::number(p);
+      Output("pdftoppm", {"-gray", "-r", QString::number(dpi), "-f", n, "-l", n, "-singlefile", pdf, out.filePath("page")});
+      const QImage page(out.filePath("page.pgm"));
+      QVERIFY(!page.isNull());
+      const auto dark = [&](int from, int to, int y) {
+        for (int x = from; x <= to; ++x)
+          if (qGray(page.pixel(x, y)) < 128) return true;
+        return false;
+      };
+      const int left = px(30 * kMm), right = px(195 * kMm);
+      for (int y = 0, run = 0; y <= page.height(); ++y) {
+        if (y < page.height() && dark(left - 2, left + 1, y)) {
+          ++run;
+          continue;
+        }
+        if (run >= leastRun && underACaption(y - run)) {
+          ++tables;
+          int ruled = 0;
+          for (int r = y - run; r < y; ++r) ruled += dark(right - 3, right, r);
+          QVERIFY2(ruled >= run * 9 / 10, qPrintable(QString("page %1: a rule of %2 px at the left, %3 px of it at the right")
+                                                         .arg(p).arg(run).arg(ruled)));
+        }
+        run = 0;
+      }
+    }
+    QVERIFY(tables >= 3);
+  }
+
+  // The function's table as the run computed it, every row in each format, though the
+  // window's grid shows 19 of them, which the text says; cut by a page, it goes on
+  // under its continuation's caption.
+  void everyRowTheRunComputed_data() {
+    QTest::addColumn<int>("format");
+    QTest::newRow("PDF") << int(rgr::ReportFormat::Pdf);
+    QTest::newRow("ODT") << int(rgr::ReportFormat::Odt);
+    QTest::newRow("DOCX") << int(rgr::ReportFormat::Docx);
+  }
+  void everyRowTheRunComputed() {
+    QFETCH(int, format);
+    const QString file = Path("twenty", rgr::ReportFormat(format));
+    const QString text =
+        (format == int(rgr::ReportFormat::Pdf)
+             ? Output("pdftotext", {file, "-"})
+             : Output("/usr/bin/python3", {"-c", kReadText, file}))
+            .simplified();
+    for (const char* row : {"X[1]=0,5", "X[19]=9,5", "X[20]=10"}) QVERIFY2(text.contains(row), row);
+    QVERIFY2(text.contains("Значений аргумента в ней 20, а сетка окна показывает из них 19: до X[19]."), qPrintable(text));
+    QVERIFY(text.contains("Продолжение таблицы 3"));
+    if (format == int(rgr::ReportFormat::Pdf)) {
+      // On the page the table goes on to, above its rows.
+      for (int page = 2; page <= Pages(file); ++page) {
+        const QStringList lines = PageLines(file, page);
+        const qsizetype caption = lines.indexOf(QRegularExpression("^\\s*Таблица 3 — .*"));
+        if (caption < 0) continue;
+        const qsizetype last = lines.lastIndexOf(QRegularExpression("^\\s*X\\[\\d+\\].*"));
+        QVERIFY(last > caption);
+        if (lines[last].contains("X[20]")) QSKIP("the function's table fits on one page here");
+        QCOMPARE(PageLines(file, page + 1).value(0).trimmed(), QString("Продолжение таблицы 3"));
+      }
+    }
+  }
+
+  // Wherever the passes before it leave the function's table to start on its page, each
+  // page its rows go on to starts with "Продолжение таблицы 3": a page with room for
+  // too few of its rows to cut there takes none, and the caption goes with the table.
+  void theFunctionsTableGoesOnUnderItsContinuation_data() {
+    QTest::addColumn<QString>("arguments");
+    QTest::newRow("16 arguments") << "16";
+    QTest::newRow("20 arguments") << "20";
+  }
+  void theFunctionsTableGoesOnUnderItsContinuation() {
+    QFETCH(QString, arguments);
+    rgr::RunRecord run =
+        Run({u"0", u"1", u"0,000000001", u"20", u"0,5", u"0,5", arguments.toStdU16String(), u"1", u"2,5", u"0,5"});
+    const std::vector<rgr::RunRecord::Pass> passes = run.passes;
+    for (std::size_t made = 1; made <= passes.size(); ++made) {
+      run.passes.assign(passes.begin(), passes.begin() + qsizetype(made));
+      QFile file(folder_.filePath("passes.pdf"));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(rgr::ReportPdf({{}, run}));
+      file.close();
+      int pages = 0;
+      for (int page = 2; page <= Pages(file.fileName()); ++page) {
+        const QStringList lines = PageLines(file.fileName(), page);
+        const qsizetype row = lines.indexOf(QRegularExpression("^\\s*X\\[\\d+\\]=.*"));
+        if (row < 0) continue;
+        const QString caption = lines.value(row - 2).trimmed();
+        QVERIFY2(caption == (pages > 0 ? "Продолжение таблицы 3" : "Таблица 3 — Значения функции y(x, a, b)"),
+                 qPrintable(QString("%1 passes, page %2: \"%3\" above the header row").arg(made).arg(page).arg(caption)));
+        ++pages;
+      }
+      QVERIFY(pages > 0);
+      // The word processor's document cut where the PDF is.
+      QFile docx(folder_.filePath("passes.docx"));
+      QVERIFY(docx.open(QIODevice::WriteOnly));
+      docx.write(rgr::ReportDocx({{}, run}));
+      docx.close();
+      const QString text = Output("/usr/bin/python3", {"-c", kReadText, docx.fileName()});
+      QCOMPARE(text.count("Продолжение таблицы 3"), pages - 1);
+    }
+  }
+
+  // What a reader's program shows of the PDF beside its pages: the language of its text,
+  // its headings as bookmarks to their pages, and its title, author and subject as XMP.
+  void pdfLanguageOutlineAndMetadata() {
+    const QString pdf = Path("twenty", rgr::ReportFormat::Pdf);
+    QPDF document;
+    document.processFile(pdf.toLocal8Bit().constData());
+    QCOMPARE(QString::fromStdString(document.getRoot().getKey("/Lang").getUTF8Value()), QString("ru-RU"));
+    const std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(document).getAllPages();
+    QPDFOutlineDocumentHelper outline(document);
+    QStringList bookmarks;
+    for (QPDFOutlineObjectHelper& item : outline.getTopLevelOutlines()) {
+      const QString title = QString::fromStdString(item.getTitle());
+      const QPDFObjectHandle target = item.getDestPage();
+      const auto on = std::find_if(pages.begin(), pages.end(), [&](const QPDFPageObjectHelper& page) {
+        return page.getObjectHandle().getObjGen() == target.getObjGen();
+      });
+      QVERIFY2(on != pages.end(), qPrintable(title));
+      const QStringList there = PageLines(pdf, int(on - pages.begin()) + 1);
+      QVERIFY2(std::any_of(there.begin(), there.end(), [&](const QString& l) { return l.trimmed() == title; }),
+               qPrintable(title + " is not on its bookmark's page"));
+      bookmarks << title;
+    }
+    QCOMPARE(bookmarks, QStringList({"1 Постановка задачи", "2 Исходные данные", "3 Результаты", "4 Проходы интеграла",
+                                     "5 Таблица значений функции", "6 График функции"}));
+    const QString xmp = Output("pdfinfo", {"-meta", pdf});
+    for (const char* fact : {"<dc:title>", "Вычисление таблицы значений функции", "<dc:creator>", "Иванова А. Б.",
+                             "<dc:description>", "Отчёт о расчётно-графической работе"})
+      QVERIFY2(xmp.contains(fact), qPrintable(QString(fact) + "\n---\n" + xmp));
+    QVERIFY(Output("pdfinfo", {pdf}).contains(QRegularExpression("Subject:\\s+Отчёт о расчётно-графической работе")));
   }
 
   // The page's setup as a word processor reads it: 30, 15, 20 and 20 mm; in the DOCX

@@ -80,12 +80,12 @@ class ReportRunTest : public QObject {
     QVERIFY(!text.contains("таблица окна"));
   }
 
-  // N = 20 writes a row X[20] past the window's grid: the report, which says its
-  // values are the window's, shows the rows the window shows and no more.
-  void theRowsTheWindowShows() {
+  // N = 20 writes a row X[20] past the window's grid: the report shows every row the
+  // run computed, and says how many of them the window's grid shows.
+  void theRowsTheRunComputed() {
     const QString text = PdfText(Run({u"0", u"1", u"0,001", u"20", u"0", u"0,1", u"20", u"1", u"2", u"0,5"}));
-    QVERIFY2(text.contains("X[19]=1,8"), qPrintable(text));
-    QVERIFY2(!text.contains("X[20]"), qPrintable(text));
+    QVERIFY2(text.contains("X[19]=1,8") && text.contains("X[20]=1,9"), qPrintable(text));
+    QVERIFY2(text.simplified().contains("сетка окна показывает из них 19: до X[19]."), qPrintable(text));
   }
 };
 
