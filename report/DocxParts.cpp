@@ -15,7 +15,7 @@ namespace docx {
 QString Twips(double points) { return QString::number(qRound(points * 20)); }
 QString HalfPoints(double points) { return QString::number(qRound(points * 2)); }
 
-void ParagraphProperties(QXmlStreamWriter& w, QList<Element> properties, const QList<Element>& tabs) {
+void ParagraphProperties(QXmlStreamWriter& w, QList<Element> properties, const QList<Element>& tabs, double mark) {
   static const QStringList order{
       "w:pStyle", "w:keepNext", "w:keepLines", "w:pageBreakBefore", "w:framePr", "w:widowControl", "w:numPr",
       "w:suppressLineNumbers", "w:pBdr", "w:shd", "w:tabs", "w:suppressAutoHyphens", "w:kinsoku", "w:wordWrap",
@@ -23,7 +23,7 @@ void ParagraphProperties(QXmlStreamWriter& w, QList<Element> properties, const Q
       "w:snapToGrid", "w:spacing", "w:ind", "w:contextualSpacing", "w:mirrorIndents", "w:suppressOverlap", "w:jc",
       "w:textDirection", "w:textAlignment", "w:textboxTightWrap", "w:outlineLvl", "w:divId", "w:cnfStyle"};
   if (!tabs.isEmpty()) properties.append(Element{"w:tabs"});
-  if (properties.isEmpty()) return;
+  if (properties.isEmpty() && mark <= 0) return;
   const auto rank = [](const Element& e) {
     const qsizetype i = order.indexOf(e.first());
     Q_ASSERT_X(i >= 0, "ParagraphProperties", qPrintable(e.first()));
@@ -38,6 +38,12 @@ void ParagraphProperties(QXmlStreamWriter& w, QList<Element> properties, const Q
     }
     Start(w, "w:tabs", {});
     for (const Element& tab : tabs) Empty(w, "w:tab", tab);
+    w.writeEndElement();
+  }
+  if (mark > 0) {
+    Start(w, "w:rPr", {});
+    Empty(w, "w:sz", {"w:val", HalfPoints(mark)});
+    Empty(w, "w:szCs", {"w:val", HalfPoints(mark)});
     w.writeEndElement();
   }
   w.writeEndElement();

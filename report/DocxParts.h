@@ -36,8 +36,10 @@ using Element = QStringList;  // an empty element: its name, then its attributes
 
 // <w:pPr> with `properties` and the tab stops (each a <w:tab>'s attributes), nothing if
 // both are empty. Word opens no document whose properties stand out of the order it
-// requires, so they are written in that order, whatever order they are given in.
-void ParagraphProperties(QXmlStreamWriter& w, QList<Element> properties, const QList<Element>& tabs = {});
+// requires, so they are written in that order, whatever order they are given in. A
+// `mark` above 0 sizes the paragraph's mark, which sets an empty paragraph's height.
+void ParagraphProperties(QXmlStreamWriter& w, QList<Element> properties, const QList<Element>& tabs = {},
+                         double mark = 0);
 }  // namespace docx
 
 QByteArray DocxStyles();

@@ -53,9 +53,9 @@ class DocumentXml {
     w_.writeEndElement();
   }
   // A paragraph's start and its properties; the caller writes its content and ends it.
-  void StartParagraph(const QString& style, const QList<Element>& properties = {}) {
+  void StartParagraph(const QString& style, const QList<Element>& properties = {}, double mark = 0) {
     Start(w_, "w:p", {});
-    ParagraphProperties(w_, QList<Element>{{"w:pStyle", "w:val", style}} + properties);
+    ParagraphProperties(w_, QList<Element>{{"w:pStyle", "w:val", style}} + properties, {}, mark);
   }
   void Run(const QString& text, double points = 0) {
     Start(w_, "w:r", {});
@@ -99,7 +99,7 @@ class DocumentXml {
   // fills in again when it opens the document (the settings ask it to); till then it
   // has the pages the PDF's layout gives them.
   void Contents(const ReportContent& c) {
-    Paragraph(kContentsHeading, QStringLiteral("Содержание"), {kPageBreak});
+    Paragraph(kContentsHeading, ReportContent::ContentsTitle(), {kPageBreak});
     const QList<std::pair<QString, int>> headings = c.Contents();
     const auto field = [&](const char* type) {
       Start(w_, "w:r", {});
@@ -125,7 +125,7 @@ class DocumentXml {
     }
   }
   void Unnumbered(const QString& title) {
-    NewPageHeading(title);
+    Paragraph(kHeading, title, {kPageBreak, {"w:ind", "w:firstLine", "0"}, {"w:jc", "w:val", "center"}});
     Paragraph(kText, {});
   }
   void NewPageHeading(const QString& title) {
@@ -260,7 +260,8 @@ class DocumentXml {
       w_.writeEndElement();
     }
     w_.writeEndElement();
-    StartParagraph(style, keep ? QList<Element>{{"w:keepNext"}} : QList<Element>{});
+    // The mark at the cell's size too: an empty cell is then as high as a full one.
+    StartParagraph(style, keep ? QList<Element>{{"w:keepNext"}} : QList<Element>{}, points);
     if (!text.isEmpty()) Run(text, points);
     w_.writeEndElement();
     w_.writeEndElement();
@@ -297,7 +298,7 @@ QByteArray DocxOf(const ReportContent& content) {
                           {"word/footer1.xml", DocxFooter()},
                           {"docProps/core.xml", DocxCore(content)}};
   for (qsizetype i = 0; i < document.Pictures().size(); ++i)
-    entries.append({QStringLiteral("word/media/image%1.png").arg(i + 1), document.Pictures()[i]});
+    entries.append({QStringLiteral("word/media/image%1.png").arg(i + 1), document.Pictures()[i], true});
   return ZipFiles(entries);
 }
 

@@ -1,18 +1,26 @@
 #include "FigurePng.h"
 
 #include <QBuffer>
+#include <QImageWriter>
 #include <QPainter>
 
 namespace rgr {
 
 namespace {
 constexpr double kFigureDpi = 300;
+// Qt maps a PNG's quality to zlib's level, 80 to 1, the fastest that compresses: a plot
+// of 1949 × 1130 dots is written in three quarters of the default level's time, from a
+// fifth to two fifths larger (150 KB instead of 125, 96 instead of 69). Levels 2 and 3
+// are as slow and hardly smaller; from 4 on, as slow as the default.
+constexpr int kPngQuality = 80;
 }
 
 QByteArray Png(const QImage& image) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
+  QImageWriter writer(&buffer, "png");
+  writer.setQuality(kPngQuality);
+  writer.write(image);
   return buffer.data();
 }
 

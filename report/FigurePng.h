@@ -10,6 +10,7 @@
 
 namespace rgr {
 
+// Deflated fast rather than small: a figure's pixels take most of a document's writing.
 QByteArray Png(const QImage& image);
 // A figure at `size` points, at 300 dots an inch.
 QImage Raster(const Drawing& draw, QSizeF size);

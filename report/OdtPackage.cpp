@@ -41,7 +41,8 @@ QByteArray OdtPackage::Manifest() const {
 QByteArray OdtPackage::Zip() const {
   QList<ZipEntry> entries{{QStringLiteral("mimetype"), kMimeType, true}};
   for (const File& f : files_)
-    if (!f.path.endsWith('/')) entries.append({f.path, f.data});  // a folder has no bytes of its own
+    if (!f.path.endsWith('/'))  // a folder has no bytes of its own
+      entries.append({f.path, f.data, f.mediaType == QLatin1String("image/png")});
   entries.append({QStringLiteral("META-INF/manifest.xml"), Manifest()});
   return ZipFiles(entries);
 }

@@ -1,5 +1,6 @@
 // An OpenDocument text package: the "mimetype" file first and stored, as readers look
-// for it, then the named files with their manifest, deflated.
+// for it, then the named files with their manifest, deflated but for the PNG pictures,
+// already deflated and stored.
 #pragma once
 
 #include <QByteArray>

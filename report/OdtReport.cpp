@@ -82,10 +82,10 @@ class ContentXml {
     w_.writeEndElement();
   }
 
-  // "Содержание" opens the numbered pages: the headings' index, filled in with the pages
+  // "СОДЕРЖАНИЕ" opens the numbered pages: the headings' index, filled in with the pages
   // the PDF's layout gives them; a word processor brings it up to date when asked.
   void Contents(const ReportContent& c) {
-    Paragraph("PBody", QStringLiteral("Содержание"));
+    Paragraph("PBody", ReportContent::ContentsTitle());
     Start(w_, "text:table-of-content", {"text:name", "Содержание", "text:protected", "true"});
     Start(w_, "text:table-of-content-source", {"text:outline-level", "1"});
     // The page's heading is the index's title: an index brought up to date adds none of its own.
@@ -108,7 +108,7 @@ class ContentXml {
     w_.writeEndElement();
   }
   void Unnumbered(const QString& title) {
-    Heading("PNewPage", title);
+    Heading("PUnnumbered", title);
     Paragraph(odt::kText, {});
   }
   void Heading(const QString& style, const QString& text) {
@@ -214,6 +214,7 @@ class ContentXml {
     paragraph("PFoot", odt::kTitleFoot, {"fo:margin-top", Points(footGap_)});
     paragraph("PBody", odt::kContentsHeading, {}, {}, odt::kPage);
     paragraph("PNewPage", odt::kHeading, {"fo:break-before", "page"});
+    paragraph("PUnnumbered", odt::kHeading, {"fo:break-before", "page", "fo:text-align", "center", "fo:text-indent", "0pt"});
     paragraph("PContinued", odt::kTableCaption, {"fo:break-before", "page"});
     for (int points : sizes_)
       for (const auto& [letter, parent] : {std::pair{"H", odt::kTableHeading}, {"C", odt::kTableContents},

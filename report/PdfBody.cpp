@@ -236,13 +236,16 @@ QTextTable* BodyDocument::Piece(QTextCursor& c, const ReportTable& t, const Tabl
         cell.setNonBreakableLines(true);
       }
       QTextTableCell tableCell = table->cellAt(r, i);
+      QTextCursor at = tableCell.firstCursorPosition();
+      at.setBlockFormat(cell);
+      // An empty cell's line is as high as its block's face: the table's, not the
+      // document's. The cell's format is that block's, so it is ruled after.
+      at.setBlockCharFormat(chars);
       QTextTableCellFormat ruled = tableCell.format().toTableCellFormat();
       ruled.setBorder(Pt(kRule));
       ruled.setBorderBrush(Qt::black);
       ruled.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
       tableCell.setFormat(ruled);
-      QTextCursor at = tableCell.firstCursorPosition();
-      at.setBlockFormat(cell);
       at.insertText(r == 0 ? t.header.value(col) : t.rows[first + r - 1].value(col), chars);
     }
   // The empty block after the table is the room below it: a margin of the table's own

@@ -1,5 +1,6 @@
 #include "RecordTexts.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -12,7 +13,6 @@
 namespace rgr {
 
 namespace {
-
 
 QString Real(double v, int P, char16_t separator) {
   return std::isnan(v) ? QString() : Text(RealText(v, P, separator));
@@ -132,6 +132,39 @@ int RecordedGridSize(const RunRecord& run) {
   int size = GridSize;
   for (const RunRecord::Cell& c : run.cells) size = std::max({size, c.col + 1, c.row + 1});
   return size;
+}
+
+QString WithMeanings(const QString& text) {
+  struct Meaning {
+    QRegularExpression english;
+    QString russian;  // "\\1" stands for what the English quotes
+  };
+  static const Meaning meanings[] = {
+      {QRegularExpression(QStringLiteral("Floating point overflow")),
+       QStringLiteral("переполнение: число вышло за пределы двойной точности")},
+      {QRegularExpression(QStringLiteral("Invalid floating point operation")),
+       QStringLiteral("недопустимая операция: её результат не является числом")},
+      {QRegularExpression(QStringLiteral("Floating point division by zero")), QStringLiteral("деление на нуль")},
+      {QRegularExpression(QStringLiteral("'(.*)' is not a valid floating point value")),
+       QStringLiteral("«\\1» не является вещественным числом")},
+      {QRegularExpression(QStringLiteral("'(.*)' is not a valid integer value")),
+       QStringLiteral("«\\1» не является целым числом")},
+      {QRegularExpression(QStringLiteral("List index out of bounds \\((-?\\d+)\\)")),
+       QStringLiteral("номер \\1 вне границ списка")},
+  };
+  QString glossed = text;
+  for (const Meaning& m : meanings) {
+    QString out;
+    qsizetype at = 0;
+    for (QRegularExpressionMatchIterator it = m.english.globalMatch(glossed); it.hasNext();) {
+      const QRegularExpressionMatch match = it.next();
+      out += glossed.mid(at, match.capturedStart() - at) + u'«' + match.captured() + QStringLiteral("» (") +
+             QString(m.russian).replace(QStringLiteral("\\1"), match.captured(1)) + u')';
+      at = match.capturedEnd();
+    }
+    glossed = out + glossed.mid(at);
+  }
+  return glossed;
 }
 
 QString ExactText(const RunRecord* run) {

@@ -38,6 +38,11 @@ QList<QStringList> GridRows(const RunRecord& run, int size, bool trimmed);
 // grid too; the window's at least.
 int RecordedGridSize(const RunRecord& run);
 
+// `text` with each of the run's English texts in it (a fault's message as the window
+// and its message box show it) quoted, and followed by what it means in Russian: the
+// report's prose for a reader who has no English.
+QString WithMeanings(const QString& text);
+
 // The exact value, or that there has been no run (null) or no value.
 QString ExactText(const RunRecord* run);
 

@@ -154,8 +154,8 @@ ReportContent ContentOf(const ReportParts& parts) {
   b.Paragraph(QStringLiteral("Расчёт выполнен %1 в %2 программой %3.")
                   .arg(content.when.toString(QStringLiteral("dd.MM.yyyy")), content.when.toString(QStringLiteral("HH:mm")),
                        content.program));
-  b.Paragraph(Text(EndingText(run)));
-  b.Paragraph(QStringLiteral("Сообщение программы: ") + OrDash(run.box.text));
+  b.Paragraph(WithMeanings(Text(EndingText(run))));
+  b.Paragraph(QStringLiteral("Сообщение программы: ") + WithMeanings(OrDash(run.box.text)));
   b.Paragraph(QStringLiteral("Интеграл: ") + OrDash(run.integral));
 
   b.Section(QStringLiteral("Проходы интеграла"));

@@ -72,9 +72,11 @@ struct ReportContent {
   // The title page's block, label and value, in order.
   QList<std::pair<QString, QString>> StudentFields() const;
   // The sections a student writes in a word processor's document, empty, before and
-  // after the program's; each, and the program's first, starts a page.
-  static QString Introduction() { return QStringLiteral("Введение"); }
-  static QString Conclusion() { return QStringLiteral("Заключение"); }
+  // after the program's; each, and the program's first, starts a page. Like the
+  // contents' title, they are structural headings: capitals, centred, unnumbered.
+  static QString Introduction() { return QStringLiteral("ВВЕДЕНИЕ"); }
+  static QString Conclusion() { return QStringLiteral("ЗАКЛЮЧЕНИЕ"); }
+  static QString ContentsTitle() { return QStringLiteral("СОДЕРЖАНИЕ"); }
   // The word processors' contents, each heading with the page it stands on there: the
   // introduction, the program's sections on the PDF's pages after the title page, the
   // contents and the introduction, each a page, and the conclusion after them.

@@ -11,7 +11,9 @@ namespace rgr {
 struct ZipEntry {
   QString path;
   QByteArray data;
-  bool stored = false;  // uncompressed, as a package's "mimetype" must be
+  // Uncompressed, as a package's "mimetype" must be, and as a picture already deflated
+  // is best kept: deflating it again costs time and saves hardly anything.
+  bool stored = false;
 };
 
 // The zip's bytes; empty if it could not be written.

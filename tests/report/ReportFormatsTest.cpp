@@ -422,10 +422,10 @@ class ReportFormatsTest : public QObject {
                            "w:footer=\"567\" w:gutter=\"0\"",
                            "size: w:w=\"11906\" w:h=\"16838\"", "title page: True", "footer: True",
                            "heading: heading 1 outline 0", "headings: 8", "contents: True",
-                           "first and last: ['Введение', 'Заключение']"};
+                           "first and last: ['ВВЕДЕНИЕ', 'ЗАКЛЮЧЕНИЕ']"};
     const QStringList odt{"margins: fo:margin-top=\"56.69pt\" fo:margin-bottom=\"56.69pt\" fo:margin-left=\"85.04pt\" "
                           "fo:margin-right=\"42.52pt\"",
-                          "contents: ['Введение', 'Заключение']"};
+                          "contents: ['ВВЕДЕНИЕ', 'ЗАКЛЮЧЕНИЕ']"};
     QTest::newRow("DOCX, short") << "short" << int(rgr::ReportFormat::Docx) << docx;
     QTest::newRow("DOCX, 26 passes") << "long" << int(rgr::ReportFormat::Docx) << docx;
     QTest::newRow("ODT, short") << "short" << int(rgr::ReportFormat::Odt) << odt;

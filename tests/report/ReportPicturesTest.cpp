@@ -2,7 +2,7 @@
 // documents: the words of a formula upright in the DOCX's Office Math and the ODT's
 // MathML; each ODT formula's frame as large as its picture, with the integral's lower
 // limit inside it; the figures' legends clear of every point of the data; the ODT's
-// index of headings without a title of its own under the page's «Содержание».
+// index of headings without a title of its own under the page's «СОДЕРЖАНИЕ».
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -216,8 +216,8 @@ class ReportPicturesTest : public QObject {
     QVERIFY2(title.hasMatch(), "no title template: a word processor puts its own title in");
     QCOMPARE(title.captured(1), QString());
     QVERIFY(!content.contains(QRegularExpression("<text:index-title[ >]")));
-    QCOMPARE(content.count(">Содержание</text:p>"), 1);
-    QVERIFY(content.indexOf(">Содержание</text:p>") < content.indexOf("<text:table-of-content "));
+    QCOMPARE(content.count(">СОДЕРЖАНИЕ</text:p>"), 1);
+    QVERIFY(content.indexOf(">СОДЕРЖАНИЕ</text:p>") < content.indexOf("<text:table-of-content "));
   }
 };
 

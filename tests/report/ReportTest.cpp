@@ -309,8 +309,11 @@ class ReportTest : public QObject {
     TypeEntries(*form_.get(), texts);
     QCOMPARE(Press(form_->Button2).text, QString("Floating point overflow."));
     const QString text = Output("pdftotext", {"-layout", Save("fault.pdf", 0), "-"});
-    ExpectAll(text, Expected(texts, "Floating point overflow."));
-    QVERIFY(text.simplified().contains("Интеграл найден на проходе 6; таблица прервана ошибкой: Floating point overflow"));
+    // The window's English, quoted in the report and followed by its meaning.
+    const QString overflow = "«Floating point overflow» (переполнение: число вышло за пределы двойной точности)";
+    ExpectAll(text, Expected(texts, {}));
+    QVERIFY(text.simplified().contains("Сообщение программы: " + overflow + "."));
+    QVERIFY(text.simplified().contains("Интеграл найден на проходе 6; таблица прервана ошибкой: " + overflow));
     QVERIFY(text.contains("Запуск не построил ни одной кривой."));
   }
 

@@ -20,6 +20,7 @@
 #include "ToolOutput.h"
 #include "WindowState.h"
 #include "platform/LocaleNumberTexts.h"
+#include "report/RecordTexts.h"
 #include "ui/Application.h"
 
 namespace {
@@ -204,14 +205,15 @@ class RunViewsTest : public QObject {
                            QRegularExpression::escape(entries[f]) + "\\s*$";
       QVERIFY2(text.contains(QRegularExpression(line, QRegularExpression::MultilineOption)), qPrintable(line));
     }
-    QVERIFY2(flat.contains(w->StatusText()), qPrintable(w->StatusText()));
-    QVERIFY(flat.contains("Сообщение программы: " + (box.isEmpty() ? "—" : box)));
+    // Its English texts followed by their meaning, as the report's prose has them.
+    QVERIFY2(flat.contains(rgr::WithMeanings(w->StatusText())), qPrintable(w->StatusText()));
+    QVERIFY(flat.contains("Сообщение программы: " + (box.isEmpty() ? "—" : rgr::WithMeanings(box))));
     QVERIFY(flat.contains("Интеграл: " + (integral.isEmpty() ? "—" : integral)));
     QCOMPARE(flat.contains("✓"), met > 0);
     QCOMPARE(flat.contains("Проходов не было."), made == 0);
     QCOMPARE(flat.contains("Запуск не дошёл до таблицы."), !wroteCells);
     QVERIFY(!flat.contains("Series"));
-    for (const QString& t : own) QVERIFY2(HasToken(flat, t), qPrintable("missing: " + t));
+    for (const QString& t : own) QVERIFY2(HasToken(flat, rgr::WithMeanings(t)), qPrintable("missing: " + t));
     for (const QString& t : earlier) QVERIFY2(!HasToken(flat, t), qPrintable("an earlier run's " + t));
 
     // The batch, given the same entries, tells the same run.
