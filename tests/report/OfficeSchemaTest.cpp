@@ -10,7 +10,7 @@
 
 #include "report/Report.h"
 #include "report/ZipFiles.h"
-#include "run/RunCommand.h"
+#include "ReportRuns.h"
 
 namespace {
 
@@ -37,18 +37,6 @@ QString MissingTool(const QString& extension) {
   return {};
 }
 
-rgr::EntryTexts Entries(const QStringList& texts) {
-  rgr::EntryTexts entries;
-  for (std::size_t i = 0; i < entries.size(); ++i) entries[i] = texts[int(i)].toStdU16String();
-  return entries;
-}
-
-// The window's example with entry `field` (counted from 1) set to each text in turn.
-QStringList Example(const QList<std::pair<int, QString>>& changes = {}) {
-  QStringList texts{"0", "1", "0,001", "20", "0,5", "0,5", "4", "1", "2", "0,5"};
-  for (const auto& [field, text] : changes) texts[field - 1] = text;
-  return texts;
-}
 
 }  // namespace
 
@@ -90,10 +78,7 @@ class OfficeSchemaTest : public QObject {
     QFETCH(int, ending);
     QFETCH(int, passes);
     if (const QString missing = MissingTool(extension); !missing.isEmpty()) QSKIP(qPrintable(missing));
-    rgr::RunSetup setup;
-    setup.caption = u"rgr";
-    setup.separator = u',';
-    const rgr::RunRecord run = rgr::RunCommand(Entries(entries), setup);
+    const rgr::RunRecord run = Run(Entries(entries));
     QCOMPARE(int(run.ending), ending);
     QCOMPARE(int(run.passes.size()), passes);
     rgr::TitleBlock student;

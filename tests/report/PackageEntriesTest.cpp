@@ -14,7 +14,7 @@
 
 #include "report/FigurePng.h"
 #include "report/Report.h"
-#include "run/RunCommand.h"
+#include "ReportRuns.h"
 
 namespace {
 
@@ -44,16 +44,6 @@ QList<Entry> Entries(const QByteArray& zipBytes) {
   return entries;
 }
 
-rgr::RunRecord ExampleRun() {
-  const char16_t* texts[] = {u"0", u"1", u"0,001", u"20", u"0,5", u"0,5", u"4", u"1", u"2", u"0,5"};
-  rgr::EntryTexts entries;
-  for (std::size_t i = 0; i < entries.size(); ++i) entries[i] = texts[i];
-  rgr::RunSetup setup;
-  setup.caption = u"rgr";
-  setup.separator = u',';
-  return rgr::RunCommand(entries, setup);
-}
-
 // Antialiased ink of several colours, as a plot's, so that a lossy or palette-bound
 // writer would change some dots.
 void Ink(QPaintDevice& device, QSize size) {
@@ -71,7 +61,7 @@ void Ink(QPaintDevice& device, QSize size) {
 class PackageEntriesTest : public QObject {
   Q_OBJECT
 
-  rgr::RunRecord run_ = ExampleRun();
+  rgr::RunRecord run_ = Run(Entries(Example()));
 
   QByteArray Report(rgr::ReportFormat format) const {
     rgr::TitleBlock student;

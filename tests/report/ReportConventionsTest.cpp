@@ -12,26 +12,11 @@
 #include "ToolOutput.h"
 #include "report/RecordTexts.h"
 #include "report/Report.h"
-#include "run/RunCommand.h"
+#include "ReportRuns.h"
 #include "ui/Application.h"
 
 namespace {
 
-rgr::RunRecord Run(const QStringList& texts) {
-  rgr::EntryTexts entries;
-  for (std::size_t i = 0; i < entries.size(); ++i) entries[i] = texts[int(i)].toStdU16String();
-  rgr::RunSetup setup;
-  setup.caption = u"rgr";
-  setup.separator = u',';
-  return rgr::RunCommand(entries, setup);
-}
-
-// The window's example with entry `field` (counted from 1) set to `text`.
-QStringList Example(int field = 0, const QString& text = {}) {
-  QStringList texts{"0", "1", "0,001", "20", "0,5", "0,5", "4", "1", "2", "0,5"};
-  if (field > 0) texts[field - 1] = text;
-  return texts;
-}
 
 // Each unnumbered heading of a word processor's document, a line: its text, whether it
 // is a heading the navigator lists, and whether it is centred without an indent.
@@ -145,11 +130,11 @@ class ReportConventionsTest : public QObject {
   }
   void structuralHeadings() {
     QFETCH(int, format);
-    const QString path = Written("headings", rgr::ReportFormat(format), Run(Example()));
+    const QString path = Written("headings", rgr::ReportFormat(format), Run(Entries(Example())));
     const QString read = Output("/usr/bin/python3", {"-c", kReadHeadings, path});
     QCOMPARE(read, QString("СОДЕРЖАНИЕ paragraph centred\nВВЕДЕНИЕ heading centred\nЗАКЛЮЧЕНИЕ heading centred\n"));
     // The numbered sections keep their indent, and the PDF has no unnumbered heading.
-    const QString pdf = PdfText(Written("headings", rgr::ReportFormat::Pdf, Run(Example())));
+    const QString pdf = PdfText(Written("headings", rgr::ReportFormat::Pdf, Run(Entries(Example()))));
     QVERIFY(pdf.contains("1 Постановка задачи"));
     for (const char* title : {"СОДЕРЖАНИЕ", "ВВЕДЕНИЕ", "ЗАКЛЮЧЕНИЕ", "Содержание", "Введение", "Заключение"})
       QVERIFY2(!pdf.contains(title), title);
@@ -158,7 +143,7 @@ class ReportConventionsTest : public QObject {
   // The example's passes 1 and 2 have no Runge's estimate or ratio: their rows are as
   // high as the others in the PDF, and their cells differ from full ones only in text.
   void emptyCellsAreAsHighAsFull() {
-    const rgr::RunRecord run = Run(Example());
+    const rgr::RunRecord run = Run(Entries(Example()));
     QCOMPARE(run.passes.size(), std::size_t(6));
     QList<double> tops;
     int next = 1;
@@ -218,10 +203,10 @@ class ReportConventionsTest : public QObject {
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QString>("meaning");
     QTest::addColumn<QString>("english");
-    QTest::newRow("overflow") << Example(1, "700")
+    QTest::newRow("overflow") << Example({{1, "700"}})
                               << "«Floating point overflow» (переполнение: число вышло за пределы двойной точности)"
                               << "Floating point overflow";
-    QTest::newRow("failed entry") << Example(1, "abc")
+    QTest::newRow("failed entry") << Example({{1, "abc"}})
                                   << "«'abc' is not a valid floating point value» («abc» не является вещественным числом)"
                                   << "'abc' is not a valid floating point value";
   }
@@ -229,7 +214,7 @@ class ReportConventionsTest : public QObject {
     QFETCH(QStringList, entries);
     QFETCH(QString, meaning);
     QFETCH(QString, english);
-    const rgr::RunRecord run = Run(entries);
+    const rgr::RunRecord run = Run(Entries(entries));
     QCOMPARE(run.ending, rgr::RunRecord::Ending::Failed);
     QCOMPARE(QString::fromStdU16String(run.failure), english);
     for (const rgr::ReportFormat format : {rgr::ReportFormat::Pdf, rgr::ReportFormat::Odt, rgr::ReportFormat::Docx}) {

@@ -20,7 +20,7 @@
 #include "WordProcessor.h"
 #include "ToolOutput.h"
 #include "report/Report.h"
-#include "run/RunCommand.h"
+#include "ReportRuns.h"
 #include "ui/Application.h"
 
 namespace {
@@ -147,12 +147,6 @@ class ReportFormatsTest : public QObject {
   QTemporaryDir folder_;
   int passes_ = 0;
 
-  static rgr::RunRecord Run(const rgr::EntryTexts& texts) {
-    rgr::RunSetup setup;
-    setup.caption = u"rgr";
-    setup.separator = u',';
-    return rgr::RunCommand(texts, setup);
-  }
   QString Path(const QString& report, rgr::ReportFormat format) const {
     return folder_.filePath(report + '.' + rgr::ExtensionOf(format));
   }

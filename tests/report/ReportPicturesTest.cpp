@@ -16,17 +16,10 @@
 #include "report/ReportPage.h"
 #include "report/ReportPlots.h"
 #include "report/Report.h"
-#include "run/RunCommand.h"
+#include "ReportRuns.h"
 #include "ui/Application.h"
 
 namespace {
-
-rgr::RunRecord Run(const rgr::EntryTexts& texts) {
-  rgr::RunSetup setup;
-  setup.caption = u"rgr";
-  setup.separator = u',';
-  return rgr::RunCommand(texts, setup);
-}
 
 QString Read(const QString& path) {
   QFile file(path);
@@ -112,8 +105,8 @@ class ReportPicturesTest : public QObject {
 
  private slots:
   void initTestCase() {
-    short_ = Run({u"0", u"1", u"0,001", u"20", u"0,5", u"0,5", u"4", u"1", u"2", u"0,5"});
-    long_ = Run({u"0", u"1", u"0", u"26", u"0,5", u"0,5", u"4", u"1", u"2", u"0,5"});
+    short_ = Run(Entries(Example()));
+    long_ = Run(Entries(Example({{3, "0"}, {4, "26"}})));
     QCOMPARE(long_.passes.size(), std::size_t(26));
   }
 

@@ -61,8 +61,8 @@ def value(text):
         except ValueError:
             pass
     return text or None
-for spec in sys.argv[2:]:
-    name, _, lines = spec.partition("=")
+for sheet_text in sys.argv[2:]:
+    name, _, lines = sheet_text.partition("=")
     sheet = book.create_sheet(name)
     for line in lines.splitlines():
         sheet.append([value(t) for t in line.split(";")])
