@@ -4,14 +4,10 @@
 
 namespace rgr {
 
-namespace {
-
-std::u16string Mark(char16_t separator, bool instrumental) {
+std::u16string MarkName(char16_t separator, bool instrumental) {
   if (separator == u',') return instrumental ? u"запятой" : u"запятая";
   return instrumental ? u"точкой" : u"точка";
 }
-
-}  // namespace
 
 std::u16string SeparatorHint(const RunRecord& run, int line, SlipRemedy remedy) {
   const int entry = run.read;
@@ -26,10 +22,10 @@ std::u16string SeparatorHint(const RunRecord& run, int line, SlipRemedy remedy) 
     return {};
   }
   const std::u16string slip = u"строка " + IntegerText(line) + u", поле " + std::u16string(Entries[std::size_t(entry)].name) +
-                              u": «" + run.texts[entry] + u"» записано с " + Mark(other, true) + u", а числа читаются с " +
-                              Mark(run.separator, true);
+                              u": «" + run.texts[entry] + u"» записано с " + MarkName(other, true) + u", а числа читаются с " +
+                              MarkName(run.separator, true);
   if (remedy == SlipRemedy::MendTheFile) return slip + u"; исправьте его в файле и откройте файл снова";
-  return slip + u"; если в файле десятичный разделитель — " + Mark(other, false) + u", запустите с --decimal-separator=" + other;
+  return slip + u"; если в файле десятичный разделитель — " + MarkName(other, false) + u", запустите с --decimal-separator=" + other;
 }
 
 }  // namespace rgr

@@ -15,6 +15,9 @@ namespace rgr {
 // mend the number in the file.
 enum class SlipRemedy { Option, MendTheFile };
 
+// "запятая" or "точка"; "запятой" or "точкой" for "с …".
+std::u16string MarkName(char16_t separator, bool instrumental);
+
 // "строка 3, поле Eps: «0.001» записано с точкой, а числа читаются с запятой; ..." for a
 // run refused that way, with the remedy; empty otherwise.
 std::u16string SeparatorHint(const RunRecord& run, int line, SlipRemedy remedy = SlipRemedy::Option);

@@ -9,6 +9,7 @@
 #include "classwork/variants/VisibleText.h"
 #include "classwork/verdicts/ClassCheck.h"
 #include "classwork/verdicts/ClassRound.h"
+#include "classwork/verdicts/SeparatorHint.h"
 #include "classwork/verdicts/Verdict.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/DecimalSeparator.h"
@@ -92,8 +93,7 @@ class Batch {
 
   // Told where it is not the one this machine writes: the numbers are read with it.
   static std::u16string MarkFound(char16_t mark) {
-    return mark == u'.' ? u"числа в файле записаны с точкой: так они и читаются (другой знак задаёт --decimal-separator)"
-                        : u"числа в файле записаны с запятой: так они и читаются (другой знак задаёт --decimal-separator)";
+    return u"числа в файле записаны с " + MarkName(mark, true) + u": так они и читаются (другой знак задаёт --decimal-separator)";
   }
 
   QByteArray Result(const Variant& variant, const RunRecord& run, const std::optional<Verdict>& verdict) const {
