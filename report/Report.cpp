@@ -1,10 +1,10 @@
 #include "Report.h"
 
-#include "DocxReport.h"
-#include "OdtReport.h"
-#include "PdfBody.h"
-#include "PdfReport.h"
-#include "ReportContent.h"
+#include "report/docx/DocxReport.h"
+#include "report/odt/OdtReport.h"
+#include "report/layout/PdfBody.h"
+#include "report/pdf/PdfReport.h"
+#include "report/content/ReportContent.h"
 #include "platform/SaveFile.h"
 
 namespace rgr {

@@ -17,7 +17,7 @@
 #include <QString>
 #include <optional>
 
-#include "TitleBlock.h"
+#include "report/content/TitleBlock.h"
 
 namespace rgr {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Report.h"
-#include "TitleBlock.h"
+#include "report/content/TitleBlock.h"
 #include "classwork/variants/VariantsFile.h"
 
 namespace rgr {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "BatchProgress.h"
-#include "Summary.h"
+#include "tables/Summary.h"
 #include "VariantResult.h"
 #include "classwork/variants/VisibleText.h"
 #include "classwork/verdicts/ClassCheck.h"

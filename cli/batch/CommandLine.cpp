@@ -14,7 +14,7 @@
 
 #include "BatchRun.h"
 #include "classwork/handout/MakeVariants.h"
-#include "classwork/handout/MoodleQuiz.h"
+#include "tables/MoodleQuiz.h"
 #include "cli/options/Options.h"
 #include "cli/options/Usage.h"
 #include "platform/DecimalSeparator.h"

@@ -5,16 +5,13 @@
 #include <QJsonObject>
 
 #include "platform/QtText.h"
-#include "report/CsvTable.h"
-#include "report/RecordTexts.h"
+#include "tables/CsvTable.h"
+#include "report/record/RecordTexts.h"
 #include "run/WindowShape.h"
 
 namespace rgr {
 
 namespace {
-
-
-
 // How the run ended, as the JSON names it.
 const char* EndingName(RunRecord::Ending ending) {
   switch (ending) {
@@ -38,10 +35,6 @@ const char* BoxKind(RunBox::Kind kind) {
 }
 
 }  // namespace
-
-QString Outcome(const RunRecord& run) {
-  return Text(run.box.kind == RunBox::Kind::None ? EndingText(run) : run.box.text);
-}
 
 QByteArray JsonResult(const Variant& variant, const VariantsFile& file, const RunRecord& run) {
   QJsonArray entries, grid, passes;

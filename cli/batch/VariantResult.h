@@ -20,7 +20,4 @@ QByteArray JsonResult(const Variant& variant, const VariantsFile& file, const Ru
 // integral; the grid as "Сохранить как…" writes it; an empty line.
 QByteArray CsvResult(const Variant& variant, const RunRecord& run);
 
-// What the box said, or for a run that ended without one (given up), how it ended.
-QString Outcome(const RunRecord& run);
-
 }  // namespace rgr

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "report/Report.h"
-#include "report/ZipFiles.h"
+#include "packaging/ZipFiles.h"
 #include "ReportRuns.h"
 
 namespace {

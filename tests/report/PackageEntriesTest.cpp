@@ -12,7 +12,7 @@
 #include <quazip/quazipfileinfo.h>
 #include <zlib.h>
 
-#include "report/FigurePng.h"
+#include "packaging/FigurePng.h"
 #include "report/Report.h"
 #include "ReportRuns.h"
 

@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "ToolOutput.h"
-#include "report/RecordTexts.h"
+#include "report/record/RecordTexts.h"
 #include "report/Report.h"
 #include "ReportRuns.h"
 #include "ui/Application.h"

@@ -13,8 +13,8 @@
 
 #include "ToolOutput.h"
 #include "qcustomplot.h"
-#include "report/ReportPage.h"
-#include "report/ReportPlots.h"
+#include "report/style/ReportStyle.h"
+#include "report/content/ReportPlots.h"
 #include "report/Report.h"
 #include "ReportRuns.h"
 #include "ui/Application.h"

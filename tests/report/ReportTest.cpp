@@ -27,7 +27,7 @@
 #include "ShownForm.h"
 #include "TitleBlockAnswer.h"
 #include "WindowState.h"
-#include "report/RecordTexts.h"
+#include "report/record/RecordTexts.h"
 #include "report/Report.h"
 #include "run/RunRecord.h"
 #include "run/WindowShape.h"

@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QTest>
 
-#include "report/ReportContent.h"
-#include "report/TableShape.h"
+#include "report/content/ReportContent.h"
+#include "report/content/TableShape.h"
 
 using rgr::ReportTable;
 using rgr::TableShape;

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <chrono>
 
-#include "report/RecordTexts.h"
+#include "report/record/RecordTexts.h"
 #include "report/Report.h"
 #include "run/RunCommand.h"
 #include "ui/Application.h"

@@ -20,7 +20,7 @@
 #include "ToolOutput.h"
 #include "WindowState.h"
 #include "platform/LocaleNumberTexts.h"
-#include "report/RecordTexts.h"
+#include "report/record/RecordTexts.h"
 #include "ui/Application.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "qcustomplot.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/SaveFile.h"
-#include "report/DrawPlot.h"
+#include "report/record/DrawPlot.h"
 #include "run/ListIndexError.h"
 #include "texts/AxisLabelText.h"
 #include "ui/handlers/Handler.h"

@@ -16,7 +16,7 @@
 #include "SelectionBounds.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/SaveFile.h"
-#include "report/CsvTable.h"
+#include "tables/CsvTable.h"
 #include "ui/handlers/Handler.h"
 #include "ui/saving/SaveDialog.h"
 

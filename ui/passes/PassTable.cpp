@@ -12,9 +12,9 @@
 
 #include "platform/DecimalSeparator.h"
 #include "platform/SaveFile.h"
-#include "report/CsvTable.h"
+#include "tables/CsvTable.h"
 #include "ui/grid/SelectionBounds.h"
-#include "report/RecordTexts.h"
+#include "report/record/RecordTexts.h"
 #include "ui/handlers/Handler.h"
 #include "ui/saving/SaveDialog.h"
 #include "ui/settings/ProgramSettings.h"

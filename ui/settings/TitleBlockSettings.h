@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "report/TitleBlock.h"
+#include "report/content/TitleBlock.h"
 
 namespace rgr {
 

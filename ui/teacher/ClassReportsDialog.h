@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "report/Report.h"
-#include "report/TitleBlock.h"
+#include "report/content/TitleBlock.h"
 
 class QComboBox;
 class QLineEdit;

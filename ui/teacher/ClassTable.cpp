@@ -5,7 +5,7 @@
 
 #include "classwork/variants/Answer.h"
 #include "classwork/variants/VisibleText.h"
-#include "cli/batch/Summary.h"
+#include "tables/Summary.h"
 #include "platform/QtText.h"
 
 namespace rgr {

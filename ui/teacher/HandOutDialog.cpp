@@ -18,7 +18,7 @@
 #include "classwork/handout/MakeVariants.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/QtText.h"
-#include "report/HandOutFile.h"
+#include "tables/HandOutFile.h"
 #include "ui/handlers/Handler.h"
 #include "ui/saving/SaveDialog.h"
 

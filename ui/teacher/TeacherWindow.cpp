@@ -35,7 +35,7 @@
 #include "ToleranceDialog.h"
 #include "classwork/variants/VariantsFile.h"
 #include "classwork/variants/VisibleText.h"
-#include "cli/batch/Summary.h"
+#include "tables/Summary.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/LocaleNumberTexts.h"

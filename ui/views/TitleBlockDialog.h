@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-#include "report/TitleBlock.h"
+#include "report/content/TitleBlock.h"
 
 class QLineEdit;
 

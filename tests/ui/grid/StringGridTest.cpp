@@ -18,7 +18,7 @@
 
 #include "ChosenSavePath.h"
 #include "platform/DecimalSeparator.h"
-#include "report/CsvTable.h"
+#include "tables/CsvTable.h"
 #include "ui/grid/StringGrid.h"
 
 using rgr::StringGrid;

@@ -39,7 +39,7 @@
 #include "ShownForm.h"
 #include "ToolOutput.h"
 #include "classwork/handout/MakeVariants.h"
-#include "classwork/handout/MoodleQuiz.h"
+#include "tables/MoodleQuiz.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/VariantsSource.h"
 #include "texts/NumberTexts.h"

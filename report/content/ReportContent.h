@@ -1,0 +1,93 @@
+// What a report says, before it is laid out as PDF, ODT or DOCX: the title page, then
+// numbered sections of paragraphs, formulas (numbered at the right edge), tables
+// (numbered, their captions above) and figures (numbered, their captions below). Each
+// format is written from one of these, so they say the same in the same order.
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <variant>
+#include <vector>
+
+#include "report/math/MathTree.h"
+#include "packaging/Drawing.h"
+#include "TitleBlock.h"
+
+namespace rgr {
+
+struct ReportParts;
+
+struct ReportHeading {
+  QString text;  // numbered: "2 Исходные данные"
+  int page = 0;  // the PDF's page it stands on; 0 until the pages have placed it (PagedContent)
+};
+struct ReportParagraph {
+  QString text;
+};
+// A formula on a line of its own, centred, its number in brackets at the right edge.
+struct ReportFormula {
+  int number;
+  Math math;
+  QString Number() const;  // "(1)"
+};
+struct ReportTable {
+  int number;
+  QString title;
+  QStringList header;
+  QList<QStringList> rows;
+  int stub = 1;  // leading columns that name a row: left-aligned, and repeated in each part
+  // For each part of its columns, the rows that start a page (PagedContent finds them).
+  QList<QList<int>> breaks = {};
+  // Whether it starts a page with its caption, as the PDF's pages have it where it is
+  // taller than half a page (a shorter one a word processor keeps whole by itself).
+  bool newPage = false;
+
+  QString Caption() const;       // "Таблица 2 — Проходы интеграла"
+  QString Continued() const;     // "Продолжение таблицы 2"
+};
+struct ReportFigure {
+  int number;
+  QString title;
+  Drawing draw;
+  double height;  // points; fitted to its page by PagedContent
+  QString Caption() const;  // "Рисунок 1 — …"
+};
+using ReportBlock = std::variant<ReportHeading, ReportParagraph, ReportFormula, ReportTable, ReportFigure>;
+
+struct ReportContent {
+  QString kind;    // of work, above the title
+  QString title;   // the work's, also the document's
+  TitleBlock student;
+  QDateTime when;   // of the run
+  QString program; // name and version
+  std::vector<ReportBlock> blocks;
+  int pages = 0;  // the PDF's, its title page among them; 0 until laid out (PagedContent)
+
+  // The title page's top lines: the organisation, department and discipline given.
+  QStringList Head() const;
+  // The title page's foot: the city, if given, and the year of the run.
+  QString Foot() const;
+  // The title page's block, label and value, in order.
+  QList<std::pair<QString, QString>> StudentFields() const;
+  // The sections a student writes in a word processor's document, empty, before and
+  // after the program's; each, and the program's first, starts a page. Like the
+  // contents' title, they are structural headings: capitals, centred, unnumbered.
+  static QString Introduction() { return QStringLiteral("ВВЕДЕНИЕ"); }
+  static QString Conclusion() { return QStringLiteral("ЗАКЛЮЧЕНИЕ"); }
+  static QString ContentsTitle() { return QStringLiteral("СОДЕРЖАНИЕ"); }
+  // The word processors' contents, each heading with the page it stands on there: the
+  // introduction, the program's sections on the PDF's pages after the title page, the
+  // contents and the introduction, each a page, and the conclusion after them.
+  QList<std::pair<QString, int>> Contents() const;
+  // The title page's lengths in points, the same in each format: above the kind of work
+  // (its top lines taken from its 70 mm), and between the block and the foot, which
+  // brings the foot to the page's last line.
+  double KindGap() const;
+  double FootGap() const;
+};
+
+ReportContent ContentOf(const ReportParts& parts);
+
+}  // namespace rgr

@@ -1,0 +1,26 @@
+#include "TablePieces.h"
+
+#include "ReportContent.h"
+#include "report/style/ReportStyle.h"
+
+namespace rgr {
+
+QList<TablePiece> PiecesOf(const ReportTable& table, const TableShape& shape) {
+  QList<TablePiece> pieces;
+  const auto add = [&](int part, int first, int last) {
+    const double height = double(last - first + 1) * (shape.points * 1.2 + 2 * kCellPadding + kRule);
+    pieces << TablePiece{part, first, last, !pieces.isEmpty(), first > 0 || (pieces.isEmpty() && table.newPage),
+                         height <= page::kBodyHeight / 2};
+  };
+  for (int part = 0; part < int(shape.parts.size()); ++part) {
+    int first = 0;
+    for (int cut : table.breaks.value(part)) {
+      add(part, first, cut);
+      first = cut;
+    }
+    add(part, first, int(table.rows.size()));
+  }
+  return pieces;
+}
+
+}  // namespace rgr

@@ -1,0 +1,310 @@
+#include "OdtReport.h"
+
+#include <QBuffer>
+#include <set>
+
+#include "packaging/FigurePng.h"
+#include "report/math/MathDrawing.h"
+#include "report/math/MathMl.h"
+#include "OdtPackage.h"
+#include "OdtStyles.h"
+#include "packaging/XmlWriter.h"
+#include "report/content/ReportContent.h"
+#include "report/style/ReportStyle.h"
+#include "report/content/TablePieces.h"
+
+namespace rgr {
+
+namespace {
+
+using namespace page;
+
+class ContentXml {
+ public:
+  ContentXml(const ReportContent& content, OdtPackage& package) : w_(&body_), package_(package) {
+    TitlePage(content);
+    Contents(content);
+    // On pages of their own, as written works have them: the program's pages are then
+    // the PDF's.
+    Unnumbered(ReportContent::Introduction());
+    for (const ReportBlock& block : content.blocks) std::visit([&](const auto& x) { Add(x); }, block);
+    Unnumbered(ReportContent::Conclusion());
+  }
+
+  // The automatic styles depend on the tables: they are written once the body is.
+  QByteArray Document() const {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QXmlStreamWriter w(&buffer);
+    StartOdfRoot(w, "office:document-content");
+    AutomaticStyles(w);
+    Start(w, "office:body", {});
+    Start(w, "office:text", {});
+    w.writeCharacters(QString());  // closes the start tag before the body's bytes
+    buffer.write(body_);
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndDocument();
+    return buffer.data();
+  }
+
+ private:
+  void Paragraph(const QString& style, const QString& text) {
+    Start(w_, "text:p", {"text:style-name", style});
+    w_.writeCharacters(text);
+    w_.writeEndElement();
+  }
+
+  void TitlePage(const ReportContent& c) {
+    // The first paragraph opens the title page's own page style.
+    const QStringList head = c.Head();
+    for (qsizetype i = 0; i < head.size(); ++i) Paragraph(i == 0 ? "PFirst" : odt::kTitleHead, head[i]);
+    Paragraph(head.isEmpty() ? "PKindFirst" : "PKind", c.kind.toUpper());
+    kindGap_ = c.KindGap();
+    footGap_ = c.FootGap();
+    Paragraph(odt::kTitle, c.title);
+    Start(w_, "table:table", {"table:name", "Титульный лист", "table:style-name", "TBlock"});
+    Empty(w_, "table:table-column", {"table:style-name", "TBlock.1"});
+    Empty(w_, "table:table-column", {"table:style-name", "TBlock.2"});
+    for (const auto& [label, value] : c.StudentFields()) {
+      Start(w_, "table:table-row", {});
+      Cell("CPlain", odt::kTableContents, label + ':');
+      // An empty field is a line to write on.
+      Cell(value.isEmpty() ? "CBlank" : "CPlain", odt::kTableContents, value);
+      w_.writeEndElement();
+    }
+    w_.writeEndElement();
+    Paragraph("PFoot", c.Foot());
+  }
+  void Cell(const QString& cellStyle, const QString& paragraphStyle, const QString& text) {
+    Start(w_, "table:table-cell", {"table:style-name", cellStyle, "office:value-type", "string"});
+    Paragraph(paragraphStyle, text);
+    w_.writeEndElement();
+  }
+
+  // "СОДЕРЖАНИЕ" opens the numbered pages: the headings' index, filled in with the pages
+  // the PDF's layout gives them; a word processor brings it up to date when asked.
+  void Contents(const ReportContent& c) {
+    Paragraph("PBody", ReportContent::ContentsTitle());
+    Start(w_, "text:table-of-content", {"text:name", "Содержание", "text:protected", "true"});
+    Start(w_, "text:table-of-content-source", {"text:outline-level", "1"});
+    // The page's heading is the index's title: an index brought up to date adds none of its own.
+    Empty(w_, "text:index-title-template", {});
+    Start(w_, "text:table-of-content-entry-template", {"text:outline-level", "1", "text:style-name", odt::kContents});
+    Empty(w_, "text:index-entry-text", {});
+    Empty(w_, "text:index-entry-tab-stop", {"style:type", "right", "style:leader-char", "."});
+    Empty(w_, "text:index-entry-page-number", {});
+    w_.writeEndElement();
+    w_.writeEndElement();
+    Start(w_, "text:index-body", {});
+    for (const auto& [heading, page] : c.Contents()) {
+      Start(w_, "text:p", {"text:style-name", odt::kContents});
+      w_.writeCharacters(heading);
+      Empty(w_, "text:tab", {});
+      w_.writeCharacters(QString::number(page));
+      w_.writeEndElement();
+    }
+    w_.writeEndElement();
+    w_.writeEndElement();
+  }
+  void Unnumbered(const QString& title) {
+    Heading("PUnnumbered", title);
+    Paragraph(odt::kText, {});
+  }
+  void Heading(const QString& style, const QString& text) {
+    Start(w_, "text:h", {"text:style-name", style, "text:outline-level", "1"});
+    w_.writeCharacters(text);
+    w_.writeEndElement();
+  }
+
+  void Add(const ReportHeading& h) {
+    Heading(firstHeading_ ? "PNewPage" : odt::kHeading, h.text);
+    firstHeading_ = false;
+  }
+  void Add(const ReportParagraph& p) { Paragraph(odt::kText, p.text); }
+  // An equation object with its picture for readers without an equation editor, between
+  // the tabs that centre it and set its number at the right edge.
+  void Add(const ReportFormula& f) {
+    const QString object = QStringLiteral("Object %1").arg(f.number);
+    package_.AddFolder(object + '/', "application/vnd.oasis.opendocument.formula");
+    package_.Add(object + "/content.xml", MathMl(f.math), "text/xml");
+    const FormulaPicture picture = PictureOf(f.math, kTextPoints);
+    // The frame holds the whole picture and a blank margin round it: no limit is cut off.
+    constexpr double margin = 1;
+    const QSizeF size = picture.size.grownBy(QMarginsF(margin, margin, margin, margin));
+    package_.Add("ObjectReplacements/" + object, Png(ScaledRaster(picture.draw, picture.size, margin)), "image/png");
+    Start(w_, "text:p", {"text:style-name", odt::kFormula});
+    Empty(w_, "text:tab", {});
+    Start(w_, "draw:frame", {"draw:style-name", "FFormula", "draw:name", QStringLiteral("Формула %1").arg(f.number),
+                             "text:anchor-type", "as-char", "svg:width", Points(size.width()), "svg:height",
+                             Points(size.height()), "draw:z-index", "0"});
+    const auto link = [&](const char* element, const QString& path) {
+      Empty(w_, element, {"xlink:href", "./" + path, "xlink:type", "simple", "xlink:show", "embed", "xlink:actuate", "onLoad"});
+    };
+    link("draw:object", object);
+    link("draw:image", "ObjectReplacements/" + object);
+    w_.writeEndElement();
+    Empty(w_, "text:tab", {});
+    w_.writeCharacters(f.Number());
+    w_.writeEndElement();
+  }
+  void Add(const ReportFigure& f) {
+    const QSizeF size(kBodyWidth, f.height);
+    Picture(Raster(f.draw, size), size, QStringLiteral("Рисунок %1").arg(f.number));
+    Paragraph(odt::kFigureCaption, f.Caption());
+  }
+  void Picture(const QImage& image, QSizeF size, const QString& name) {
+    const QString path = QStringLiteral("Pictures/picture%1.png").arg(++pictures_);
+    package_.Add(path, Png(image), "image/png");
+    Start(w_, "text:p", {"text:style-name", odt::kFigure});
+    Start(w_, "draw:frame", {"draw:style-name", "FPicture", "draw:name", QStringLiteral("%1 (%2)").arg(name).arg(pictures_),
+                             "text:anchor-type", "as-char", "svg:width", Points(size.width()), "svg:height",
+                             Points(size.height()), "draw:z-index", "0"});
+    Empty(w_, "draw:image", {"xlink:href", path, "xlink:type", "simple", "xlink:show", "embed", "xlink:actuate", "onLoad"});
+    w_.writeEndElement();
+    w_.writeEndElement();
+  }
+
+  void Add(const ReportTable& t) {
+    const TableShape shape = ShapeOf(t);
+    sizes_.insert(int(shape.points));
+    for (const TablePiece& piece : PiecesOf(t, shape)) {
+      // Where the PDF's page cuts the rows, so does this one's.
+      Paragraph(piece.newPage ? "PContinued" : odt::kTableCaption, piece.continued ? t.Continued() : t.Caption());
+      Part(t, shape.parts[piece.part], t.rows.mid(piece.first, piece.last - piece.first), int(shape.points),
+           piece.whole);
+    }
+  }
+  void Part(const ReportTable& t, const TablePart& part, const QList<QStringList>& rows, int points, bool whole) {
+    const QString name = QStringLiteral("T%1").arg(parts_.size() + 1);
+    parts_ << Columns{part.widths, whole};
+    Start(w_, "table:table", {"table:name", QStringLiteral("Таблица %1 (%2)").arg(t.number).arg(parts_.size()),
+                              "table:style-name", name});
+    for (qsizetype i = 0; i < part.columns.size(); ++i)
+      Empty(w_, "table:table-column", {"table:style-name", name + '.' + QString::number(i + 1)});
+    Start(w_, "table:table-header-rows", {});
+    Row(t, t.header, part, points, true);
+    w_.writeEndElement();
+    for (const QStringList& row : rows) Row(t, row, part, points, false);
+    w_.writeEndElement();
+  }
+  void Row(const ReportTable& t, const QStringList& cells, const TablePart& part, int points, bool header) {
+    Start(w_, "table:table-row", {});
+    for (int col : part.columns) {
+      const char* style = header ? "H" : col < t.stub ? "C" : "N";
+      Cell("CRuled", QStringLiteral("P%1%2").arg(QLatin1String(style)).arg(points), cells.value(col));
+    }
+    w_.writeEndElement();
+  }
+
+  void AutomaticStyles(QXmlStreamWriter& w) const {
+    Start(w, "office:automatic-styles", {});
+    const auto paragraph = [&](const QString& name, const QString& parent, const QStringList& properties,
+                               const QStringList& text = {}, const QString& master = {}) {
+      QStringList attributes{"style:name", name, "style:family", "paragraph", "style:parent-style-name", parent};
+      if (!master.isEmpty()) attributes << "style:master-page-name" << master;
+      Start(w, "style:style", attributes);
+      if (!properties.isEmpty()) Empty(w, "style:paragraph-properties", properties);
+      if (!text.isEmpty()) Empty(w, "style:text-properties", text);
+      w.writeEndElement();
+    };
+    paragraph("PFirst", odt::kTitleHead, {}, {}, odt::kFirstPage);
+    paragraph("PKind", odt::kTitleKind, {"fo:margin-top", Points(kindGap_)});
+    paragraph("PKindFirst", odt::kTitleKind, {"fo:margin-top", Points(kindGap_)}, {}, odt::kFirstPage);
+    paragraph("PFoot", odt::kTitleFoot, {"fo:margin-top", Points(footGap_)});
+    paragraph("PBody", odt::kContentsHeading, {}, {}, odt::kPage);
+    paragraph("PNewPage", odt::kHeading, {"fo:break-before", "page"});
+    paragraph("PUnnumbered", odt::kHeading, {"fo:break-before", "page", "fo:text-align", "center", "fo:text-indent", "0pt"});
+    paragraph("PContinued", odt::kTableCaption, {"fo:break-before", "page"});
+    for (int points : sizes_)
+      for (const auto& [letter, parent] : {std::pair{"H", odt::kTableHeading}, {"C", odt::kTableContents},
+                                           {"N", odt::kTableNumber}})
+        paragraph(QStringLiteral("P%1%2").arg(QLatin1String(letter)).arg(points), parent, {},
+                  {"fo:font-size", Points(points)});
+
+    const auto table = [&](const QString& name, const QList<double>& widths, const QStringList& properties) {
+      double sum = 0;
+      for (double w : widths) sum += w;
+      Start(w, "style:style", {"style:name", name, "style:family", "table"});
+      Empty(w, "style:table-properties", QStringList{"style:width", Points(sum)} + properties);
+      w.writeEndElement();
+      for (qsizetype i = 0; i < widths.size(); ++i) {
+        Start(w, "style:style", {"style:name", name + '.' + QString::number(i + 1),
+                                  "style:family", "table-column"});
+        Empty(w, "style:table-column-properties", {"style:column-width", Points(widths[i])});
+        w.writeEndElement();
+      }
+    };
+    const double block = kBodyWidth * kTitleBlockShare;
+    table("TBlock", {kTitleLabelWidth, block - kTitleLabelWidth},
+          {"table:align", "right", "fo:margin-top", Points(kTitleBlockGap)});
+    for (qsizetype i = 0; i < parts_.size(); ++i)
+      table(QStringLiteral("T%1").arg(i + 1), parts_[i].widths,
+            {"table:align", "left", "fo:margin-left", "0pt", "fo:margin-bottom", "10pt", "style:may-break-between-rows",
+             parts_[i].whole ? "false" : "true"});
+
+    const auto cell = [&](const QString& name, const QStringList& properties) {
+      Start(w, "style:style", {"style:name", name, "style:family", "table-cell"});
+      Empty(w, "style:table-cell-properties", properties);
+      w.writeEndElement();
+    };
+    const QString rule = Points(kRule) + " solid #000000";
+    cell("CRuled", {"fo:border", rule, "fo:padding", Points(kCellPadding)});
+    cell("CPlain", {"fo:border", "none", "fo:padding", Points(kCellPadding)});
+    cell("CBlank", {"fo:border", "none", "fo:border-bottom", rule, "fo:padding", Points(kCellPadding)});
+
+    Start(w, "style:style", {"style:name", "FFormula", "style:family", "graphic"});
+    Empty(w, "style:graphic-properties", {"style:vertical-pos", "middle", "style:vertical-rel", "text",
+                                           "fo:border", "none", "fo:padding", "0pt"});
+    w.writeEndElement();
+    Start(w, "style:style", {"style:name", "FPicture", "style:family", "graphic"});
+    Empty(w, "style:graphic-properties", {"style:vertical-pos", "top", "style:vertical-rel", "baseline",
+                                           "fo:border", "none", "fo:padding", "0pt"});
+    w.writeEndElement();
+    w.writeEndElement();
+  }
+
+  QByteArray body_;
+  QXmlStreamWriter w_;
+  OdtPackage& package_;
+  int pictures_ = 0;
+  bool firstHeading_ = true;
+  double kindGap_ = 0, footGap_ = 0;
+  std::set<int> sizes_;
+  struct Columns {
+    QList<double> widths;
+    bool whole;  // not split between pages
+  };
+  QList<Columns> parts_;
+};
+
+QByteArray Meta(const ReportContent& c) {
+  QByteArray xml;
+  QXmlStreamWriter w(&xml);
+  StartOdfRoot(w, "office:document-meta");
+  Start(w, "office:meta", {});
+  w.writeTextElement("meta:generator", c.program);
+  w.writeTextElement("dc:title", c.title);
+  w.writeTextElement("dc:subject", c.kind);
+  if (!c.student.author.isEmpty()) {
+    w.writeTextElement("meta:initial-creator", c.student.author);
+    w.writeTextElement("dc:creator", c.student.author);
+  }
+  w.writeTextElement("dc:language", "ru-RU");
+  w.writeTextElement("meta:creation-date", c.when.toString(Qt::ISODate));
+  w.writeEndDocument();
+  return xml;
+}
+
+}  // namespace
+
+QByteArray OdtOf(const ReportContent& content) {
+  OdtPackage package;
+  const ContentXml body(content, package);
+  package.Add("content.xml", body.Document(), "text/xml");
+  package.Add("styles.xml", OdtStyles(), "text/xml");
+  package.Add("meta.xml", Meta(content), "text/xml");
+  return package.Zip();
+}
+
+}  // namespace rgr
