@@ -1,6 +1,8 @@
 // What a PDF says of itself beyond Qt's writer: the author in its document information,
 // the subject there and in XMP metadata with the title, the language of its text, and an
-// outline of its headings, which Qt's PDF writer has no way to set.
+// outline of its headings, which Qt's PDF writer has no way to set. Qt writes the file as
+// PDF/A-1b (fonts embedded, an sRGB output intent, no transparency); the XMP written here
+// in place of Qt's keeps that claim and repeats the document information, as PDF/A asks.
 #pragma once
 
 #include <QByteArray>

@@ -43,6 +43,7 @@ QByteArray PdfOf(const ReportContent& content) {
   {
     QPdfWriter writer(&buffer);
     SetUpPdfPages(writer);
+    writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
     writer.setTitle(content.title);
     writer.setCreator(content.program);
     const double u = writer.logicalDpiY() / 72.0;

@@ -403,6 +403,52 @@ class ReportFormatsTest : public QObject {
     QVERIFY(Output("pdfinfo", {pdf}).contains(QRegularExpression("Subject:\\s+Отчёт о расчётно-графической работе")));
   }
 
+  // What an archive's validator asks of a PDF/A-1b file, as far as the file's own
+  // objects show it: version 1.4 with an identifier, an sRGB output intent for PDF/A-1,
+  // every font embedded, nothing transparent, and XMP that claims part 1 level B and
+  // says what the document information says, in the same words.
+  void pdfArchivable() {
+    const QString pdf = Path("twenty", rgr::ReportFormat::Pdf);
+    QPDF document;
+    document.processFile(pdf.toLocal8Bit().constData());
+    QCOMPARE(QString::fromStdString(document.getPDFVersion()), QString("1.4"));
+    QVERIFY(document.getTrailer().getKey("/ID").isArray());
+    QPDFObjectHandle intents = document.getRoot().getKey("/OutputIntents");
+    QVERIFY(intents.isArray() && intents.getArrayNItems() == 1);
+    QPDFObjectHandle intent = intents.getArrayItem(0);
+    QCOMPARE(QString::fromStdString(intent.getKey("/S").getName()), QString("/GTS_PDFA1"));
+    QCOMPARE(intent.getKey("/DestOutputProfile").getDict().getKey("/N").getIntValue(), 3);
+    for (QPDFObjectHandle& object : document.getAllObjects()) {
+      QPDFObjectHandle dict = object.isStream() ? object.getDict() : object;
+      if (!dict.isDictionary()) continue;
+      if (dict.getKey("/Type").isNameAndEquals("/FontDescriptor"))
+        QVERIFY2(dict.hasKey("/FontFile2") || dict.hasKey("/FontFile") || dict.hasKey("/FontFile3"),
+                 dict.getKey("/FontName").unparse().c_str());
+      if (dict.getKey("/Type").isNameAndEquals("/ExtGState")) {
+        for (const char* alpha : {"/CA", "/ca"})
+          if (dict.hasKey(alpha)) QCOMPARE(dict.getKey(alpha).getNumericValue(), 1.0);
+        if (dict.hasKey("/SMask")) QVERIFY(dict.getKey("/SMask").isNameAndEquals("/None"));
+      }
+      QVERIFY2(!dict.hasKey("/SMask") || dict.getKey("/SMask").isName(), dict.unparse().substr(0, 200).c_str());
+    }
+    const QString xmp = Output("pdfinfo", {"-meta", pdf});
+    QPDFObjectHandle info = document.getTrailer().getKey("/Info");
+    const auto said = [&](const char* key) { return QString::fromStdString(info.getKey(key).getUTF8Value()); };
+    const QString date = said("/CreationDate");  // D:YYYYMMDDHHmmSSZ
+    const QString xmpDate = QString("%1-%2-%3T%4:%5:%6Z")
+                                .arg(date.mid(2, 4), date.mid(6, 2), date.mid(8, 2), date.mid(10, 2), date.mid(12, 2),
+                                     date.mid(14, 2));
+    const QStringList facts{"<pdfaid:part>1</pdfaid:part>", "<pdfaid:conformance>B</pdfaid:conformance>",
+                            "<rdf:li xml:lang=\"x-default\">" + said("/Title") + "</rdf:li></rdf:Alt></dc:title>",
+                            "<rdf:li xml:lang=\"x-default\">" + said("/Subject") + "</rdf:li></rdf:Alt></dc:description>",
+                            "<dc:creator><rdf:Seq><rdf:li>" + said("/Author") + "</rdf:li>",
+                            "<xmp:CreatorTool>" + said("/Creator") + "</xmp:CreatorTool>",
+                            "<pdf:Producer>" + said("/Producer") + "</pdf:Producer>",
+                            "<xmp:CreateDate>" + xmpDate + "</xmp:CreateDate>"};
+    for (const QString& fact : facts) QVERIFY2(xmp.contains(fact), qPrintable(fact + "\n---\n" + xmp));
+    QVERIFY(!xmp.contains("ModifyDate") || info.hasKey("/ModDate"));
+  }
+
   // The page's setup as a word processor reads it: 30, 15, 20 and 20 mm; in the DOCX
   // the footer inside the bottom margin, the title page without a number, "heading 1"
   // with its outline level, every table's header row repeated; the tables cut where the
