@@ -17,16 +17,10 @@
 #include <QString>
 #include <optional>
 
-#include "report/content/TitleBlock.h"
+#include "report/content/ReportParts.h"
 
 namespace rgr {
 
-struct RunRecord;
-
-struct ReportParts {
-  TitleBlock student;
-  const RunRecord& run;
-};
 
 enum class ReportFormat { Pdf, Odt, Docx };
 // "pdf", "odt", "docx": the format's file extension, and the format of one.

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "report/Report.h"
+#include "ReportParts.h"
 #include "ReportFormulas.h"
 #include "report/style/ReportStyle.h"
 #include "ReportPlots.h"
