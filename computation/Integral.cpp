@@ -16,8 +16,10 @@ using x87::Ext;
 
 namespace {
 
-// A pass with fewer nodes stays on the calling thread: sharing it costs more than it gives.
-constexpr int kParallelFrom = 1 << 13;
+// A pass with fewer nodes stays on the calling thread: sharing it costs more than it
+// gives. Measured on 15 cores: pass 9 (511 nodes) about even, pass 10 in 0.75 of its
+// time on one thread, pass 11 in 0.5.
+constexpr int kParallelFrom = 1 << 9;
 
 // e^x first, then x*x, then the product; cos(6x) is formed once and used twice,
 // which is bit-identical to evaluating it twice. Unchecked: infinity or NaN means an

@@ -22,7 +22,11 @@ class NodeWalk {
   const PassValues::Pass& Pass() const { return pass_; }
   // Every odd node's value is the previous pass's, and every node is Node(i).
   bool Aligned() const { return pass_.aligned; }
-  // Node i of an aligned pass, exactly where repeated steps would put it.
+  // Every node is Node(i), and no value is taken by comparing nodes: the pass's steps
+  // never round (ExactSteps.h), and it is aligned or takes nothing.
+  bool Placed() const { return pass_.exact && (pass_.aligned || !pass_.taken); }
+  // Node i of a placed pass, exactly where repeated steps would put it: x0 and h are
+  // multiples of a power of two within whose reach every x0 + i*h is a double.
   double Node(int i) const { return x0_ + double(i) * h_; }
 
   // Node i, at x: true with fx its value where the previous pass had the node.

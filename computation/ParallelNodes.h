@@ -1,27 +1,37 @@
 // Sums the interior nodes of a pass with the integrand evaluated on all cores, to the
 // same bits and the same point of fault as SequentialNodes, walking the nodes in the
-// same way (NodeWalk.h). The nodes are
-// still formed one after another by repeated addition and the values still added in
-// order; only the evaluations, which do not depend on each other, are shared out.
-// Chunks go through a pipeline: while every thread evaluates chunk c in small blocks
-// taken from a common counter, the calling thread first forms the nodes of chunk c + 1
-// and adds up the values of chunk c - 1 in one loop (two independent chains that hide
-// each other's latency), then joins the evaluation. A fault or a cancel in the adding
-// waits for the evaluations in flight before it leaves. With PassValues, forming a
-// node also takes its value from the previous pass where the node is the same, and only
-// the nodes left over go to the threads. Where the nodes are known to be x + i*h
-// exactly and every second one the previous pass's (an aligned pass), nothing is
-// formed at all: the threads evaluate the new nodes where they lie, and the adding
-// takes the others' values from the previous pass.
+// same way (NodeWalk.h). The nodes are still formed one after another by repeated
+// addition and the values still added in order; only the evaluations, which do not
+// depend on each other, are shared out.
+//
+// A pass is one job of the pool, cut into short chunks that pass through a ring of
+// slots. The calling thread owns the order: it forms a chunk's nodes (taking what
+// values it can from the previous pass) into a free slot, adds up the oldest chunk
+// once all its values are in, in the same loop where it can (two independent chains
+// that hide each other's latency), and evaluates whenever it has neither to do. Every
+// thread takes blocks of the nodes left to evaluate from one shared position that runs
+// through the chunks in order, so no thread waits for the others at a chunk's end: the
+// sums trail behind on the owner while the evaluations go on ahead, as far as the ring
+// reaches. Blocks shrink towards the pass's end so that the threads finish it close
+// together. A thread that finds nothing formed yet waits yielding its core (Backoff.h),
+// so that a core shared with another process goes to whoever has work.
+//
+// Where every node is known to be x + i*h exactly (a placed pass, NodeWalk.h) nothing
+// is formed at all: the threads evaluate the nodes where they lie (only the new ones
+// where the pass is aligned), and the adding takes the others' values from the
+// previous pass. A fault or a cancel in the owner's work stops every thread at its next
+// block, and the pass leaves once the blocks in flight are done.
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <vector>
 
+#include "Backoff.h"
 #include "NodeWalk.h"
 #include "PassValues.h"
 #include "WorkerPool.h"
@@ -38,98 +48,175 @@ class ParallelNodes {
 
   template <class Tick>
   void Sum(double& x, double h, int count, double& I, Tick&& tick) {
-    const int chunks = (count + ChunkNodes - 1) / ChunkNodes;
     walk_ = NodeWalk(values_.Begin(x, h, count), x, h);
-    // Read here once: the forming below rewrites walk_ while the threads evaluate.
+    // Read here once: the forming rewrites walk_ while the threads evaluate.
     const NodeWalk start = walk_;
-    const bool aligned = start.Aligned();
-    Chunk& first = chunks_[0];
-    first.Reset(0, std::min(count, ChunkNodes), aligned);
-    if (!aligned) Form(first, x, nullptr, I);
-    for (int c = 0; c < chunks; ++c) {
-      Chunk& now = chunks_[c % 3];
-      Chunk* next = c + 1 < chunks ? &chunks_[(c + 1) % 3] : nullptr;
-      Chunk* done = c > 0 ? &chunks_[(c + 2) % 3] : nullptr;
-      if (next) next->Reset((c + 1) * ChunkNodes, std::min(count - (c + 1) * ChunkNodes, ChunkNodes), aligned);
-      std::atomic<int> taken{0};
-      std::atomic<bool> stop{false};
-      std::exception_ptr failure;
-      pool_.OnEachThread([&](int thread) {
-        if (thread == 0) {
-          try {
-            if (next && !aligned) Form(*next, x, done, I);
-            else if (done) Add(*done, I);
-            if (done) tick(c * ChunkNodes);
-          } catch (...) {
-            failure = std::current_exception();
-            stop = true;
-          }
-        }
-        Evaluate(now, start, taken, stop);
-      });
-      if (failure) std::rethrow_exception(failure);
-    }
-    Add(chunks_[(chunks - 1) % 3], I);
-    tick(count);
-    if (aligned) x = start.Node(count);
+    Shared shared{count, (count + kChunk - 1) / kChunk, pool_.Threads(), start.Placed()};
+    std::exception_ptr failure;
+    pool_.OnEachThread([&](int thread) {
+      if (thread != 0) return Evaluate(shared, start, nullptr);
+      try {
+        Own(shared, start, x, I, tick);
+      } catch (...) {
+        failure = std::current_exception();
+        shared.stop.store(true, std::memory_order_relaxed);
+      }
+    });
+    if (failure) std::rethrow_exception(failure);
+    if (shared.placed) x = start.Node(count);
     values_.End(count, walk_.Pass());
   }
 
  private:
-  // Nodes a thread takes at a time: a few microseconds of work, so that the threads
-  // finish a chunk close together; the shared counter is still touched rarely.
+  // Nodes a chunk holds. The ring holds kSlots of them, so that the evaluations run up
+  // to (kSlots - 1) chunks ahead of the adding: far enough that a thread held up for a
+  // while holds up nobody, and within one progress step, so that a cancel stops the
+  // evaluations within ChunkNodes nodes.
+  static constexpr int kChunk = 2048;
+  static constexpr int kSlots = 16;
+  static_assert(ChunkNodes % kChunk == 0 && (kSlots - 1) * kChunk <= ChunkNodes);
+  // Nodes a thread takes at a time, at most (a few microseconds of work: the shared
+  // position is touched rarely) and at least, towards the pass's end.
   static constexpr int kBlock = 256;
+  static constexpr int kSmallestBlock = 16;
 
   struct Chunk {
-    std::vector<double> xs, fs;
-    std::vector<int> todo;       // the nodes whose value is still to be evaluated
-    int base = 0;                // the pass's index of the first node
-    int count = 0, todoCount = 0;  // nodes formed, and how many of them need evaluating
-    double next = 0;             // the node after the last one formed
-    // Where the pass is aligned nothing is formed: the even nodes are evaluated where
-    // they lie, the odd ones' values are the previous pass's.
-    void Reset(int first, int n, bool aligned) {
-      xs.resize(n);
-      fs.resize(n);
-      todo.resize(n);
-      base = first;
-      count = aligned ? n : 0;
-      todoCount = aligned ? (n + 1) / 2 : 0;
-      next = 0;
-    }
+    std::vector<double> xs = std::vector<double>(kChunk), fs = std::vector<double>(kChunk);
+    std::vector<int> todo = std::vector<int>(kChunk);  // the nodes whose value is still to be evaluated
+    int base = 0;   // the pass's index of the first node
+    int count = 0;  // nodes formed
+    double next = 0;  // the node after the last one formed
+    // How many of them need evaluating; read by threads that may find the slot
+    // already holding a later chunk, which their taking then sees and refuses.
+    std::atomic<int> todoCount{0};
+    std::atomic<int> evaluated{0};  // of those, how many are in fs
   };
 
-  // Takes blocks of nodes from the shared counter until none is left or a stop.
-  template <class Node>
-  static void ForBlocks(int n, std::atomic<int>& taken, const std::atomic<bool>& stop, Node node) {
+  // One pass's state between its threads. The position is a chunk's number in its
+  // high half and the next of its nodes to evaluate in its low half; it moves to the
+  // next chunk as the last block of one is taken, so while it stands in a chunk, that
+  // chunk has work left and keeps its slot.
+  struct Shared {
+    int count, chunks, threads;
+    bool placed;
+    std::atomic<std::int64_t> position{0};
+    std::atomic<int> formed{0};  // chunks whose nodes are in their slots
+    std::atomic<bool> stop{false};
+  };
+  static std::int64_t At(int chunk, int offset) { return std::int64_t(chunk) << 32 | unsigned(offset); }
+  static int ChunkOf(std::int64_t position) { return int(position >> 32); }
+
+  Chunk& Slot(int chunk) { return chunks_[chunk % kSlots]; }
+
+  // A block of nodes taken to evaluate.
+  struct Block {
+    int chunk, first, count;
+  };
+  enum class Taking { taken, notFormed, none };
+
+  Taking Take(Shared& shared, Block& block) {
+    std::int64_t at = shared.position.load(std::memory_order_acquire);
     for (;;) {
-      if (stop) return;
-      const int b = taken.fetch_add(kBlock);
-      if (b >= n) return;
-      const int e = std::min(n, b + kBlock);
-      for (int t = b; t < e; ++t) node(t);
+      const int c = ChunkOf(at), offset = int(at & 0xFFFFFFFF);
+      if (c >= shared.chunks) return Taking::none;
+      if (shared.formed.load(std::memory_order_acquire) <= c) return Taking::notFormed;
+      const int todo = Slot(c).todoCount.load(std::memory_order_relaxed);
+      const int left = todo - offset;
+      const std::int64_t passLeft = std::int64_t(shared.chunks - 1 - c) * kChunk + left;
+      const int n = std::min({left, kBlock, int(std::max<std::int64_t>(kSmallestBlock, passLeft / (2 * shared.threads)))});
+      const std::int64_t after = n < left ? at + n : At(c + 1, 0);
+      if (shared.position.compare_exchange_weak(at, after, std::memory_order_acq_rel)) {
+        block = {c, offset, n};
+        return Taking::taken;
+      }
     }
   }
 
-  void Evaluate(Chunk& chunk, const NodeWalk& start, std::atomic<int>& taken, const std::atomic<bool>& stop) const {
-    double* fs = chunk.fs.data();
-    if (start.Aligned()) {
-      const int base = chunk.base;
-      ForBlocks(chunk.todoCount, taken, stop, [&](int t) { fs[2 * t] = f_(start.Node(base + 2 * t)); });
-    } else {
-      const double* xs = chunk.xs.data();
-      const int* todo = chunk.todo.data();
-      ForBlocks(chunk.todoCount, taken, stop, [&](int t) { fs[todo[t]] = f_(xs[todo[t]]); });
+  // Evaluates blocks until none is left (or, for the owner, until one is done).
+  void Evaluate(Shared& shared, const NodeWalk& start, bool* one) {
+    Backoff backoff;
+    while (!shared.stop.load(std::memory_order_relaxed)) {
+      Block block;
+      const Taking taking = Take(shared, block);
+      if (taking == Taking::none) return;
+      if (taking == Taking::notFormed) {
+        if (one) return;
+        backoff.Wait();
+        continue;
+      }
+      backoff.Reset();
+      Chunk& chunk = Slot(block.chunk);
+      double* fs = chunk.fs.data();
+      const int end = block.first + block.count;
+      if (shared.placed) {
+        // Only the new nodes, the even ones, where the odd ones are the previous pass's.
+        const int stride = start.Aligned() ? 2 : 1, base = chunk.base;
+        for (int t = block.first; t < end; ++t) fs[stride * t] = f_(start.Node(base + stride * t));
+      } else {
+        const double* xs = chunk.xs.data();
+        const int* todo = chunk.todo.data();
+        for (int t = block.first; t < end; ++t) fs[todo[t]] = f_(xs[todo[t]]);
+      }
+      chunk.evaluated.fetch_add(block.count, std::memory_order_release);
+      if (one) {
+        *one = true;
+        return;
+      }
     }
   }
 
-  // Forms the nodes of `into` from x on, taking what values it can from the previous
+  // The owner's loop: forms chunks as slots come free, adds them up in order as their
+  // values come in, and evaluates in between.
+  template <class Tick>
+  void Own(Shared& shared, const NodeWalk& start, double& x, double& I, Tick& tick) {
+    int formed = 0, added = 0;
+    bool overflowed = false;  // a formed node's successor: nothing after it is formed
+    Backoff backoff;
+    while (added < shared.chunks) {
+      Chunk* ready = added < formed && Complete(shared, added) ? &Slot(added) : nullptr;
+      if (formed < shared.chunks && formed - added < kSlots && !overflowed) {
+        Chunk& into = Slot(formed);
+        const int first = formed * kChunk, n = std::min(shared.count - first, kChunk);
+        into.base = first;
+        into.evaluated.store(0, std::memory_order_relaxed);
+        if (shared.placed) {
+          into.count = n;
+          into.todoCount.store(start.Aligned() ? (n + 1) / 2 : n, std::memory_order_relaxed);
+          if (ready) Add(*ready, I);
+        } else {
+          overflowed = !Form(into, n, x, ready, I);
+        }
+        shared.formed.store(++formed, std::memory_order_release);
+      } else if (ready) {
+        Add(*ready, I);
+      } else {
+        bool done = false;
+        Evaluate(shared, start, &done);
+        if (!done) backoff.Wait();
+        continue;
+      }
+      backoff.Reset();
+      if (ready) {
+        const int end = std::min(shared.count, ++added * kChunk);
+        if (end % ChunkNodes == 0 || end == shared.count) tick(end);
+      }
+    }
+  }
+
+  // All of the chunk's values are in: the position has left it and its blocks are done.
+  bool Complete(Shared& shared, int chunk) {
+    if (ChunkOf(shared.position.load(std::memory_order_acquire)) <= chunk) return false;
+    Chunk& slot = Slot(chunk);
+    return slot.evaluated.load(std::memory_order_acquire) == slot.todoCount.load(std::memory_order_relaxed);
+  }
+
+  // Forms n nodes into `into` from x on, taking what values it can from the previous
   // pass, and in the same loop adds up (and keeps) `add` if given. Forming stops at a
-  // node whose successor overflows; adding is checked as it goes.
-  void Form(Chunk& into, double& x, const Chunk* add, double& I) {
+  // node whose successor overflows (false then); adding is checked as it goes.
+  bool Form(Chunk& into, int n, double& x, const Chunk* add, double& I) {
     // Plain pointers and locals: stores into the arrays cannot then be taken to change
     // the chunks' own fields, which would be reloaded at every node.
-    const int n = int(into.xs.size()), base = into.base;
+    const int base = into.base;
     double* xs = into.xs.data();
     double* fs = into.fs.data();
     int* todo = into.todo.data();
@@ -147,13 +234,14 @@ class ParallelNodes {
       if (i < m) walk.Add(addBase + i, added[i], Ii, I);
     }
     into.count = i;
-    into.todoCount = t;
+    into.todoCount.store(t, std::memory_order_relaxed);
     into.next = xi;
     for (; i < m; ++i) walk.Add(addBase + i, added[i], Ii, I);
     x = xi;
     I = Ii;
     walk_ = walk;
     if (add) NodeWalk::Check(add->next, Ii, I);
+    return !overflows;
   }
 
   // Adds up (and keeps) the values of a chunk, an aligned pass's odd nodes' values
@@ -171,14 +259,14 @@ class ParallelNodes {
     }
     I = Ii;
     walk_ = walk;
-    NodeWalk::Check(chunk.next, Ii, I);
+    if (!walk.Placed()) NodeWalk::Check(chunk.next, Ii, I);
   }
 
   Function f_;
   WorkerPool& pool_;
   PassValues& values_;
   NodeWalk walk_;  // the current pass's, carried from chunk to chunk
-  std::array<Chunk, 3> chunks_;
+  std::array<Chunk, kSlots> chunks_;
 };
 
 }  // namespace rgr

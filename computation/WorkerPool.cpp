@@ -3,20 +3,23 @@
 #include <map>
 #include <memory>
 
+#include "Backoff.h"
 #include "FpuControl.h"
 
 namespace rgr {
 
 namespace {
 
-constexpr int kSpins = 1 << 14;
+// About a millisecond of yielding where nothing else wants the core.
+constexpr int kSpins = 1 << 12;
 
-// Spins until done() holds or the spins run out; true when it holds.
+// Waits until done() holds or the checks run out; true when it holds.
 template <class Done>
 bool SpinUntil(Done done) {
+  Backoff backoff;
   for (int i = 0; i < kSpins; ++i) {
     if (done()) return true;
-    __builtin_ia32_pause();
+    backoff.Wait();
   }
   return done();
 }

@@ -1,6 +1,8 @@
 // A fixed set of threads that run one job at a time, each thread once: the calling
-// thread as thread 0, and OnEachThread returns when every thread is done. Jobs come back to back during a run, so waiting threads spin briefly
-// before they sleep: a wake-up through the scheduler would cost more than a short job.
+// thread as thread 0, and OnEachThread returns when every thread is done. Jobs come back
+// to back during a run, so waiting threads keep checking for a while, yielding their
+// core to anyone who wants it (Backoff.h), before they sleep: a wake-up through the
+// scheduler would cost more than a short job.
 // Idle between runs, they sleep on a condition variable and cost no CPU.
 // Each worker holds the x87 unit at extended precision for its life.
 #pragma once

@@ -1,6 +1,8 @@
 #include "BatchRun.h"
 
+#include <QCoreApplication>
 #include <chrono>
+#include <deque>
 #include <optional>
 
 #include "BatchProgress.h"
@@ -19,6 +21,7 @@
 #include "platform/SaveFile.h"
 #include "platform/VariantsSource.h"
 #include "report/Report.h"
+#include "report/ReportTasks.h"
 #include "report/StudentReport.h"
 #include "run/RunCommand.h"
 
@@ -59,6 +62,7 @@ class Batch {
     if (settings.maxSeconds > 0) setup_.run.compute = GivingUpAfter(settings.maxSeconds);
     setup_.check = settings.check;
     setup_.tolerance = settings.tolerance;
+    if (!settings.reports.folder.isEmpty()) setup_.run.compute = ServingReports(setup_.run.compute);
   }
 
   int Run() {
@@ -71,6 +75,8 @@ class Batch {
         file_, setup_, [this](const std::u16string& problem) { return Tell(Text(problem)); },
         [this](RoundStep& step) { return Done(step); });
     if (!tally) return trouble_;
+    while (reports_.Pending() > 0)
+      if (!TakeReport()) return trouble_;
     progress_.Finish();
     if (settings_.check && !Write((Text(TallyText(tally->right, tally->done, tally->unchecked)) + "\n").toUtf8()))
       return trouble_;
@@ -81,13 +87,23 @@ class Batch {
   }
 
  private:
-  // A variant's result, report and summary row written; false, the reason told, if one failed.
-  bool Done(const RoundStep& step) {
+  // A variant's result, report and summary row written; false, the reason told, if one
+  // failed. The report is written beside the next variants, and the result once the
+  // report is: the results keep the variants' order, each after its report.
+  bool Done(RoundStep& step) {
+    if (failed_) return false;
     if (!step.slip.empty() && !Tell("rgr: " + Text(step.slip))) return false;
-    if (!Write(Result(step.variant, step.run, step.verdict))) return false;
-    if (!settings_.reports.folder.isEmpty() && !WriteReport(step.variant, step.reportName, step.run)) return false;
     summary_.Add(step.variant, step.run, step.verdict ? &*step.verdict : nullptr);
-    progress_.Done(++done_);
+    const QByteArray result = Result(step.variant, step.run, step.verdict);
+    if (settings_.reports.folder.isEmpty()) {
+      if (!Write(result)) return false;
+      progress_.Done(++done_);
+      return true;
+    }
+    StartReport(step.variant, step.reportName, std::move(step.run));
+    results_.push_back(result);
+    while (reports_.Full() || reports_.OldestEnded())
+      if (!TakeReport()) return false;
     return true;
   }
 
@@ -117,17 +133,53 @@ class Batch {
     return true;
   }
 
-  // The report of a variant into the folder; false, with the reason told, if it failed.
-  bool WriteReport(const Variant& variant, const std::u16string& name, const RunRecord& run) {
+  // The report of a variant into the folder, on a thread of its own.
+  void StartReport(const Variant& variant, const std::u16string& name, RunRecord run) {
     const BatchReports& reports = settings_.reports;
-    const QString path = StudentReportPath(reports.folder, name, reports.format);
-    const TitleBlock student = StudentTitleBlock(variant, reports.title);
+    reports_.Start([path = StudentReportPath(reports.folder, name, reports.format),
+                    student = StudentTitleBlock(variant, reports.title), run = std::move(run),
+                    format = reports.format] { SaveReport(path, {student, run}, format); });
+  }
+
+  // A variant's integral computed as `compute` computes it, the reports' plots drawn
+  // and their results written as they come meanwhile, at every progress: a long
+  // integral holds up neither, and Ctrl+C during it leaves every result before it
+  // written. A failure there cancels the integral, and the variant's Done ends the batch.
+  std::function<void(const Work&)> ServingReports(std::function<void(const Work&)> compute) {
+    return [this, compute](const Work& work) {
+      const Work serving = [this, &work](const Progress& progress) {
+        work([this, &progress](int pass, int passes, double done) {
+          return ServeReports() && (!progress || progress(pass, passes, done));
+        });
+      };
+      compute ? compute(serving) : serving({});
+    };
+  }
+
+  bool ServeReports() {
+    if (failed_) return false;
+    QCoreApplication::processEvents();
+    while (reports_.OldestEnded())
+      if (!TakeReport()) {
+        failed_ = true;
+        return false;
+      }
+    return true;
+  }
+
+  // The oldest report, once written, and its variant's result; false, with the reason
+  // told after the result, if either failed.
+  bool TakeReport() {
+    const QByteArray result = results_.front();
+    results_.pop_front();
     try {
-      SaveReport(path, {student, run}, reports.format);
+      reports_.TakeOldest();
     } catch (const Error& e) {
-      Tell("rgr: " + Text(e.Message()));
+      if (Write(result)) Tell("rgr: " + Text(e.Message()));
       return false;
     }
+    if (!Write(result)) return false;
+    progress_.Done(++done_);
     return true;
   }
 
@@ -150,6 +202,9 @@ class Batch {
   int trouble_;  // the exit code of a batch cut short: a check's is cmp's
   Summary summary_;
   BatchProgress progress_;
+  ReportTasks reports_;
+  std::deque<QByteArray> results_;  // of the reports being written, in their order
+  bool failed_ = false;  // a report or a result could not be written while a variant ran
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ReportPlots.h"
 
+#include <QCoreApplication>
+#include <QThread>
 #include <cmath>
 
 #include "report/record/DrawPlot.h"
@@ -123,20 +125,29 @@ void LayOutFunctionPlot(QCustomPlot& plot, const RunRecord& run, QSize size) {
   LayOut(plot, size);
 }
 
-Drawing PassesPlot(const RunRecord& run) {
+namespace {
+
+// A plot is a widget, which only the application's thread may make: a report written on
+// another thread has it made and drawn there, into the report's picture or image, while
+// the writing thread waits (ReportTasks.h keeps the application's thread answering).
+template <auto LayOutPlot>
+Drawing OnApplicationThread(const RunRecord& run) {
   return [&run](QPaintDevice& device, QSize size) {
-    QCustomPlot plot;
-    LayOutPassesPlot(plot, run, size);
-    DrawPlot(plot, device, size);
+    auto draw = [&] {
+      QCustomPlot plot;
+      LayOutPlot(plot, run, size);
+      DrawPlot(plot, device, size);
+    };
+    QCoreApplication* application = QCoreApplication::instance();
+    if (QThread::currentThread() == application->thread()) return draw();
+    QMetaObject::invokeMethod(application, draw, Qt::BlockingQueuedConnection);
   };
 }
 
-Drawing FunctionPlot(const RunRecord& run) {
-  return [&run](QPaintDevice& device, QSize size) {
-    QCustomPlot plot;
-    LayOutFunctionPlot(plot, run, size);
-    DrawPlot(plot, device, size);
-  };
-}
+}  // namespace
+
+Drawing PassesPlot(const RunRecord& run) { return OnApplicationThread<LayOutPassesPlot>(run); }
+
+Drawing FunctionPlot(const RunRecord& run) { return OnApplicationThread<LayOutFunctionPlot>(run); }
 
 }  // namespace rgr

@@ -140,9 +140,13 @@ if [ -n "${RGR_PRIVATE_MOUNTS:-}" ]; then
   expect_in full-tmpfs-reports "$tmp/err" "»: на диске нет места"
   expect_empty full-tmpfs-reports "$tmp/broken"
   grep -qv '^[0-9]*\.pdf$' "$tmp/listed" && fail full-tmpfs-reports "$(cat "$tmp/listed")"
-  # The last result is the one whose report did not fit.
-  [ "$(wc -l <"$tmp/out")" = $(($(wc -l <"$tmp/listed") + 1)) ] ||
-    fail full-tmpfs-reports "$(wc -l <"$tmp/out") results, $(cat "$tmp/listed")"
+  # The last result is the one whose report did not fit, every one before it has its
+  # report; reports of later variants, written beside it, may have fitted, whole.
+  results=$(wc -l <"$tmp/out")
+  for i in $(seq $((results - 1))); do
+    grep -qx "0*$i\.pdf" "$tmp/listed" || fail full-tmpfs-reports "no report $i of $results results: $(cat "$tmp/listed")"
+  done
+  ! grep -qx "0*$results\.pdf" "$tmp/listed" || fail full-tmpfs-reports "the last result's report is there"
 else
   echo "SKIP full tmpfs: no private mount namespace here"
 fi

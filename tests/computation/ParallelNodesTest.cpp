@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <bit>
 #include <cfloat>
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "Outcome.h"
 #include "computation/Integral.h"
@@ -124,6 +128,76 @@ TEST(ParallelNodes, ACancelStopsWithinAChunk) {
       EXPECT_EQ(o.error, "cancelled");
       ASSERT_GE(atCancel, 0);
       EXPECT_LE(evaluations - atCancel, ChunkNodes);
+    }
+  }
+}
+
+// A stand-in whose sum depends on the order of its terms, and whose cost is uneven: one
+// node in a thousand takes 20 us, one in a quarter million 2 ms, so that some threads
+// fall far behind the others, past the end of a chunk and of the ring of chunks.
+double Uneven(double x) {
+  const std::uint64_t mixed = std::bit_cast<std::uint64_t>(x) * 0x9E3779B97F4A7C15u;
+  const auto stall = mixed >> 46 == 0 ? std::chrono::milliseconds(2)
+                     : mixed >> 54 == 0 ? std::chrono::microseconds(20)
+                                        : std::chrono::microseconds(0);
+  if (stall.count() > 0) {
+    const auto until = std::chrono::steady_clock::now() + stall;
+    while (std::chrono::steady_clock::now() < until) {
+    }
+  }
+  return std::sin(1e4 * x) * (1 + 1e8 * x * x);
+}
+
+// Every pass's estimate and every progress step, on one thread and on several.
+struct Trace {
+  std::vector<std::string> passes;
+  std::vector<double> progress;
+  bool operator==(const Trace&) const = default;
+};
+
+Trace UnevenPasses(int threads, bool reuse, int Km, double C, double D) {
+  Trace trace;
+  const Progress progress = [&](int, int, double done) {
+    trace.progress.push_back(done);
+    return true;
+  };
+  const PassReporter report = [&](const PassReport& p) { trace.passes.push_back(Bits(p.I)); };
+  PassValues values(reuse ? Km : 0);
+  double I = 0;
+  int NotFound = 0, FoundPass = 0;
+  auto run = [&](auto& nodes) { TrapezoidPasses(nodes, progress, Km, I, NotFound, C, D, 0.0, FoundPass, report); };
+  if (threads == 1) {
+    SequentialNodes<double (*)(double)> nodes{Uneven, values};
+    run(nodes);
+  } else {
+    WorkerPool pool(threads);
+    ParallelNodes<double (*)(double)> nodes(Uneven, pool, values);
+    run(nodes);
+  }
+  return trace;
+}
+
+// Passes of up to eight progress steps: where the threads fall out of step, each
+// chunk's values still go into the sum whole, once and in order.
+TEST(ParallelNodes, EveryPassTheSameOnAnyThreadsWhenSomeFallBehind) {
+  struct Case {
+    const char* name;
+    double C, D;
+  };
+  const Case cases[] = {
+      {"nodes where they lie, every second one the previous pass's: [0, 1]", 0, 1},
+      {"nodes formed, hardly any the previous pass's: [0.1, 0.7]", 0.1, 0.7},
+      {"nodes formed, some the previous pass's: [0, 3.14159]", 0, 3.14159},
+  };
+  constexpr int kKm = 18;
+  for (const Case& c : cases) {
+    for (bool reuse : {false, true}) {
+      const Trace one = UnevenPasses(1, reuse, kKm, c.C, c.D);
+      ASSERT_EQ(one.passes.size(), std::size_t(kKm));
+      for (int threads : {2, 3, 7, 15}) {
+        SCOPED_TRACE(std::string(c.name) + ", threads " + std::to_string(threads) + (reuse ? ", reuse" : ""));
+        EXPECT_EQ(UnevenPasses(threads, reuse, kKm, c.C, c.D), one);
+      }
     }
   }
 }

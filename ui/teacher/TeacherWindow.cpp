@@ -44,6 +44,7 @@
 #include "platform/posix/InputBytes.h"
 #include "platform/posix/SystemReason.h"
 #include "report/Report.h"
+#include "report/ReportTasks.h"
 #include "report/StudentReport.h"
 #include "ui/Application.h"
 #include "ui/BackgroundRun.h"
@@ -343,7 +344,9 @@ void TeacherWindow::WriteReports() {
                                   .arg(chosen->folder));
     return;
   }
-  const std::vector<CheckedVariant>& variants = class_->checked.variants;
+  // Kept for the writing: the events answered meanwhile may open another class.
+  const std::shared_ptr<const OpenClass> open = class_;
+  const std::vector<CheckedVariant>& variants = open->checked.variants;
   int there = 0;
   for (const CheckedVariant& c : variants)
     there += QFileInfo::exists(StudentReportPath(chosen->folder, c.reportName, chosen->format));
@@ -361,12 +364,26 @@ void TeacherWindow::WriteReports() {
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     progress.setMinimumWidth(progress.fontMetrics().averageCharWidth() * 48);
-    for (; written < total && !progress.wasCanceled(); ++written) {
-      const CheckedVariant& c = variants[std::size_t(written)];
-      SaveReport(StudentReportPath(chosen->folder, c.reportName, chosen->format),
-                 {StudentTitleBlock(c.variant, chosen->forClass), c.run}, chosen->format);
-      progress.setValue(written + 1);
+    // Each report a task of its own, on every core; counted as they are written, in order.
+    ReportTasks tasks;
+    int started = 0;
+    while (written < total && !progress.wasCanceled()) {
+      for (; started < total && !tasks.Full(); ++started) {
+        const CheckedVariant& c = variants[std::size_t(started)];
+        tasks.Start([path = StudentReportPath(chosen->folder, c.reportName, chosen->format),
+                     student = StudentTitleBlock(c.variant, chosen->forClass), &run = c.run,
+                     format = chosen->format] { SaveReport(path, {student, run}, format); });
+      }
+      if (!tasks.OldestEnded()) {
+        ReportTasks::WaitForAny();
+        continue;
+      }
+      written += tasks.TakeOldest();
+      progress.setValue(written);
     }
+    // Cancelled: the reports being written are let finish, whole, and counted.
+    tasks.Drop();
+    while (tasks.Pending() > 0) written += tasks.TakeOldest();
   });
   statusBar()->showMessage(written == total ? QStringLiteral("Отчётов написано: %1, в папке «%2»").arg(total).arg(chosen->folder)
                                             : QStringLiteral("Отменено: написано отчётов %1 из %2").arg(written).arg(total));
