@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <exception>
 
+#include "FirstCaret.h"
+#include "MenuKey.h"
 #include "platform/ApplicationTitle.h"
 #include "run/RunCommand.h"
 #include "ui/handlers/Handler.h"
@@ -18,6 +20,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     installTranslator(&qtTexts_);
   SetErrorReporter(ShowError);
+  ReportFirstCaretEarly(*this);
+  OpenContextMenusOnShiftF10(*this);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

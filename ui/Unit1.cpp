@@ -154,12 +154,20 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
   StringGrid1 = Place(new StringGrid(rgr::GridSize, rgr::GridSize), client, "StringGrid1", 336, 272);
   StringGrid1->resize(353, 153);
   StringGrid1->setFont(Font(kMedium));
-  StringGrid1->setAccessibleName(Label22->text());
   StringGrid1->Body()->setAccessibleName(Label22->text());
 
   Chart1 = Place(new Chart(QStringLiteral("График функции")), client, "Chart1", 336, 440);
   Chart1->resize(353, 177);
   Chart1->setAccessibleName(Chart1->Title());
+  // The chart takes no focus; its actions and what it shows are reached from the
+  // grid's menu (the Menu key or Shift+F10).
+  auto* apart = new QAction(StringGrid1->Body());
+  apart->setSeparator(true);
+  StringGrid1->Body()->addAction(apart);
+  StringGrid1->Body()->addActions(Chart1->ActionsForOthers());
+  auto* describe = new QAction(QStringLiteral("Что на графике"), StringGrid1->Body());
+  connect(describe, &QAction::triggered, this, [this] { rgr::MessageBox::Show(Chart1->Description()); });
+  StringGrid1->Body()->addAction(describe);
   Series1 = &Chart1->SeriesAt(0);
   Series2 = &Chart1->SeriesAt(1);
   Series3 = &Chart1->SeriesAt(2);

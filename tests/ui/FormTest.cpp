@@ -232,7 +232,10 @@ class FormTest : public QObject {
   }
   void accessibleNames() {
     QFETCH(QString, name);
-    QCOMPARE(Control(QTest::currentDataTag())->accessibleName(), name);
+    QWidget* control = Control(QTest::currentDataTag());
+    // The grid's name is its scrolling part's, the one table a screen reader reads.
+    if (control->focusProxy()) control = control->focusProxy();
+    QCOMPARE(control->accessibleName(), name);
   }
 
   void startsEmptyWithTheFocusInC() {

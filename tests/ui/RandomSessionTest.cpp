@@ -322,9 +322,9 @@ class RandomSessionTest : public QObject {
     } else if (roll < 87) {
       QTableView* body = form_->StringGrid1->Body();
       const QAbstractItemModel* model = body->model();
-      const int r = 1 + Pick(19), c = 1 + Pick(19);
+      const int r = Pick(19), c = Pick(19);
       body->selectionModel()->select(
-          QItemSelection(model->index(r, c), model->index(std::min(19, r + Pick(5)), std::min(19, c + Pick(5)))),
+          QItemSelection(model->index(r, c), model->index(std::min(18, r + Pick(5)), std::min(18, c + Pick(5)))),
           QItemSelectionModel::ClearAndSelect);
       body->setFocus();
       QTest::keyClick(body, Qt::Key_C, Qt::ControlModifier);

@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QAccessibleWidget>
+#include <QAction>
 #include <QMenu>
 #include <QRubberBand>
 #include <QTemporaryDir>
@@ -52,6 +54,21 @@ class ShadowLegend : public QCPLegend {
   }
 };
 
+// To a screen reader the chart is one picture with a description, not a window frame
+// (a QFrame's role) holding the plotting library's widgets.
+class ChartAccessible : public QAccessibleWidget {
+ public:
+  explicit ChartAccessible(Chart* chart) : QAccessibleWidget(chart, QAccessible::Chart) {}
+  int childCount() const override { return 0; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+};
+
+QAccessibleInterface* ChartInterfaces(const QString&, QObject* object) {
+  if (auto* chart = dynamic_cast<Chart*>(object)) return new ChartAccessible(chart);
+  return nullptr;
+}
+
 }  // namespace
 
 Series::Series(Chart& chart, QCPGraph* graph, QString name, QColor color)
@@ -84,6 +101,8 @@ void Series::Changed() {
 }
 
 Chart::Chart(const QString& title, QWidget* parent, int seriesCount) : QFrame(parent), plot_(new QCustomPlot(this)) {
+  static const bool described = (QAccessible::installFactory(ChartInterfaces), true);
+  (void)described;
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   setLineWidth(1);
   auto* layout = new QVBoxLayout(this);
@@ -141,6 +160,15 @@ Chart::Chart(const QString& title, QWidget* parent, int seriesCount) : QFrame(pa
   menu_ = new QMenu(this);
   menu_->addAction(QStringLiteral("Копировать"), this, &Chart::Copy);
   menu_->addAction(QStringLiteral("Сохранить как…"), this, Handler([this] { SaveAs(); }));
+
+  const auto offer = [this](const QString& text, auto slot) {
+    auto* action = new QAction(text, this);
+    connect(action, &QAction::triggered, this, slot);
+    forOthers_ << action;
+  };
+  offer(QStringLiteral("Копировать график"), [this] { Copy(); });
+  offer(QStringLiteral("Сохранить график как…"), Handler([this] { SaveAs(); }));
+  setAccessibleDescription(Description());
 }
 
 Chart::~Chart() { delete depth_; }
@@ -197,7 +225,21 @@ void Chart::SaveAs() {
   SaveFile(choice.path, written.readAll());
 }
 
+QString Chart::Description() const {
+  QStringList shown;
+  for (const auto& series : series_) {
+    const QVector<double>&xs = series->Xs(), &ys = series->Ys();
+    if (xs.isEmpty()) continue;
+    const auto [yLow, yHigh] = std::minmax_element(ys.begin(), ys.end());
+    shown << QStringLiteral("%1: x от %2 до %3, y от %4 до %5")
+                 .arg(series->LegendText(), AxisLabel(xs.front()), AxisLabel(xs.back()), AxisLabel(*yLow),
+                      AxisLabel(*yHigh));
+  }
+  return Title() + QStringLiteral(": ") + (shown.isEmpty() ? QStringLiteral("кривых нет") : shown.join(QStringLiteral("; ")));
+}
+
 void Chart::SeriesChanged() {
+  setAccessibleDescription(Description());
   if (!zoomed_) plot_->rescaleAxes();
   plot_->replot(QCustomPlot::rpQueuedReplot);
 }

@@ -5,11 +5,13 @@
 // the dragged rectangle; a left drag of that size in any other direction restores the
 // automatic view; a right drag scrolls both axes. A zoom or scroll holds until restored.
 // A right click without a drag opens the context menu: copy the chart as a picture, or
-// save it as PNG or PDF.
+// save it as PNG or PDF. The same are offered to the keyboard through another
+// control's menu (ActionsForOthers).
 #pragma once
 
 #include <QColor>
 #include <QFrame>
+#include <QList>
 #include <QPoint>
 #include <QRectF>
 #include <QString>
@@ -19,6 +21,7 @@
 
 #include "run/WindowShape.h"
 
+class QAction;
 class QCustomPlot;
 class QCPGraph;
 class QImage;
@@ -80,6 +83,12 @@ class Chart : public QFrame {
   static QString AxisLabel(double value);
 
   QMenu* ContextMenu() const { return menu_; }
+  // What the chart shows, in words: each series with points, its title and the range of
+  // its x and of its y. Also the chart's accessible description.
+  QString Description() const;
+  // Copying and saving, named as the chart's, for another control's menu, which the
+  // keyboard reaches: the chart itself takes no focus.
+  QList<QAction*> ActionsForOthers() const { return forOthers_; }
   // The chart exactly as shown, drawn at `ratio` device pixels per pixel.
   QImage Picture(qreal ratio) const;
   // The chart as shown, drawn at `size` onto `device`: vector paths on a vector device.
@@ -105,6 +114,7 @@ class Chart : public QFrame {
   std::vector<std::unique_ptr<Series>> series_;
   QRubberBand* band_;
   QMenu* menu_;
+  QList<QAction*> forOthers_;
   QPoint dragStart_, panLast_;
   bool dragging_ = false, panning_ = false, panned_ = false, zoomed_ = false;
 };

@@ -8,11 +8,14 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSortFilterProxyModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolTip>
 
+#include "BodyCells.h"
 #include "CellTexts.h"
+#include "GridAccessible.h"
 #include "SelectionBounds.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/SaveFile.h"
@@ -37,8 +40,9 @@ class CellPainter : public QStyledItemDelegate {
              const QModelIndex& index) const override {
     const QPalette& palette = option.palette;
     const bool selected = option.state & QStyle::State_Selected;
-    QColor background = CellTexts::IsFixed(index) ? palette.color(QPalette::Button)
-                                                  : palette.color(QPalette::Base);
+    // The fixed cells are the ones that cannot be selected, in the body's model as in the grid's.
+    const bool fixed = !(index.flags() & Qt::ItemIsSelectable);
+    QColor background = fixed ? palette.color(QPalette::Button) : palette.color(QPalette::Base);
     if (const QVariant own = index.data(Qt::BackgroundRole); own.isValid()) background = own.value<QColor>();
     if (selected) background = palette.color(QPalette::Highlight);
     painter->save();
@@ -87,22 +91,21 @@ StringGrid::StringGrid(int colCount, int rowCount, QWidget* parent, int colWidth
   layout->setContentsMargins(frameWidth(), frameWidth(), frameWidth(), frameWidth());
   layout->setSpacing(0);
 
-  QTableView* corner = AddView(0, 0);
-  QTableView* headerRow = AddView(0, 1);
-  QTableView* headerColumn = AddView(1, 0);
-  body_ = AddView(1, 1);
+  InstallGridAccessible();
+  QTableView* corner = AddView(0, 0, texts_);
+  QTableView* headerRow = AddView(0, 1, texts_);
+  QTableView* headerColumn = AddView(1, 0, texts_);
+  body_ = AddView(1, 1, new BodyCells(texts_, this));
 
   for (int r = 0; r < rowCount; ++r) {
     corner->setRowHidden(r, r != 0);
     headerRow->setRowHidden(r, r != 0);
     headerColumn->setRowHidden(r, r == 0);
-    body_->setRowHidden(r, r == 0);
   }
   for (int c = 0; c < colCount; ++c) {
     corner->setColumnHidden(c, c != 0);
     headerRow->setColumnHidden(c, c == 0);
     headerColumn->setColumnHidden(c, c != 0);
-    body_->setColumnHidden(c, c == 0);
   }
   corner->setFixedSize(colWidth_, kRowHeight);
   headerRow->setFixedHeight(kRowHeight);
@@ -121,7 +124,7 @@ StringGrid::StringGrid(int colCount, int rowCount, QWidget* parent, int colWidth
   body_->addAction(save);
   body_->setContextMenuPolicy(Qt::ActionsContextMenu);
   body_->setFocusPolicy(Qt::StrongFocus);
-  body_->setCurrentIndex(texts_->index(1, 1));
+  body_->setCurrentIndex(body_->model()->index(0, 0));
   setFocusProxy(body_);
 
   auto* vertical = new QScrollBar(Qt::Vertical, this);
@@ -136,9 +139,9 @@ StringGrid::StringGrid(int colCount, int rowCount, QWidget* parent, int colWidth
           headerColumn->verticalScrollBar(), &QScrollBar::setValue);
 }
 
-QTableView* StringGrid::AddView(int row, int col) {
+QTableView* StringGrid::AddView(int row, int col, QAbstractItemModel* model) {
   auto* view = new QTableView(this);
-  view->setModel(texts_);
+  view->setModel(model);
   view->setItemDelegate(new CellPainter(view));
   view->horizontalHeader()->hide();
   view->verticalHeader()->hide();
@@ -163,6 +166,13 @@ QTableView* StringGrid::AddView(int row, int col) {
   return view;
 }
 
+QModelIndexList StringGrid::BodyToGrid(const QModelIndexList& indexes) const {
+  const auto* cells = static_cast<const QSortFilterProxyModel*>(body_->model());
+  QModelIndexList grid;
+  for (const QModelIndex& i : indexes) grid << cells->mapToSource(i);
+  return grid;
+}
+
 QList<QTableView*> StringGrid::Views() const { return findChildren<QTableView*>(Qt::FindDirectChildrenOnly); }
 
 void StringGrid::SetCellTip(int col, int row, const QString& tip) { texts_->SetTip(col, row, tip); }
@@ -171,9 +181,13 @@ void StringGrid::SetHighlightedRow(int row) { texts_->SetHighlightedRow(row); }
 
 void StringGrid::SetColumnWidth(int col, int width) {
   for (QTableView* view : Views()) {
+    if (view == body_) {
+      if (col >= 1) view->setColumnWidth(col - 1, width);
+      continue;
+    }
     view->setColumnWidth(col, width);
     // The views holding column 0 are as wide as it.
-    if (col == 0 && view != body_ && view->isColumnHidden(1)) view->setFixedWidth(width);
+    if (col == 0 && view->isColumnHidden(1)) view->setFixedWidth(width);
   }
 }
 
@@ -186,7 +200,7 @@ void StringGrid::SetCell(int col, int row, const QString& text) { texts_->Set(co
 QString StringGrid::Cell(int col, int row) const { return texts_->Get(col, row); }
 
 QString StringGrid::SelectedText() const {
-  const QRect block = SelectionBounds(body_->selectionModel()->selectedIndexes());
+  const QRect block = SelectionBounds(BodyToGrid(body_->selectionModel()->selectedIndexes()));
   if (block.isEmpty()) return QString();
   QStringList lines;
   for (int r = block.top(); r <= block.bottom(); ++r) {

@@ -8,9 +8,11 @@
 
 #include <QFrame>
 #include <QList>
+#include <QModelIndexList>
 #include <QString>
 #include <QStringList>
 
+class QAbstractItemModel;
 class QTableView;
 class QScrollBar;
 
@@ -48,11 +50,14 @@ class StringGrid : public QFrame {
   // The file name the save dialog proposes ("Таблица.csv" unless told).
   void SetSuggestedFileName(const QString& name) { saveName_ = name; }
 
-  // The scrolling part, for keyboard focus, selection and scrolling.
+  // The scrolling part, for keyboard focus, selection and scrolling: the cells under
+  // the fixed row and column, its row 0 and column 0 being the grid's row 1 and column 1.
   QTableView* Body() const { return body_; }
 
  private:
-  QTableView* AddView(int row, int col);
+  QTableView* AddView(int row, int col, QAbstractItemModel* model);
+  // The body's indexes as the grid's (column, row).
+  QModelIndexList BodyToGrid(const QModelIndexList& indexes) const;
   QList<QTableView*> Views() const;
 
   int colWidth_;

@@ -9,6 +9,7 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QHelpEvent>
@@ -85,15 +86,28 @@ class StringGridTest : public QObject {
     QCOMPARE(written, 2);
   }
 
-  void headerCellsAreRealCellsAndNotSelectable() {
+  // The fixed cells are real cells of the grid, and the scrolling part's headers: its
+  // row 0 is the grid's row 1.
+  void headerCellsAreRealCellsAndTheBodysHeaders() {
     StringGrid grid(20, 20);
     grid.SetCell(0, 5, "X[5]=1");
+    grid.SetCell(3, 0, "A[3]=2");
+    grid.SetCell(3, 5, "0,5");
+    QCOMPARE(grid.Cell(0, 5), QString("X[5]=1"));
     const QAbstractItemModel* model = grid.Body()->model();
-    QCOMPARE(model->data(model->index(5, 0)).toString(), QString("X[5]=1"));
-    QVERIFY(!(model->flags(model->index(0, 3)) & Qt::ItemIsSelectable));
-    QVERIFY(!(model->flags(model->index(3, 0)) & Qt::ItemIsSelectable));
-    QVERIFY(model->flags(model->index(3, 3)) & Qt::ItemIsSelectable);
-    QVERIFY(!(model->flags(model->index(3, 3)) & Qt::ItemIsEditable));
+    QCOMPARE(model->rowCount(), 19);
+    QCOMPARE(model->columnCount(), 19);
+    QCOMPARE(model->data(model->index(4, 2)).toString(), QString("0,5"));
+    QCOMPARE(model->headerData(4, Qt::Vertical).toString(), QString("X[5]=1"));
+    QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QString("A[3]=2"));
+    QSignalSpy headers(model, &QAbstractItemModel::headerDataChanged);
+    grid.SetCell(3, 0, "A[3]=2,5");
+    QCOMPARE(headers.size(), 1);
+    QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QString("A[3]=2,5"));
+    for (const QModelIndex& cell : {model->index(0, 0), model->index(18, 18)}) {
+      QVERIFY(model->flags(cell) & Qt::ItemIsSelectable);
+      QVERIFY(!(model->flags(cell) & Qt::ItemIsEditable));
+    }
   }
 
   void rangesCanBeSelectedButNothingEdited() {
@@ -121,7 +135,7 @@ class StringGridTest : public QObject {
     grid.SetCell(1, 3, "0,951056");
     QTableView* body = grid.Body();
     const QAbstractItemModel* model = body->model();
-    body->selectionModel()->select(QItemSelection(model->index(2, 1), model->index(3, 2)),
+    body->selectionModel()->select(QItemSelection(model->index(1, 0), model->index(2, 1)),
                                    QItemSelectionModel::ClearAndSelect);
     const QString table = "-0,349038\tErr\n0,951056\t";
     QCOMPARE(grid.SelectedText(), table);
@@ -136,7 +150,7 @@ class StringGridTest : public QObject {
     QAction* copy = body->actions().front();
     QCOMPARE(copy->text(), QString("Копировать"));
     QCOMPARE(body->actions().back()->text(), QString("Сохранить как…"));
-    body->selectionModel()->select(model->index(3, 1), QItemSelectionModel::ClearAndSelect);
+    body->selectionModel()->select(model->index(2, 0), QItemSelectionModel::ClearAndSelect);
     copy->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("0,951056"));
   }
@@ -240,10 +254,14 @@ class StringGridTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
     grid.SetCell(col, row, text);
     QTableView* view = nullptr;
-    for (QTableView* v : grid.findChildren<QTableView*>())
-      if (!v->isRowHidden(row) && !v->isColumnHidden(col)) view = v;
+    QModelIndex cell;
+    for (QTableView* v : grid.findChildren<QTableView*>()) {
+      const int shift = v == grid.Body() ? 1 : 0;  // the body has no fixed row and column
+      const QModelIndex i = v->model()->index(row - shift, col - shift);
+      if (i.isValid() && !v->isRowHidden(i.row()) && !v->isColumnHidden(i.column())) view = v, cell = i;
+    }
     QVERIFY(view);
-    const QPoint at = view->visualRect(view->model()->index(row, col)).center();
+    const QPoint at = view->visualRect(cell).center();
     QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
     QApplication::sendEvent(view->viewport(), &help);
     QCOMPARE(QToolTip::text(), tip ? text : QString());
@@ -271,15 +289,28 @@ class StringGridTest : public QObject {
     grid.show();
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
     QTableView* body = grid.Body();
-    body->horizontalScrollBar()->setValue(4);
-    body->verticalScrollBar()->setValue(6);
-    int followed = 0;
+    QTableView *headerRow = nullptr, *headerColumn = nullptr;
     for (QTableView* view : grid.findChildren<QTableView*>()) {
       if (view == body) continue;
-      const int h = view->horizontalScrollBar()->value(), v = view->verticalScrollBar()->value();
-      followed += h == 4 || v == 6;
+      if (!view->isRowHidden(0) && view->isColumnHidden(0)) headerRow = view;
+      if (view->isRowHidden(0) && !view->isColumnHidden(0)) headerColumn = view;
     }
-    QCOMPARE(followed, 2);  // the header row and the header column; the corner stays
+    QVERIFY(headerRow && headerColumn);
+    // The body's column c and row r are the grid's c + 1 and r + 1: the header cells
+    // over and beside its first visible cell are of the same column and row, wherever
+    // it is scrolled, the far end included.
+    const auto aligned = [&] {
+      const QModelIndex first = body->indexAt(QPoint(1, 1));
+      return headerRow->indexAt(QPoint(1, 1)).column() == first.column() + 1 &&
+             headerColumn->indexAt(QPoint(1, 1)).row() == first.row() + 1;
+    };
+    for (const QPoint scrolled : {QPoint(4, 6), QPoint(body->horizontalScrollBar()->maximum(),
+                                                        body->verticalScrollBar()->maximum())}) {
+      body->horizontalScrollBar()->setValue(scrolled.x());
+      body->verticalScrollBar()->setValue(scrolled.y());
+      QVERIFY(body->horizontalScrollBar()->value() > 0 && body->verticalScrollBar()->value() > 0);
+      QVERIFY2(aligned(), qPrintable(QString("scrolled to %1, %2").arg(scrolled.x()).arg(scrolled.y())));
+    }
   }
 };
 
