@@ -141,8 +141,9 @@ class ContentXml {
     if (run.position == TextRun::Position::Lowered) name += 'L';
     return name.isEmpty() ? name : 'T' + name;
   }
-  // Raised and lowered by a third of the size and set at two thirds of it, as Qt's
-  // layout sets them in the PDF.
+  // Set at two thirds of the size, raised by three eighths of it and lowered by an
+  // eighth, as Qt's layout sets them in the PDF: lowered further, they would push the
+  // line's pitch apart.
   static void TextStyles(QXmlStreamWriter& w) {
     for (const bool italic : {false, true})
       for (const auto position : {TextRun::Position::Line, TextRun::Position::Raised, TextRun::Position::Lowered}) {
@@ -150,8 +151,8 @@ class ContentXml {
         if (TextStyle(run).isEmpty()) continue;
         QStringList properties;
         if (italic) properties << "fo:font-style" << "italic";
-        if (position == TextRun::Position::Raised) properties << "style:text-position" << "33% 67%";
-        if (position == TextRun::Position::Lowered) properties << "style:text-position" << "-33% 67%";
+        if (position == TextRun::Position::Raised) properties << "style:text-position" << "38% 67%";
+        if (position == TextRun::Position::Lowered) properties << "style:text-position" << "-12% 67%";
         Start(w, "style:style", {"style:name", TextStyle(run), "style:family", "text"});
         Empty(w, "style:text-properties", properties);
         w.writeEndElement();
