@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "ToolOutput.h"
+#include "report/content/TextRuns.h"
 #include "report/record/RecordTexts.h"
 #include "report/Report.h"
 #include "ReportRuns.h"
@@ -260,6 +261,37 @@ class ReportConventionsTest : public QObject {
       // Pass 1 without Runge's estimate and the ratio, pass 2 without the ratio.
       QCOMPARE(read, QString("empty cells: 3\n"));
     }
+  }
+
+  // The marks the prose's mathematics is written with, read into runs: a run a look,
+  // "i" italic, "^" raised, "_" lowered.
+  void markedRuns_data() {
+    QTest::addColumn<QString>("marked");
+    QTest::addColumn<QStringList>("runs");
+    QTest::newRow("a sign left open") << "Проход 2, $ нет" << QStringList{"Проход 2,  нет"};
+    QTest::newRow("a letter and a name") << "меньше $Eps$ и $x$." << QStringList{"меньше ", "i:Eps", " и ", "i:x", "."};
+    QTest::newRow("an index") << "$I_k$" << QStringList{"i:I", "i_:k"};
+    QTest::newRow("a bracketed index, its brackets dropped")
+        << "$d_(k−1) / d_k$" << QStringList{"i:d", "i_:k", "_:−1", " / ", "i:d", "i_:k"};
+    QTest::newRow("a number's power") << "$2^26$ и $2^k$" << QStringList{"2", "^:26", " и 2", "i^:k"};
+    QTest::newRow("a function's name upright, its square raised")
+        << "$cos²6x$" << QStringList{"cos", "^:2", "6", "i:x"};
+    QTest::newRow("a sign left at the end") << "$a^$" << QStringList{"i:a", "^"};
+    QTest::newRow("a bracket left open") << "$2^(k$ и" << QStringList{"2", "i^:k", " и"};
+  }
+  void markedRuns() {
+    QFETCH(QString, marked);
+    QFETCH(QStringList, runs);
+    QStringList read;
+    for (const rgr::TextRun& run : rgr::MarkedRuns(marked)) {
+      const QString look = QString(run.italic ? "i" : "") +
+                           (run.position == rgr::TextRun::Position::Raised    ? "^"
+                            : run.position == rgr::TextRun::Position::Lowered ? "_"
+                                                                              : "");
+      read << (look.isEmpty() ? run.text : look + ':' + run.text);
+    }
+    QCOMPARE(read, runs);
+    QCOMPARE(rgr::TextOf(rgr::PlainRuns(marked)), marked);
   }
 
   // The passes' columns told of with their indices lowered and powers raised, the
