@@ -141,9 +141,8 @@ class ContentXml {
     if (run.position == TextRun::Position::Lowered) name += 'L';
     return name.isEmpty() ? name : 'T' + name;
   }
-  // Set at two thirds of the size, raised by three eighths of it and lowered by an
-  // eighth, as Qt's layout sets them in the PDF: lowered further, they would push the
-  // line's pitch apart.
+  // At two thirds of the size, as Qt's layout sets them in the PDF, placed by the word
+  // processor within the line's height: a fixed offset would push its pitch apart.
   static void TextStyles(QXmlStreamWriter& w) {
     for (const bool italic : {false, true})
       for (const auto position : {TextRun::Position::Line, TextRun::Position::Raised, TextRun::Position::Lowered}) {
@@ -151,8 +150,8 @@ class ContentXml {
         if (TextStyle(run).isEmpty()) continue;
         QStringList properties;
         if (italic) properties << "fo:font-style" << "italic";
-        if (position == TextRun::Position::Raised) properties << "style:text-position" << "38% 67%";
-        if (position == TextRun::Position::Lowered) properties << "style:text-position" << "-12% 67%";
+        if (position == TextRun::Position::Raised) properties << "style:text-position" << "super 67%";
+        if (position == TextRun::Position::Lowered) properties << "style:text-position" << "sub 67%";
         Start(w, "style:style", {"style:name", TextStyle(run), "style:family", "text"});
         Empty(w, "style:text-properties", properties);
         w.writeEndElement();

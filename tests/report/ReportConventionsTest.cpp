@@ -147,8 +147,10 @@ else:
     for m in re.finditer(r'<text:span text:style-name="(\w+)">([^<]*)</text:span>', c):
         look, text = looks[m.group(1)], html.unescape(m.group(2))
         if 'fo:font-style="italic"' in look: print("italic", text)
-        position = re.search(r'style:text-position="(-?)[\d.]+% [\d.]+%"', look)
-        if position: script(m, "lowered" if position.group(1) else "raised", text)
+        position = re.search(r'style:text-position="(sub|super|-?[\d.]+%) [\d.]+%"', look)
+        if position:
+            lowered = position.group(1) == "sub" or position.group(1).startswith("-")
+            script(m, "lowered" if lowered else "raised", text)
     script(None, None, None)
 )py";
 
