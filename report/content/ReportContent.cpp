@@ -28,7 +28,15 @@ class ContentBuilder {
   void Section(const QString& title) {
     blocks_.emplace_back(std::in_place_type<ReportHeading>, QString::number(++sections_) + ' ' + title);
   }
-  void Paragraph(const QString& text) { blocks_.emplace_back(std::in_place_type<ReportParagraph>, text); }
+  void Paragraph(TextRuns runs) { blocks_.emplace_back(std::in_place_type<ReportParagraph>, std::move(runs)); }
+  // The prose's own sentences, their mathematics marked (TextRuns.h).
+  void Prose(const QString& marked) { Paragraph(MarkedRuns(marked)); }
+  // What a run wrote, as it stands.
+  void Plain(const QString& text) { Paragraph(PlainRuns(text)); }
+  // The symbols of the formula just above, named.
+  void Where(const QString& marked) {
+    blocks_.emplace_back(std::in_place_type<ReportParagraph>, MarkedRuns(QStringLiteral("где ") + marked), false);
+  }
   void Formula(Math math) { blocks_.emplace_back(std::in_place_type<ReportFormula>, ++formulas_, std::move(math)); }
   int NextTable() const { return tables_ + 1; }
   int NextFigure() const { return figures_ + 1; }
@@ -45,14 +53,16 @@ class ContentBuilder {
   int sections_ = 0, tables_ = 0, figures_ = 0, formulas_ = 0;
 };
 
-// Why a table the run made has no cells, or nothing.
-QString EmptyTableReason(const RunRecord& run) {
+// Why a table the run made has no cells, or nothing; the entries as typed.
+TextRuns EmptyTableReason(const RunRecord& run) {
   if (!run.table) return {};
+  const QString empty = QStringLiteral("Таблица значений функции пуста: ");
   if (run.table->N <= 0)
-    return QStringLiteral("Таблица значений функции пуста: число значений аргумента N = %1.").arg(Text(run.texts[kN]));
+    return MarkedRuns(empty + QStringLiteral("число значений аргумента $N$ = ")) + PlainRuns(Text(run.texts[kN])) +
+           PlainRuns(QStringLiteral("."));
   if (run.table->CountA <= 0)
-    return QStringLiteral("Таблица значений функции пуста: конечное значение параметра Ak = %1 меньше начального An = %2.")
-        .arg(Text(run.texts[kAk]), Text(run.texts[kAn]));
+    return MarkedRuns(empty + QStringLiteral("конечное значение параметра $Ak$ = ")) + PlainRuns(Text(run.texts[kAk])) +
+           MarkedRuns(QStringLiteral(" меньше начального $An$ = ")) + PlainRuns(Text(run.texts[kAn]) + '.');
   return {};
 }
 
@@ -135,51 +145,58 @@ ReportContent ContentOf(const ReportParts& parts) {
   ContentBuilder b(content.blocks);
 
   b.Section(QStringLiteral("Постановка задачи"));
-  b.Paragraph(QStringLiteral(
+  b.Prose(QStringLiteral(
       "Интеграл (1) вычисляется методом трапеций: число отрезков удваивается, пока две "
-      "последовательные оценки не станут отличаться меньше чем на Eps или не будет сделано Km проходов."));
+      "последовательные оценки не станут отличаться меньше чем на $Eps$ или не будет сделано $Km$ проходов."));
   b.Formula(IntegralFormula());
-  b.Paragraph(QStringLiteral(
-      "С найденным значением интеграла b табулируется функция (2) при N значениях аргумента x, начиная с Xn "
-      "с шагом Dx, и при значениях параметра a от An до Ak с шагом Da."));
+  b.Where(QStringLiteral("$b$ — значение интеграла; $C$, $D$ — нижний и верхний пределы интегрирования; "
+                         "$x$ — переменная интегрирования; $e$ — основание натуральных логарифмов."));
+  b.Prose(QStringLiteral(
+      "С найденным значением интеграла $b$ табулируется функция (2) при $N$ значениях аргумента $x$, начиная с $Xn$ "
+      "с шагом $Dx$, и при значениях параметра $a$ от $An$ до $Ak$ с шагом $Da$."));
   b.Formula(FunctionFormula());
+  b.Where(QStringLiteral("$y$ — значение функции; $x$ — её аргумент; $a$ — параметр; $b$ — значение интеграла (1)."));
 
   b.Section(QStringLiteral("Исходные данные"));
-  b.Paragraph(QStringLiteral("Значения полей окна, как их прочитал запуск, приведены в таблице %1.").arg(b.NextTable()));
+  // The window and its message name a pass as the program always has; the prose quotes them.
+  b.Prose(QStringLiteral("Значения полей окна, как их прочитал запуск, приведены в таблице %1. Поле «%2» окна "
+                         "задаёт наибольшее число проходов, и «итераций» в сообщении программы — тоже проходы.")
+              .arg(b.NextTable())
+              .arg(Quantity(Entries[kKm])));
   QList<QStringList> entries;
   for (std::size_t i = 0; i < run.texts.size(); ++i) entries << QStringList{Quantity(Entries[i]), Text(run.texts[i])};
   b.Table(QStringLiteral("Исходные данные"), {QStringLiteral("Величина"), QStringLiteral("Значение")}, entries);
 
   b.Section(QStringLiteral("Результаты"));
-  b.Paragraph(QStringLiteral("Расчёт выполнен %1 в %2 программой %3.")
-                  .arg(content.when.toString(QStringLiteral("dd.MM.yyyy")), content.when.toString(QStringLiteral("HH:mm")),
-                       content.program));
-  b.Paragraph(WithMeanings(Text(EndingText(run))));
-  b.Paragraph(QStringLiteral("Сообщение программы: ") + WithMeanings(OrDash(run.box.text)));
-  b.Paragraph(QStringLiteral("Интеграл: ") + OrDash(run.integral));
+  b.Plain(QStringLiteral("Расчёт выполнен %1 в %2 программой %3.")
+              .arg(content.when.toString(QStringLiteral("dd.MM.yyyy")), content.when.toString(QStringLiteral("HH:mm")),
+                   content.program));
+  b.Plain(WithMeanings(Text(EndingText(run))));
+  b.Plain(QStringLiteral("Сообщение программы: ") + WithMeanings(OrDash(run.box.text)));
+  b.Plain(QStringLiteral("Интеграл: ") + OrDash(run.integral));
 
   b.Section(QStringLiteral("Проходы интеграла"));
-  b.Paragraph(ExactText(&run));
+  b.Plain(ExactText(&run));
   if (run.passes.empty()) {
-    b.Paragraph(QStringLiteral("Проходов не было."));
+    b.Plain(QStringLiteral("Проходов не было."));
   } else {
     QString lead = QStringLiteral("Оценки интеграла по проходам приведены в таблице %1, разности и погрешности — на рисунке %2.")
                        .arg(b.NextTable())
                        .arg(b.NextFigure());
-    if (run.foundPass > 0) lead += QStringLiteral(" Знаком ✓ отмечен проход, на котором достигнута точность Eps.");
-    b.Paragraph(lead);
+    if (run.foundPass > 0) lead += QStringLiteral(" Знаком ✓ отмечен проход, на котором достигнута точность $Eps$.");
+    b.Prose(lead);
     const int passes = b.NextTable();
     b.Table(QStringLiteral("Проходы интеграла"), PassHeaders(), PassRows(run));
-    if (const QString note = RoundOffNote(run); !note.isEmpty()) b.Paragraph(note + ' ' + RoundOffWhy());
-    b.Paragraph(QStringLiteral("Столбцы таблицы %1:").arg(passes));
+    if (const QString note = RoundOffNote(run); !note.isEmpty()) b.Prose(note + ' ' + RoundOffWhy());
+    b.Plain(QStringLiteral("Столбцы таблицы %1:").arg(passes));
     const QStringList headers = PassHeaders(), tips = PassHeaderTips();
     for (qsizetype i = 0; i < headers.size(); ++i) {
       QString tip = tips[i];
       // The mark is told of only where a pass bears it.
       if (run.foundPass == 0 && tip.contains(QStringLiteral("; ✓"))) tip = tip.section(QStringLiteral("; ✓"), 0, 0) + '.';
-      // A sentence's capital after the dash, but not a quantity's name ("I_k", "R").
+      // A sentence's capital after the dash, but not a quantity's name ("$I_k$", "$R$").
       if (tip.size() > 1 && tip[0].script() == QChar::Script_Cyrillic && tip[1].isLower()) tip[0] = tip[0].toLower();
-      b.Paragraph(QStringLiteral("«%1» — %2").arg(headers[i], tip));
+      b.Paragraph(PlainRuns(QStringLiteral("«%1» — ").arg(headers[i])) + MarkedRuns(tip));
     }
     b.Figure(QStringLiteral("Разности оценок и погрешности по проходам"), PassesPlot(run));
   }
@@ -187,10 +204,10 @@ ReportContent ContentOf(const ReportParts& parts) {
   b.Section(QStringLiteral("Таблица значений функции"));
   // All the run computed, though the window's grid holds fewer rows.
   QList<QStringList> grid = GridRows(run, RecordedGridSize(run), true);
-  if (const QString empty = EmptyTableReason(run); !empty.isEmpty()) {
-    b.Paragraph(empty);
+  if (TextRuns empty = EmptyTableReason(run); !empty.isEmpty()) {
+    b.Paragraph(std::move(empty));
   } else if (grid.isEmpty()) {
-    b.Paragraph(QStringLiteral("Запуск не дошёл до таблицы."));
+    b.Plain(QStringLiteral("Запуск не дошёл до таблицы."));
   } else {
     const QStringList header = grid.takeFirst();
     QString lead = QStringLiteral("Значения функции, вычисленные запуском, приведены в таблице %1.").arg(b.NextTable());
@@ -198,7 +215,7 @@ ReportContent ContentOf(const ReportParts& parts) {
       lead += QStringLiteral(" Значений аргумента в ней %1, а сетка окна показывает из них %2: до X[%2].")
                   .arg(grid.size())
                   .arg(shown);
-    b.Paragraph(lead);
+    b.Plain(lead);
     b.Table(QStringLiteral("Значения функции y(x, a, b)"), header, grid);
   }
 
@@ -209,11 +226,11 @@ ReportContent ContentOf(const ReportParts& parts) {
     return false;
   });
   if (run.curves.empty()) {
-    b.Paragraph(QStringLiteral("Запуск не построил ни одной кривой."));
+    b.Plain(QStringLiteral("Запуск не построил ни одной кривой."));
   } else if (!drawn) {
-    b.Paragraph(QStringLiteral("Ни на одной кривой запуска нет точки с конечными x и y: графика нет."));
+    b.Prose(QStringLiteral("Ни на одной кривой запуска нет точки с конечными $x$ и $y$: графика нет."));
   } else {
-    b.Paragraph(QStringLiteral("Кривые, построенные запуском, показаны на рисунке %1.").arg(b.NextFigure()));
+    b.Plain(QStringLiteral("Кривые, построенные запуском, показаны на рисунке %1.").arg(b.NextFigure()));
     b.Figure(QStringLiteral("График функции y(x, a, b) при значениях параметра A"), FunctionPlot(run));
   }
   return content;

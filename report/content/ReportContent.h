@@ -13,6 +13,7 @@
 
 #include "report/math/MathTree.h"
 #include "packaging/Drawing.h"
+#include "TextRuns.h"
 #include "TitleBlock.h"
 
 namespace rgr {
@@ -24,7 +25,9 @@ struct ReportHeading {
   int page = 0;  // the PDF's page it stands on; 0 until the pages have placed it (PagedContent)
 };
 struct ReportParagraph {
-  QString text;
+  TextRuns runs;
+  // A formula's «где», which names its symbols, starts at the margin.
+  bool indented = true;
 };
 // A formula on a line of its own, centred, its number in brackets at the right edge.
 struct ReportFormula {

@@ -137,7 +137,26 @@ class DocumentXml {
     else Paragraph(kHeading, h.text);
     firstHeading_ = false;
   }
-  void Add(const ReportParagraph& p) { Paragraph(kText, p.text); }
+  void Add(const ReportParagraph& p) {
+    StartParagraph(kText, p.indented ? QList<Element>{} : QList<Element>{{"w:ind", "w:firstLine", "0"}});
+    for (const TextRun& run : p.runs) Run(run);
+    w_.writeEndElement();
+  }
+  // A run of the prose's mathematics: italic, raised or lowered as Word sets an index.
+  void Run(const TextRun& run) {
+    Start(w_, "w:r", {});
+    if (run.italic || run.position != TextRun::Position::Line) {
+      Start(w_, "w:rPr", {});
+      if (run.italic) Empty(w_, "w:i", {});
+      if (run.position != TextRun::Position::Line)
+        Empty(w_, "w:vertAlign", {"w:val", run.position == TextRun::Position::Raised ? "superscript" : "subscript"});
+      w_.writeEndElement();
+    }
+    Start(w_, "w:t", {"xml:space", "preserve"});
+    w_.writeCharacters(run.text);
+    w_.writeEndElement();
+    w_.writeEndElement();
+  }
   // An equation between the tabs that centre it and set its number at the right edge.
   void Add(const ReportFormula& f) {
     StartParagraph(kFormula);

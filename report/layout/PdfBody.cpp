@@ -149,7 +149,17 @@ void BodyDocument::Add(QTextCursor& c, const ReportHeading& h) {
 }
 
 void BodyDocument::Add(QTextCursor& c, const ReportParagraph& p) {
-  Block(c, Paragraph(Qt::AlignJustify, true), p.text, text_);
+  Block(c, Paragraph(Qt::AlignJustify, p.indented), {}, text_);
+  for (const TextRun& run : p.runs) c.insertText(run.text, RunFormat(run));
+}
+
+// Qt's layout sets a raised or lowered run smaller, as a word processor does.
+QTextCharFormat BodyDocument::RunFormat(const TextRun& run) const {
+  QTextCharFormat f = text_;
+  f.setFontItalic(run.italic);
+  if (run.position == TextRun::Position::Raised) f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+  if (run.position == TextRun::Position::Lowered) f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+  return f;
 }
 
 // Between the tabs that centre it and set its number, text, at the right edge, as a word

@@ -64,6 +64,7 @@ class BodyDocument {
              bool keepWithNext = false);
   void Add(QTextCursor& c, const ReportHeading& h);
   void Add(QTextCursor& c, const ReportParagraph& p);
+  QTextCharFormat RunFormat(const TextRun& run) const;
   void Add(QTextCursor& c, const ReportFormula& f);
   void Add(QTextCursor& c, const ReportFigure& f);
   void Add(QTextCursor& c, const ReportTable& t);

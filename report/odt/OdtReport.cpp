@@ -121,7 +121,42 @@ class ContentXml {
     Heading(firstHeading_ ? "PNewPage" : odt::kHeading, h.text);
     firstHeading_ = false;
   }
-  void Add(const ReportParagraph& p) { Paragraph(odt::kText, p.text); }
+  void Add(const ReportParagraph& p) {
+    Start(w_, "text:p", {"text:style-name", p.indented ? odt::kText : "PWhere"});
+    for (const TextRun& run : p.runs) {
+      if (const QString style = TextStyle(run); style.isEmpty()) {
+        w_.writeCharacters(run.text);
+      } else {
+        Start(w_, "text:span", {"text:style-name", style});
+        w_.writeCharacters(run.text);
+        w_.writeEndElement();
+      }
+    }
+    w_.writeEndElement();
+  }
+  // The automatic text style a run's look takes (TextStyles), none for the line's own.
+  static QString TextStyle(const TextRun& run) {
+    QString name = run.italic ? QStringLiteral("I") : QString();
+    if (run.position == TextRun::Position::Raised) name += 'R';
+    if (run.position == TextRun::Position::Lowered) name += 'L';
+    return name.isEmpty() ? name : 'T' + name;
+  }
+  // At two thirds of the size, as Qt's layout sets them in the PDF, placed by the word
+  // processor within the line's height: a fixed offset would push its pitch apart.
+  static void TextStyles(QXmlStreamWriter& w) {
+    for (const bool italic : {false, true})
+      for (const auto position : {TextRun::Position::Line, TextRun::Position::Raised, TextRun::Position::Lowered}) {
+        const TextRun run{{}, italic, position};
+        if (TextStyle(run).isEmpty()) continue;
+        QStringList properties;
+        if (italic) properties << "fo:font-style" << "italic";
+        if (position == TextRun::Position::Raised) properties << "style:text-position" << "super 67%";
+        if (position == TextRun::Position::Lowered) properties << "style:text-position" << "sub 67%";
+        Start(w, "style:style", {"style:name", TextStyle(run), "style:family", "text"});
+        Empty(w, "style:text-properties", properties);
+        w.writeEndElement();
+      }
+  }
   // An equation object with its picture for readers without an equation editor, between
   // the tabs that centre it and set its number at the right edge.
   void Add(const ReportFormula& f) {
@@ -216,6 +251,8 @@ class ContentXml {
     paragraph("PNewPage", odt::kHeading, {"fo:break-before", "page"});
     paragraph("PUnnumbered", odt::kHeading, {"fo:break-before", "page", "fo:text-align", "center", "fo:text-indent", "0pt"});
     paragraph("PContinued", odt::kTableCaption, {"fo:break-before", "page"});
+    paragraph("PWhere", odt::kText, {"fo:text-indent", "0pt"});
+    TextStyles(w);
     for (int points : sizes_)
       for (const auto& [letter, parent] : {std::pair{"H", odt::kTableHeading}, {"C", odt::kTableContents},
                                            {"N", odt::kTableNumber}})

@@ -5,7 +5,6 @@
 #include "qcustomplot.h"
 #include "RecordTexts.h"
 #include "platform/QtText.h"
-#include "texts/NumberTexts.h"
 
 namespace rgr {
 
@@ -110,7 +109,8 @@ void ShowPassCurves(QCustomPlot& plot, const RunRecord* run, const QList<const R
   const bool epsShown = run && run->read > 2 && run->numbers.Eps > 0 && std::isfinite(run->numbers.Eps);
   eps.setVisible(epsShown);
   if (epsShown) {
-    eps.setName("Eps = " + Text(RealText(run->numbers.Eps, 6, run->separator)));
+    // As typed, as the entries' table and the run's label give it.
+    eps.setName("Eps = " + Text(run->texts[kEps]));
     eps.setData({0.5, std::max(passes, 1) + 0.5}, {run->numbers.Eps, run->numbers.Eps}, true);
   }
   if (epsShown) eps.addToLegend();

@@ -15,15 +15,15 @@
 namespace rgr {
 
 QStringList PassHeaders();
-// What each column is and why it is there, for its header's tooltip.
+// What each column is and why it is there, for its header's tooltip; marked.
 QStringList PassHeaderTips();
 // The differences and errors with `shortDigits` significant digits, the ratio with one
 // more; the estimates always with 15.
 QList<QStringList> PassRows(const RunRecord& run, int shortDigits = 6);
 // The run's C, D, Eps and Km as typed: "C=0, D=1, Eps=0,001, Km=20".
 QString RunLabel(const RunRecord& run);
-// Where round-off takes over (RoundOffPass), in a sentence, and why, for its tooltip;
-// empty where it does not.
+// Where round-off takes over (RoundOffPass), in a sentence, and why, for its tooltip
+// (marked); empty where it does not.
 QString RoundOffNote(const RunRecord& run);
 QString RoundOffWhy();
 // From which pass the ratio of differences stays within 10 % of 4 (SteadyRatioPass), or
@@ -37,6 +37,11 @@ QList<QStringList> GridRows(const RunRecord& run, int size, bool trimmed);
 // The size each way of a grid that holds every cell the run wrote, beyond the window's
 // grid too; the window's at least.
 int RecordedGridSize(const RunRecord& run);
+
+// A marked text (its mathematics between dollar signs, report/content/TextRuns.h, which
+// the report typesets) as a window's plain label or tooltip shows it: the signs dropped,
+// the indices and powers left in the notation `I_k`, `2^k`.
+QString Unmarked(const QString& marked);
 
 // `text` with each of the run's English texts in it (a fault's message as the window
 // and its message box show it) quoted, and followed by what it means in Russian: the

@@ -45,8 +45,8 @@ PassTable::PassTable(QWidget* parent) : QTableView(parent), model_(new QStandard
   for (int c = 0; c < names.size(); ++c) {
     model_->setHeaderData(c, Qt::Horizontal, TwoLineHeader(names[c]));
     model_->setHeaderData(c, Qt::Horizontal, names[c], Qt::AccessibleTextRole);
-    model_->setHeaderData(c, Qt::Horizontal, tips.value(c), Qt::ToolTipRole);
-    model_->setHeaderData(c, Qt::Horizontal, tips.value(c), Qt::AccessibleDescriptionRole);
+    model_->setHeaderData(c, Qt::Horizontal, Unmarked(tips.value(c)), Qt::ToolTipRole);
+    model_->setHeaderData(c, Qt::Horizontal, Unmarked(tips.value(c)), Qt::AccessibleDescriptionRole);
   }
   setModel(model_);
   verticalHeader()->hide();

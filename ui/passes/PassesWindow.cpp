@@ -83,14 +83,14 @@ PassesWindow::PassesWindow(QWidget* mainWindow)
       body_(new QSplitter),
       status_(NoteLabel(QStringLiteral("Чем закончился запуск"))),
       steady_(NoteLabel(QStringLiteral("С какого прохода в силе правило Рунге"))),
-      roundOff_(NoteLabel(RoundOffWhy())),
+      roundOff_(NoteLabel(Unmarked(RoundOffWhy()))),
       entries_(NoteLabel(QStringLiteral("Чего можно не ждать от введённых чисел"))),
       keep_(new QPushButton(QStringLiteral("Закрепить"))),
       remove_(new QPushButton(QStringLiteral("Открепить"))),
       keptList_(new QListWidget),
       howToRead_(new HowToRead),
       keptNote_(NoteLabel(QStringLiteral("Какие закреплённые кривые совпадают"))) {
-  roundOff_->setToolTip(RoundOffWhy());
+  roundOff_->setToolTip(Unmarked(RoundOffWhy()));
   QFont font = table_->font();
   font.setPixelSize(kTableFont);
   table_->setFont(font);
