@@ -59,8 +59,7 @@ TextRuns EmptyTableReason(const RunRecord& run) {
   if (!run.table) return {};
   const QString empty = QStringLiteral("Таблица значений функции пуста: ");
   if (run.table->N <= 0)
-    return MarkedRuns(empty + QStringLiteral("число значений аргумента $N$ = ")) + PlainRuns(Text(run.texts[kN])) +
-           PlainRuns(QStringLiteral("."));
+    return MarkedRuns(empty + QStringLiteral("число значений аргумента $N$ = ")) + PlainRuns(Text(run.texts[kN]) + '.');
   if (run.table->CountA <= 0)
     return MarkedRuns(empty + QStringLiteral("конечное значение параметра $Ak$ = ")) + PlainRuns(Text(run.texts[kAk])) +
            MarkedRuns(QStringLiteral(" меньше начального $An$ = ")) + PlainRuns(Text(run.texts[kAn]) + '.');
