@@ -1,6 +1,7 @@
 #include "ReportContent.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -58,8 +59,7 @@ TextRuns EmptyTableReason(const RunRecord& run) {
   if (!run.table) return {};
   const QString empty = QStringLiteral("Таблица значений функции пуста: ");
   if (run.table->N <= 0)
-    return MarkedRuns(empty + QStringLiteral("число значений аргумента $N$ = ")) + PlainRuns(Text(run.texts[kN])) +
-           PlainRuns(QStringLiteral("."));
+    return MarkedRuns(empty + QStringLiteral("число значений аргумента $N$ = ")) + PlainRuns(Text(run.texts[kN]) + '.');
   if (run.table->CountA <= 0)
     return MarkedRuns(empty + QStringLiteral("конечное значение параметра $Ak$ = ")) + PlainRuns(Text(run.texts[kAk])) +
            MarkedRuns(QStringLiteral(" меньше начального $An$ = ")) + PlainRuns(Text(run.texts[kAn]) + '.');
@@ -71,6 +71,26 @@ QString Quantity(const Entry& entry) {
   QString text = Text(entry.label);
   if (text.endsWith('=')) text.chop(1);
   return text;
+}
+
+// A run's own sentence with the entries' names in it italic, as the prose sets them;
+// what it quotes (a field's label, a message and its meaning) stays as the window shows it.
+TextRuns WithNamesItalic(const QString& sentence) {
+  static const QRegularExpression quotedOrName = [] {
+    QStringList names;
+    for (const Entry& entry : Entries) names << Text(entry.name);
+    return QRegularExpression(QStringLiteral("«[^«»]*(?:«[^«»]*»[^«»]*)*»|\\b(?:%1)\\b").arg(names.join('|')));
+  }();
+  TextRuns runs;
+  qsizetype at = 0;
+  for (QRegularExpressionMatchIterator it = quotedOrName.globalMatch(sentence); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    if (m.captured().startsWith(u'«')) continue;
+    runs += PlainRuns(sentence.mid(at, m.capturedStart() - at));
+    runs.append({m.captured(), true});
+    at = m.capturedEnd();
+  }
+  return runs + PlainRuns(sentence.mid(at));
 }
 
 }  // namespace
@@ -171,7 +191,7 @@ ReportContent ContentOf(const ReportParts& parts) {
   b.Plain(QStringLiteral("Расчёт выполнен %1 в %2 программой %3.")
               .arg(content.when.toString(QStringLiteral("dd.MM.yyyy")), content.when.toString(QStringLiteral("HH:mm")),
                    content.program));
-  b.Plain(WithMeanings(Text(EndingText(run))));
+  b.Paragraph(WithNamesItalic(WithMeanings(Text(EndingText(run)))));
   b.Plain(QStringLiteral("Сообщение программы: ") + WithMeanings(OrDash(run.box.text)));
   b.Plain(QStringLiteral("Интеграл: ") + OrDash(run.integral));
 

@@ -142,7 +142,7 @@ class DocumentXml {
     for (const TextRun& run : p.runs) Run(run);
     w_.writeEndElement();
   }
-  // A run of the prose's mathematics: italic, raised or lowered as Word sets an index.
+  // A run of the prose, italic, raised or lowered as Word sets an index.
   void Run(const TextRun& run) {
     Start(w_, "w:r", {});
     if (run.italic || run.position != TextRun::Position::Line) {
