@@ -54,12 +54,20 @@ int Print(const std::string& text) {
 // Qt takes file names as UTF-8 text: other bytes would name another file.
 bool NamedInUtf8(const std::string& name) { return QFile::encodeName(QFile::decodeName(name.c_str())).toStdString() == name; }
 
+#ifdef _WIN32
+// libstdc++ on Windows reads a narrow path in the C library's "C" locale: the name's
+// UTF-8 said outright.
+std::filesystem::path PathOf(const std::string& name) { return std::u8string(name.begin(), name.end()); }
+#else
+std::filesystem::path PathOf(const std::string& name) { return name; }
+#endif
+
 // Why the reports cannot go into `folder`, made if it is missing, or nothing.
 std::string ReportFolderProblem(const std::string& folder) {
   if (!NamedInUtf8(folder))
     return "имя папки для отчётов " + Quoted(folder) + " — не UTF-8, а отчёты пишутся только в папки с именами в UTF-8";
   std::error_code error;
-  std::filesystem::create_directories(folder, error);
+  std::filesystem::create_directories(PathOf(folder), error);
   struct stat found {};
   if (stat(folder.c_str(), &found) != 0)
     return "папку для отчётов " + Quoted(folder) + " не удалось создать: " + SystemReason(error ? error.value() : errno);

@@ -3,28 +3,30 @@
 # results in both formats and from standard input, the summary file, the check of
 # answers with its exit code, a usage error and a missing file with their messages and
 # codes. Files have Cyrillic names, as students' do; the decimal separator comes from
-# the regional settings (Wine's from the Russian locale) or from the option.
+# the regional settings or from the option.
 set -uo pipefail
-wine_run=$1 windows=$2 linux=$3
+linux=$2
 [ -x "$linux" ] || { echo "no Linux build at $linux"; exit 77; }
-work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
-export LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8
+. "$(dirname "$0")/unpacked.sh"
+# The Linux build in the Russian locale, whose decimal separator is the comma.
+on_linux() { LC_ALL=ru_RU.UTF-8 "$linux" "$@"; }
 mkdir "$work/linux" "$work/windows"
-"$linux" --make-variants=30 --seed=49 > "$work/linux/Варианты группы.csv"
-"$linux" --make-variants=12 --seed=7 --decimal-separator=. > "$work/linux/answers.csv"
+on_linux --make-variants=30 --seed=49 > "$work/linux/Варианты группы.csv"
+on_linux --make-variants=12 --seed=7 --decimal-separator=. > "$work/linux/answers.csv"
 cp "$work/linux/"*.csv "$work/windows/"
 
 failed=0
-compare() {  # a name, then the arguments both are given
+compare() {  # a name, then the arguments both are given; `input`, their standard input
   local name=$1; shift
-  (cd "$work/linux" && "$linux" "$@" > "../linux.$name.out" 2> "../linux.$name.err"; echo $? > "../linux.$name.code")
-  (cd "$work/windows" && "$wine_run" "$windows/rgr.com" "$@" > "../windows.$name.out" 2> "../windows.$name.err"
+  (cd "$work/linux" && on_linux "$@" < "${input:-/dev/null}" > "../linux.$name.out" 2> "../linux.$name.err"
+   echo $? > "../linux.$name.code")
+  (cd "$work/windows" && windows rgr.com "$@" < "${input:-/dev/null}" > "../windows.$name.out" 2> "../windows.$name.err"
    echo $? > "../windows.$name.code")
   cd "$work"
   [ -s "linux.$name.out" ] || [ -s "linux.$name.err" ] || { echo "FAIL $name: the Linux build said nothing"; failed=1; }
   for part in out err code; do
     if ! cmp -s "linux.$name.$part" "windows.$name.$part"; then
-      echo "FAIL $name: standard $part differs"; diff "linux.$name.$part" "windows.$name.$part" | head -20
+      echo "FAIL $name: standard $part differs"; diff "linux.$name.$part" "windows.$name.$part" | head -c 1500; echo
       failed=1
     fi
   done
@@ -32,7 +34,7 @@ compare() {  # a name, then the arguments both are given
 
 compare jsonl --batch "Варианты группы.csv"
 compare csv --batch "Варианты группы.csv" --format=csv --decimal-separator=.
-compare stdin --batch < "$work/linux/Варианты группы.csv"
+input="$work/linux/Варианты группы.csv" compare stdin --batch
 compare summary --batch "Варианты группы.csv" --summary="Сводка группы.csv"
 cmp "$work/linux/Сводка группы.csv" "$work/windows/Сводка группы.csv" || { echo "FAIL: the summaries differ"; failed=1; }
 compare check --check=answers.csv

@@ -1,28 +1,32 @@
 #!/usr/bin/env bash
 # Reports written by the Windows batch under Wine into a folder with a Cyrillic name,
-# in each format: the PDF's text (pdftotext) is the Linux build's, the ODT and the
-# DOCX are valid against their schemas where the validator is present (else
-# well-formed XML in a whole zip).
+# in each format, named as the Linux build names them: the PDF's words (pdftotext) are
+# the Linux build's, the ODT and the DOCX are valid against their schemas where the
+# validator is present (else well-formed XML in a whole zip). The PDF's lines may break
+# elsewhere: a sign the report's face lacks (✓) is drawn in whatever face the system
+# has for it, here OpenSymbol where LibreOffice is installed, there the zip's DejaVu.
 set -uo pipefail
-wine_run=$1 windows=$2 linux=$3
+linux=$2
 [ -x "$linux" ] || { echo "no Linux build at $linux"; exit 77; }
+. "$(dirname "$0")/unpacked.sh"
+# The Linux build in the Russian locale, whose decimal separator is the comma.
+on_linux() { LC_ALL=ru_RU.UTF-8 "$linux" "$@"; }
 command -v pdftotext >/dev/null || { echo "pdftotext (poppler-utils) is missing"; exit 77; }
-work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
-export LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8
 cd "$work"
-"$linux" --make-variants=3 --seed=11 > variants.csv
+on_linux --make-variants=3 --seed=11 > variants.csv
 failed=0
 for format in pdf odt docx; do
-  "$linux" --batch variants.csv --report-dir="linux-$format" --report-format=$format --group=ИВТ-21 > /dev/null ||
+  on_linux --batch variants.csv --report-dir="linux-$format" --report-format=$format --group=ИВТ-21 > /dev/null ||
     { echo "FAIL: the Linux build wrote no $format"; failed=1; }
-  "$wine_run" "$windows/rgr.com" --batch variants.csv --report-dir="Отчёты $format" --report-format=$format \
+  windows rgr.com --batch variants.csv --report-dir="Отчёты $format" --report-format=$format \
     --group=ИВТ-21 > /dev/null || { echo "FAIL: the Windows build wrote no $format"; failed=1; }
   ls "Отчёты $format" | cmp -s - <(ls "linux-$format") || { echo "FAIL: $format reports named otherwise"; failed=1; }
 done
 for report in "Отчёты pdf"/*.pdf; do
   name=$(basename "$report")
-  # The run's date and time are the only text that may differ.
-  text() { pdftotext "$1" - | grep -v -E '^[0-9]{2}\.[0-9]{2}\.[0-9]{4}|[0-9]{2}:[0-9]{2}'; }
+  # The run's date and time are the only text that may differ; its words, sorted (a
+  # plot's labels may come out in another order).
+  text() { pdftotext "$1" - | grep -v -E '^[0-9]{2}\.[0-9]{2}\.[0-9]{4}|[0-9]{2}:[0-9]{2}' | tr -s ' \n\f' '\n' | sort; }
   diff <(text "linux-pdf/$name") <(text "$report") > /dev/null ||
     { echo "FAIL: $name's text differs from the Linux build's"; diff <(text "linux-pdf/$name") <(text "$report") | head; failed=1; }
 done

@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
-# rgr.exe under Wine on an X server of its own shows the main window, found by its
-# caption, and closes when asked.
+# rgr.exe under Wine on an X server of its own, with a window manager, shows the main
+# window, found by its caption, and ends with exit code 0 when the window manager asks
+# it to close (Alt+F4, as the close box asks).
 set -uo pipefail
-wine_run=$1 windows=$2
-for tool in Xvfb xdotool; do command -v $tool >/dev/null || { echo "$tool is missing"; exit 77; }; done
+. "$(dirname "$0")/unpacked.sh"
+for tool in Xvfb openbox xdotool; do command -v $tool >/dev/null || { echo "$tool is missing"; exit 77; }; done
 caption='РГР: Вычисление таблицы значений функции. Дормикан'
 display=:$((90 + RANDOM % 100))
 Xvfb $display -screen 0 1366x768x24 -nolisten tcp > /dev/null 2>&1 &
 xvfb=$!
-trap 'kill $program $xvfb 2>/dev/null' EXIT
-export DISPLAY=$display LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8
-sleep 1
-"$wine_run" "$windows/rgr.exe" &
+program= wm=
+trap 'kill $program $wm $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
+openbox > /dev/null 2>&1 &
+wm=$!
+windows rgr.exe &
 program=$!
 for _ in $(seq 120); do
   window=$(xdotool search --name "^$caption\$" 2>/dev/null | head -1)
@@ -20,7 +24,11 @@ for _ in $(seq 120); do
 done
 [ -n "${window:-}" ] || { echo "FAIL: no window captioned «$caption»"; exit 1; }
 echo "window $window: «$(xdotool getwindowname "$window")»"
-xdotool windowclose "$window"
+sleep 2  # the window manager frames it
+xdotool windowactivate --sync "$window" key alt+F4
 for _ in $(seq 40); do kill -0 $program 2>/dev/null || break; sleep 0.5; done
-! kill -0 $program 2>/dev/null || { echo "FAIL: the program did not end when its window closed"; exit 1; }
+! kill -0 $program 2>/dev/null || { echo "FAIL: the program did not end when its window was closed"; exit 1; }
 wait $program
+code=$?
+[ $code = 0 ] || { echo "FAIL: the program ended with exit code $code"; exit 1; }
+echo "closed by the window manager, exit code 0"
