@@ -1,7 +1,9 @@
 // Windows has no non-blocking descriptors to wait on; its text mode would turn CR LF
 // into LF and stop at Ctrl+Z, so input is read in binary mode, byte for byte as on
-// Linux. The process's code page is UTF-8 (its manifest), so a name is opened whole.
+// Linux. A name (UTF-8, as the command line gives it) is opened by its UTF-16 form.
 #include "platform/posix/InputBytes.h"
+
+#include <windows.h>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -32,7 +34,9 @@ InputBytes ReadToEnd(int fd) {
 
 InputBytes ReadInput(const std::string& name) {
   if (name == "-") return ReadToEnd(0);
-  const int fd = _open(name.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+  std::wstring wide(std::size_t(MultiByteToWideChar(CP_UTF8, 0, name.data(), int(name.size()), nullptr, 0)), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, name.data(), int(name.size()), wide.data(), int(wide.size()));
+  const int fd = _wopen(wide.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
   if (fd < 0) return {{}, errno};
   InputBytes in = ReadToEnd(fd);
   _close(fd);
