@@ -2,7 +2,7 @@
 # The batch of rgr.com under Wine gives byte for byte what the Linux build gives: the
 # results in both formats and from standard input, the summary file, the check of
 # answers with its exit code, a usage error and a missing file with their messages and
-# codes. Files have Cyrillic names, as students' do; the decimal separator comes from
+# codes, the hand-out files (CSV and a Moodle bank). Files have Cyrillic names, as students' do; the decimal separator comes from
 # the regional settings or from the option.
 set -uo pipefail
 linux=$2
@@ -40,6 +40,8 @@ cmp "$work/linux/Сводка группы.csv" "$work/windows/Сводка гр
 compare check --check=answers.csv
 compare missing --batch "Нет такого файла.csv"
 compare usage --batch --format=yaml
+compare handout --make-variants=8 --seed=3
+compare moodle --make-variants=8 --seed=3 --format=moodle --decimal-separator=.
 compare version --version
 [ $failed = 0 ] && echo "the batch under Wine gives the Linux build's bytes"
 exit $failed

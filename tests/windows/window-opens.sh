@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # rgr.exe under Wine on an X server of its own, with a window manager, shows the main
-# window, found by its caption, and ends with exit code 0 when the window manager asks
-# it to close (Alt+F4, as the close box asks).
+# window and, with --teacher, the teacher's window, each found by its caption, and ends
+# with exit code 0 when the window manager asks it to close (Alt+F4, as the close box
+# asks).
 set -uo pipefail
 . "$(dirname "$0")/unpacked.sh"
 for tool in Xvfb openbox xdotool; do command -v $tool >/dev/null || { echo "$tool is missing"; exit 77; }; done
-caption='РГР: Вычисление таблицы значений функции. Дормикан'
 display=:$((90 + RANDOM % 100))
 Xvfb $display -screen 0 1366x768x24 -nolisten tcp > /dev/null 2>&1 &
 xvfb=$!
@@ -15,20 +15,29 @@ export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
 openbox > /dev/null 2>&1 &
 wm=$!
-windows rgr.exe &
-program=$!
-for _ in $(seq 120); do
-  window=$(xdotool search --name "^$caption\$" 2>/dev/null | head -1)
-  [ -n "$window" ] && break
-  sleep 0.5
-done
-[ -n "${window:-}" ] || { echo "FAIL: no window captioned «$caption»"; exit 1; }
-echo "window $window: «$(xdotool getwindowname "$window")»"
-sleep 2  # the window manager frames it
-xdotool windowactivate --sync "$window" key alt+F4
-for _ in $(seq 40); do kill -0 $program 2>/dev/null || break; sleep 0.5; done
-! kill -0 $program 2>/dev/null || { echo "FAIL: the program did not end when its window was closed"; exit 1; }
-wait $program
-code=$?
-[ $code = 0 ] || { echo "FAIL: the program ended with exit code $code"; exit 1; }
-echo "closed by the window manager, exit code 0"
+# Starts the zip's rgr.exe with `$@`, finds its window captioned `caption` and closes it.
+opens_and_closes() {
+  local caption=$1 window= code; shift
+  windows rgr.exe "$@" &
+  program=$!
+  for _ in $(seq 120); do
+    window=$(xdotool search --name "^$caption\$" 2>/dev/null | head -1)
+    [ -n "$window" ] && break
+    sleep 0.5
+  done
+  [ -n "$window" ] || { echo "FAIL: no window captioned «$caption»"; return 1; }
+  echo "window $window: «$(xdotool getwindowname "$window")»"
+  sleep 2  # the window manager frames it
+  xdotool windowactivate --sync "$window" key alt+F4
+  for _ in $(seq 40); do kill -0 $program 2>/dev/null || break; sleep 0.5; done
+  ! kill -0 $program 2>/dev/null || { echo "FAIL: «$caption» did not end when its window was closed"; return 1; }
+  wait $program
+  code=$?
+  [ $code = 0 ] || { echo "FAIL: «$caption» ended with exit code $code"; return 1; }
+  echo "closed by the window manager, exit code 0"
+}
+
+failed=0
+opens_and_closes 'РГР: Вычисление таблицы значений функции. Дормикан' || failed=1
+opens_and_closes 'Проверка работ' --teacher || failed=1
+exit $failed
