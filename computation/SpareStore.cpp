@@ -14,7 +14,8 @@ namespace rgr {
 
 #ifdef _WIN32
 
-// Windows gives large pages only to a process with the right to lock pages: small ones.
+// Windows gives large pages only to a process with the right to lock pages: small ones,
+// aligned to its 64 KiB allocation granularity rather than to a huge page.
 Block Block::Map(std::size_t bytes) {
   const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
   void* p = VirtualAlloc(nullptr, rounded, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
