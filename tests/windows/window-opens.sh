@@ -2,7 +2,7 @@
 # rgr.exe under Wine on an X server of its own, with a window manager, shows the main
 # window and, with --teacher, the teacher's window, each found by its caption, and ends
 # with exit code 0 when the window manager asks it to close (Alt+F4, as the close box
-# asks).
+# asks), its place kept where QSettings keeps a Windows program's settings: the registry.
 set -uo pipefail
 . "$(dirname "$0")/unpacked.sh"
 for tool in Xvfb openbox xdotool; do command -v $tool >/dev/null || { echo "$tool is missing"; exit 77; }; done
@@ -37,7 +37,11 @@ opens_and_closes() {
   echo "closed by the window manager, exit code 0"
 }
 
+settings='HKCU\Software\trapezoidtab\rgr'
+/usr/lib/wine/wine64 reg delete "$settings" /f > /dev/null 2>&1
 failed=0
 opens_and_closes 'РГР: Вычисление таблицы значений функции. Дормикан' || failed=1
 opens_and_closes 'Проверка работ' --teacher || failed=1
+/usr/lib/wine/wine64 reg query "$settings\teacher" /v geometry > /dev/null 2>&1 ||
+  { echo "FAIL: the teacher's window kept no place in the registry ($settings\teacher)"; failed=1; }
 exit $failed
