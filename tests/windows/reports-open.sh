@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Reports written by the Windows batch under Wine into a folder with a Cyrillic name,
-# in each format, named as the Linux build names them: the PDF's words (pdftotext) are
+# in each format, named after the students as the Linux build names them: the PDF's words (pdftotext) are
 # the Linux build's, the ODT and the DOCX are valid against their schemas where the
 # validator is present (else well-formed XML in a whole zip). The PDF's lines may break
 # elsewhere: a sign the report's face lacks (✓) is drawn in whatever face the system
@@ -13,7 +13,12 @@ linux=$2
 on_linux() { LC_ALL=ru_RU.UTF-8 "$linux" "$@"; }
 command -v pdftotext >/dev/null || { echo "pdftotext (poppler-utils) is missing"; exit 77; }
 cd "$work"
-on_linux --make-variants=3 --seed=11 > variants.csv
+# Students' names as reports are named after them: one with signs no Windows name may
+# hold, and two of one variant that differ only in case, which Windows' file systems
+# take for one name (the second gets -2).
+on_linux --make-variants=3 --seed=11 |
+  awk -F';' -v OFS=';' 'BEGIN { split("ФИО;О'"'"'Нил: Ян?;Иванова;ИВАНОВА", names, ";") }
+                        NR == 4 { $1 = 2 } { $1 = $1 OFS names[NR]; print }' > variants.csv
 failed=0
 for format in pdf odt docx; do
   on_linux --batch variants.csv --report-dir="linux-$format" --report-format=$format --group=ИВТ-21 > /dev/null ||
