@@ -2,7 +2,7 @@
 # The batch of rgr.com under Wine gives byte for byte what the Linux build gives: the
 # results in both formats and from standard input, the summary file, the check of
 # answers with its exit code, a usage error and a missing file with their messages and
-# codes, the hand-out files (CSV and a Moodle bank). Files have Cyrillic names, as students' do; the decimal separator comes from
+# codes, the hand-out files (CSV and a Moodle bank); and in a console. Files have Cyrillic names, as students' do; the decimal separator comes from
 # the regional settings or from the option.
 set -uo pipefail
 linux=$2
@@ -43,5 +43,16 @@ compare usage --batch --format=yaml
 compare handout --make-variants=8 --seed=3
 compare moodle --make-variants=8 --seed=3 --format=moodle --decimal-separator=.
 compare version --version
+
+# On a terminal Wine gives the program a console, which takes the text as UTF-16
+# (WriteConsoleW) and shows it in the terminal's UTF-8: --help and an error's message
+# read there as the Linux build's do (Wine's console adds its cursor's hiding and
+# showing, and both terminals end lines with CR LF).
+on_terminal() { script -qec "$1" /dev/null | sed 's/\x1b\[?25[lh]//g' | tr -d '\r'; }
+for arguments in --help "--batch Нет.csv"; do
+  diff <(on_terminal "LC_ALL=ru_RU.UTF-8 '$linux' $arguments") \
+       <(on_terminal "/usr/lib/wine/wine64 '$program_folder/rgr.com' $arguments") > /dev/null ||
+    { echo "FAIL: rgr.com $arguments reads otherwise in a console"; failed=1; }
+done
 [ $failed = 0 ] && echo "the batch under Wine gives the Linux build's bytes"
 exit $failed
