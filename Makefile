@@ -1,10 +1,11 @@
-# The two set-up commands: `make run` and `make test`. Both install what is missing first.
+# The set-up commands: `make run` and `make test`, and for Windows `make windows` and
+# `make test-windows`. Each installs what is missing first.
 # The builds, their flags and their tests are CMake presets (CMakePresets.json); this
 # file only installs, picks a preset and sets how many jobs run at once.
 export CMAKE_BUILD_PARALLEL_LEVEL ?= $(shell nproc)
 export CTEST_PARALLEL_LEVEL ?= $(shell nproc)
 
-.PHONY: deps build run test soak bench package mutants clean
+.PHONY: deps build run test soak bench package mutants windows test-windows clean
 
 deps:
 	scripts/install-deps
@@ -47,5 +48,18 @@ bench: build
 mutants: deps
 	scripts/mutants
 
+# The program for x86_64 Windows in build-windows/ and its zip,
+# build-windows/rgr-<version>-windows-x64.zip: the libraries built first from Debian's
+# sources (cached in ~/.cache/rgr-windows, minutes once built), then the windows preset.
+windows:
+	scripts/install-deps windows
+	windows/build-deps
+	cmake --preset windows
+	cmake --build --preset windows
+
+# The Windows build's tests under Wine, beside the Linux build they are held to.
+test-windows: windows build
+	ctest --preset windows
+
 clean:
-	rm -rf build build-sanitize build-tsan build-fuzz
+	rm -rf build build-sanitize build-tsan build-fuzz build-windows

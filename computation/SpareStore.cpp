@@ -1,12 +1,34 @@
 #include "SpareStore.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/mman.h>
+#endif
 
 #include <cstdint>
 #include <new>
 #include <utility>
 
 namespace rgr {
+
+#ifdef _WIN32
+
+// Windows gives large pages only to a process with the right to lock pages: small ones,
+// aligned to its 64 KiB allocation granularity rather than to a huge page.
+Block Block::Map(std::size_t bytes) {
+  const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+  void* p = VirtualAlloc(nullptr, rounded, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+  if (!p) throw std::bad_alloc();
+  return {p, rounded};
+}
+
+void Block::Unmap() {
+  if (data) VirtualFree(data, 0, MEM_RELEASE);
+  *this = {};
+}
+
+#else
 
 Block Block::Map(std::size_t bytes) {
   const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
@@ -25,6 +47,8 @@ void Block::Unmap() {
   if (data) munmap(data, bytes);
   *this = {};
 }
+
+#endif
 
 Block SpareStore::Take(std::size_t bytes) {
   if (kept_.bytes < bytes || !kept_.data) return {};

@@ -1,6 +1,12 @@
 #include "UsableCores.h"
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include <bit>
+#else
 #include <sched.h>
+#endif
 
 #include <algorithm>
 #include <charconv>
@@ -14,6 +20,28 @@ namespace rgr {
 
 namespace {
 
+// Parses a whole non-negative decimal field; nothing for anything else.
+std::optional<long long> Number(std::string_view field) {
+  long long value = 0;
+  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+  if (error != std::errc() || end != field.data() + field.size() || value < 0) return std::nullopt;
+  return value;
+}
+
+#ifdef _WIN32
+
+// The processors of the process's affinity mask (in its processor group); a job
+// object's CPU rate is not read.
+int AffinityCores() {
+  DWORD_PTR process = 0, system = 0;
+  if (GetProcessAffinityMask(GetCurrentProcess(), &process, &system) && process != 0) return std::popcount(process);
+  return std::max(1, int(std::thread::hardware_concurrency()));
+}
+
+std::optional<int> QuotaCores() { return std::nullopt; }
+
+#else
+
 const std::filesystem::path kCgroupRoot = "/sys/fs/cgroup";
 
 std::string FileText(const std::filesystem::path& path) {
@@ -21,14 +49,6 @@ std::string FileText(const std::filesystem::path& path) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
-}
-
-// Parses a whole non-negative decimal field; nothing for anything else.
-std::optional<long long> Number(std::string_view field) {
-  long long value = 0;
-  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-  if (error != std::errc() || end != field.data() + field.size() || value < 0) return std::nullopt;
-  return value;
 }
 
 int AffinityCores() {
@@ -58,6 +78,8 @@ std::optional<int> QuotaCores() {
   }
   return tightest;
 }
+
+#endif
 
 }  // namespace
 

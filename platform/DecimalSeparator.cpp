@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLocale>
+#ifdef _WIN32
+#include "platform/windows/RegionalSettings.h"
+#endif
 
 namespace rgr {
 
@@ -11,6 +14,10 @@ namespace {
 char16_t current = u'.';
 char16_t group = u',';
 
+#ifdef _WIN32
+// Several windows each get the broadcast: one post of a change a window.
+RegionalSettingsFilter regionalSettings;
+#else
 QLocale NumericLocale() {
   for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
     const QString value = qEnvironmentVariable(name);
@@ -18,6 +25,7 @@ QLocale NumericLocale() {
   }
   return QLocale::c();
 }
+#endif
 
 }  // namespace
 
@@ -34,9 +42,14 @@ char16_t UsableSeparator(const QString& decimalPoint) {
 }
 
 void ReadDecimalSeparator() {
+#ifdef _WIN32
+  current = UsableSeparator(UserDecimalSymbol());
+  const QString g = UserGroupSymbol();
+#else
   const QLocale locale = NumericLocale();
   current = UsableSeparator(locale.decimalPoint());
   const QString g = locale.groupSeparator();
+#endif
   group = g.size() == 1 && g.front() != current && !g.front().isSurrogate() ? g.front().unicode() : 0;
 }
 
@@ -44,6 +57,9 @@ DecimalSeparatorWatcher::DecimalSeparatorWatcher(QCoreApplication& application)
     : QObject(&application) {
   ReadDecimalSeparator();
   application.installEventFilter(this);
+#ifdef _WIN32
+  application.installNativeEventFilter(&regionalSettings);
+#endif
 }
 
 bool DecimalSeparatorWatcher::eventFilter(QObject* watched, QEvent* event) {

@@ -22,10 +22,12 @@ char16_t GroupSeparator();
 char16_t UsableSeparator(const QString& decimalPoint);
 
 // Reads the separator of the numeric locale in effect: LC_ALL, else LC_NUMERIC, else
-// LANG, as POSIX orders them; the C locale when none is set.
+// LANG, as POSIX orders them; the C locale when none is set. On Windows, the user's
+// regional settings.
 void ReadDecimalSeparator();
 
-// Reads the separator now and again on every QEvent::LocaleChange the application gets.
+// Reads the separator now and again on every QEvent::LocaleChange the application gets
+// (on Windows, also when the regional settings change).
 class DecimalSeparatorWatcher : public QObject {
  public:
   explicit DecimalSeparatorWatcher(QCoreApplication& application);

@@ -5,7 +5,11 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <sys/stat.h>
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 #include "posix/SystemReason.h"
 
@@ -17,6 +21,21 @@ QString Quoted(const QString& path) { return u'«' + QDir::toNativeSeparators(pa
 
 QString Reason(int error) { return QString::fromStdString(SystemReason(error)); }
 
+#ifdef _WIN32
+// Windows is asked by the path's UTF-16 name.
+const wchar_t* Wide(const QString& path) { return reinterpret_cast<const wchar_t*>(path.utf16()); }
+
+// 0, or the errno of stat(`path`); `isFolder` tells what is there.
+int Look(const QString& path, bool& isFolder) {
+  struct _stat64 found {};
+  if (_wstat64(Wide(QDir::toNativeSeparators(path)), &found) != 0) return errno;
+  isFolder = (found.st_mode & _S_IFDIR) != 0;
+  return 0;
+}
+
+// 0, or errno: whether the file is not read-only (Windows' access() sees no more).
+int Writable(const QString& path) { return _waccess(Wide(QDir::toNativeSeparators(path)), 2) == 0 ? 0 : errno; }
+#else
 // 0, or the errno of stat(`path`); `isFolder` tells what is there.
 int Look(const QString& path, bool& isFolder) {
   struct stat found {};
@@ -24,6 +43,10 @@ int Look(const QString& path, bool& isFolder) {
   isFolder = S_ISDIR(found.st_mode);
   return 0;
 }
+
+// 0, or errno: whether the process may write `path` with its effective rights.
+int Writable(const QString& path) { return euidaccess(QFile::encodeName(path).constData(), W_OK) == 0 ? 0 : errno; }
+#endif
 
 // The topmost part of `folder`'s path that is there but is no folder.
 QString FileOnTheWay(const QString& folder) {
@@ -37,8 +60,9 @@ QString FileOnTheWay(const QString& folder) {
 
 // Why the process may not write `path`: "" when it may.
 QString NoWrite(const QString& path, const QString& what) {
-  if (euidaccess(QFile::encodeName(path).constData(), W_OK) == 0) return {};
-  return errno == EACCES ? "нет права записи в " + what : Reason(errno);
+  const int error = Writable(path);
+  if (error == 0) return {};
+  return error == EACCES ? "нет права записи в " + what : Reason(error);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "platform/WorkbookXml.h"
 
-#include <cstring>
+#include <string_view>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
@@ -66,8 +66,8 @@ class XmlPart::Guard final : public QIODevice {
     if (got <= 0) return got;
     part_ += got;
     read_ += got;
-    const void* bracket = memrchr(data, '<', std::size_t(got));
-    stretch_ = bracket ? data + got - 1 - static_cast<const char*>(bracket) : stretch_ + got;
+    const std::size_t bracket = std::string_view(data, std::size_t(got)).rfind('<');
+    stretch_ = bracket != std::string_view::npos ? got - 1 - qint64(bracket) : stretch_ + got;
     passed_ = part_ > kMostPartBytes         ? Bound::Part
               : read_ > kMostReadBytes       ? Bound::Reading
               : stretch_ > kMostStretchBytes ? Bound::Stretch

@@ -1,7 +1,9 @@
 #include "MoodleQuiz.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 #include "computation/Errors.h"
 #include "run/RunCommand.h"
@@ -28,6 +30,10 @@ std::string Escaped(const std::string& text) {
 
 std::string Text(const std::string& text) { return "<text>" + Escaped(text) + "</text>"; }
 
+// 10^exponent as the nearest double: strtod rounds correctly on every system, and pow
+// need not (MinGW's is a unit of the last place off for negative exponents).
+double PowerOfTen(double exponent) { return std::strtod(("1e" + std::to_string(int(exponent))).c_str(), nullptr); }
+
 std::string QuestionText(const EntryTexts& entries) {
   std::string html =
       "<p>Вычислите методом трапеций интеграл функции f(x) = x²·eˣ·cos²(6x) от C до D: число "
@@ -46,9 +52,9 @@ double TenthDigitTolerance(double value) {
   if (magnitude == 0) return 0;
   // The first digit's place, set right where log10 rounds across a power of ten.
   double e = std::floor(std::log10(magnitude));
-  if (std::pow(10.0, e) > magnitude) --e;
-  if (std::pow(10.0, e + 1) <= magnitude) ++e;
-  return 0.5 * std::pow(10.0, e - 9);
+  if (PowerOfTen(e) > magnitude) --e;
+  if (PowerOfTen(e + 1) <= magnitude) ++e;
+  return 0.5 * PowerOfTen(e - 9);
 }
 
 std::string MoodleQuiz(const std::vector<EntryTexts>& variants, std::uint64_t seed, char16_t separator,

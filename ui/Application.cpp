@@ -9,12 +9,18 @@
 #include "FirstCaret.h"
 #include "MenuKey.h"
 #include "platform/ApplicationTitle.h"
+#ifdef _WIN32
+#include "platform/windows/BundledFonts.h"
+#endif
 #include "run/RunCommand.h"
 #include "ui/handlers/Handler.h"
 
 namespace rgr {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+#ifdef _WIN32
+  AddBundledFonts();
+#endif
   setApplicationName(ApplicationTitle());
   if (qtTexts_.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -4,10 +4,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 
+#ifndef _WIN32
 #include <locale.h>  // newlocale, for strtold_l
 #include <stdlib.h>  // strtold_l
+#endif
 
 #include "classwork/variants/Fields.h"
 
@@ -24,9 +27,15 @@ bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 // Correctly rounded by the C library, to infinity or zero beyond the range, whatever the
 // locale's decimal separator; not by std::from_chars, which gives up on a subnormal.
 long double NearestValue(const std::string& digits, int exponent) {
-  static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
   const std::string text = digits + "e" + std::to_string(std::int64_t(exponent) - std::int64_t(digits.size()));
+#ifdef _WIN32
+  // MinGW's own strtold, of the x87 format; the text has no separator a locale could
+  // name otherwise.
+  return std::strtold(text.c_str(), nullptr);
+#else
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
   return strtold_l(text.c_str(), nullptr, c);
+#endif
 }
 
 // The spaces a word processor or a spreadsheet puts where a blank is typed.

@@ -5,8 +5,12 @@
 #include <set>
 #include <string_view>
 
+#ifdef _WIN32
+#include <windows.h>  // CharUpperBuffW
+#else
 #include <locale.h>  // newlocale, for towupper_l
 #include <wctype.h>  // towupper_l
+#endif
 
 #include "classwork/variants/PaddedNumber.h"
 #include "classwork/variants/VisibleText.h"
@@ -84,6 +88,18 @@ std::u16string Safe(std::u16string name) {
 
 // As NTFS and exFAT compare names, each UTF-16 unit by its simple upper case: "Иванов"
 // and "иванов" are one file there.
+#ifdef _WIN32
+// Windows' own upper case of a unit, the table its file systems compare by.
+std::u16string FileSystemKey(std::u16string name) {
+  for (char16_t& c : name) {
+    if (IsSurrogate(c)) continue;
+    wchar_t unit = wchar_t(c);
+    CharUpperBuffW(&unit, 1);
+    c = char16_t(unit);
+  }
+  return name;
+}
+#else
 std::u16string FileSystemKey(std::u16string name) {
   static const locale_t unicode = [] {
     const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(nullptr));
@@ -96,6 +112,7 @@ std::u16string FileSystemKey(std::u16string name) {
   }
   return name;
 }
+#endif
 
 struct Widths {
   std::size_t id = 0;    // of the longest numeric variant number

@@ -5,7 +5,9 @@
 #include <QFile>
 #include <cerrno>
 #include <filesystem>
+#ifndef _WIN32
 #include <pwd.h>
+#endif
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -21,6 +23,9 @@
 #include "platform/posix/InputBytes.h"
 #include "platform/posix/OutputBytes.h"
 #include "platform/posix/SystemReason.h"
+#ifdef _WIN32
+#include "platform/windows/BundledFonts.h"
+#endif
 
 namespace rgr {
 
@@ -49,12 +54,20 @@ int Print(const std::string& text) {
 // Qt takes file names as UTF-8 text: other bytes would name another file.
 bool NamedInUtf8(const std::string& name) { return QFile::encodeName(QFile::decodeName(name.c_str())).toStdString() == name; }
 
+#ifdef _WIN32
+// libstdc++ on Windows reads a narrow path in the C library's "C" locale: the name's
+// UTF-8 said outright.
+std::filesystem::path PathOf(const std::string& name) { return std::u8string(name.begin(), name.end()); }
+#else
+std::filesystem::path PathOf(const std::string& name) { return name; }
+#endif
+
 // Why the reports cannot go into `folder`, made if it is missing, or nothing.
 std::string ReportFolderProblem(const std::string& folder) {
   if (!NamedInUtf8(folder))
     return "имя папки для отчётов " + Quoted(folder) + " — не UTF-8, а отчёты пишутся только в папки с именами в UTF-8";
   std::error_code error;
-  std::filesystem::create_directories(folder, error);
+  std::filesystem::create_directories(PathOf(folder), error);
   struct stat found {};
   if (stat(folder.c_str(), &found) != 0)
     return "папку для отчётов " + Quoted(folder) + " не удалось создать: " + SystemReason(error ? error.value() : errno);
@@ -62,6 +75,7 @@ std::string ReportFolderProblem(const std::string& folder) {
   return {};
 }
 
+#ifndef _WIN32
 // Qt looks for a Wayland socket in the runtime folder even on the offscreen platform,
 // and without XDG_RUNTIME_DIR it says on standard error that it falls back on
 // TMP/runtime-USER. The batch sets up that very folder as Qt would, so that a clean
@@ -75,6 +89,7 @@ void SetUpRuntimeFolder() {
   mkdir(folder.constData(), 0700);
   qputenv("XDG_RUNTIME_DIR", folder);
 }
+#endif
 
 char16_t Separator(const Options& options) {
   return options.separator != 0 ? char16_t(options.separator) : DecimalSeparator();
@@ -93,7 +108,9 @@ int Batch(const Options& options, char* program) {
     return Tell("не удалось прочитать " + source + ": " + SystemReason(in.error), trouble);
   }
 
+#ifndef _WIN32
   SetUpRuntimeFolder();
+#endif
   // The caption of the boxes is the program's file name, as in the window. The chart
   // of the reports is drawn without a display. Qt is given no arguments: a file named
   // like one of its options (-reverse) stays ours.
@@ -101,6 +118,9 @@ int Batch(const Options& options, char* program) {
   int qtArgc = 1;
   char* qtArgv[] = {program, nullptr};
   QApplication application(qtArgc, qtArgv);
+#ifdef _WIN32
+  AddBundledFonts();
+#endif
   BatchSettings settings;
   settings.format = options.csv ? BatchFormat::Csv : BatchFormat::Jsonl;
   TitleBlock classwide;

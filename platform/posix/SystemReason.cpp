@@ -14,7 +14,9 @@ std::string SystemReason(int error) {
     case EPERM: return "действие не разрешено";
     case EROFS: return "файловая система только для чтения";
     case ENOSPC: return "на диске нет места";
+#ifdef EDQUOT
     case EDQUOT: return "исчерпана дисковая квота";
+#endif
     case EFBIG: return "файл слишком велик";
     case EIO: return "ошибка ввода-вывода";
     case EBADF: return "дескриптор файла закрыт или открыт не для этого";
@@ -35,8 +37,13 @@ std::string SystemReason(int error) {
     case ECONNRESET: return "соединение сброшено";
     default: break;
   }
+#ifdef _WIN32
+  // Windows' C library names no error.
+  return "системная ошибка " + std::to_string(error);
+#else
   const char* name = strerrorname_np(error);
   return "системная ошибка " + (name ? std::string(name) : std::to_string(error));
+#endif
 }
 
 }  // namespace rgr

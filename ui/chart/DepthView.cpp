@@ -66,8 +66,8 @@ class Ribbons : public QCPLayerable {
     const double slot = Depth(rect) / double(series_.size());
     // Back to front, so that nearer ribbons cover farther ones.
     for (int k = int(series_.size()) - 1; k >= 0; --k) {
-      const QPointF near = Back(1) * (k * slot), far = Back(1) * ((k + 1) * slot);
-      DrawRibbon(painter, *series_[k], near, far);
+      const QPointF front = Back(1) * (k * slot), back = Back(1) * ((k + 1) * slot);
+      DrawRibbon(painter, *series_[k], front, back);
     }
   }
 
@@ -77,13 +77,13 @@ class Ribbons : public QCPLayerable {
     return {clamp(mParentPlot->xAxis->coordToPixel(x)), clamp(mParentPlot->yAxis->coordToPixel(y))};
   }
 
-  void DrawRibbon(QCPPainter* painter, const Series& s, QPointF near, QPointF far) const {
+  void DrawRibbon(QCPPainter* painter, const Series& s, QPointF front, QPointF back) const {
     const QColor color = s.Color();
     painter->setPen(QPen(color.darker(150), 1));
     painter->setBrush(color);
     for (int i = 0; i + 1 < s.Xs().size(); ++i) {
       const QPointF p = Pixel(s.Xs()[i], s.Ys()[i]), q = Pixel(s.Xs()[i + 1], s.Ys()[i + 1]);
-      painter->drawPolygon(QPolygonF{p + near, q + near, q + far, p + far});
+      painter->drawPolygon(QPolygonF{p + front, q + front, q + back, p + back});
     }
   }
 
