@@ -6,7 +6,6 @@
 // errors told with what to do, and a long check called off.
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -498,7 +497,7 @@ class TeacherWindowTest : public QObject {
   // A class long enough for the progress to come up; «Отмена» there starts no more
   // reports: those being written finish, whole, and are counted, the first ones in order.
   void cancelledReportsAreTheFirstOnesAndCounted() {
-    constexpr int kStudents = 200;
+    constexpr int kStudents = 300;
     QByteArray bytes = "Вариант;C;D;Eps;Km;Xn;Dx;N;An;Ak;Da;ФИО;Ответ\n";
     for (int i = 1; i <= kStudents; ++i)
       bytes += QByteArray::number(i) + ";0;1;0.001;20;0.5;0.5;4;1;2;0.5;Студент " + QByteArray::number(i) + ";1\n";
@@ -507,7 +506,6 @@ class TeacherWindowTest : public QObject {
     const QString folder = dir_.filePath("Отменённые");
     Answering<rgr::ClassReportsDialog> asked([&folder](rgr::ClassReportsDialog& dialog) {
       dialog.Folder()->setText(folder);
-      dialog.Format()->setCurrentIndex(2);  // DOCX, the slowest
       dialog.accept();
     });
     Answering<QProgressDialog> cancel([](QProgressDialog& progress) { progress.cancel(); });
@@ -519,7 +517,7 @@ class TeacherWindowTest : public QObject {
              QStringLiteral("Отменено: написано отчётов %1 из %2").arg(written.size()).arg(kStudents));
     QList<int> ids;
     for (const QString& name : written) {
-      QVERIFY2(name.endsWith(".docx"), qPrintable(name));
+      QVERIFY2(name.endsWith(".pdf"), qPrintable(name));
       ids << name.section('-', 0, 0).toInt();
     }
     std::sort(ids.begin(), ids.end());
