@@ -34,10 +34,14 @@ soak: deps
 package: build
 	cd build && cpack -G DEB
 
-# The benchmarks; the resident size before, right after and 5 s after a long run; the
-# start-up against a bare Qt window; and the batch mode's variants per second.
+# The benchmarks; the integral against the machine's limit on one core, two and all; a
+# class's reports on all cores against one; the resident size before, right after and
+# 5 s after a long run; the start-up against a bare Qt window; and the batch mode's
+# variants per second.
 bench: build
 	build/bench/rgr_bench
+	bench/limit.sh build
+	build/bench/class_reports_bench
 	build/bench/idle_memory
 	bench/startup/startup.sh build
 	bench/batch.sh build

@@ -4,12 +4,14 @@
 // where each pass's nodes come back in the next, only the new ones), in equal parts
 // and with no order among them: no schedule of that work can do better. Each iteration
 // times one of each, so that "of_limit", the limit's time over the run's, is a ratio
-// measured in one run on the same machine state. bench/limit.sh runs it under taskset
+// measured in one run on the same machine state; "best_of_limit" the same of the fastest
+// iteration of each. bench/limit.sh runs it under taskset
 // on one core, two and all.
 #include <benchmark/benchmark.h>
 #include <pthread.h>
 #include <sched.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -44,9 +46,12 @@ std::vector<int> UsableCpus() {
   return cpus;
 }
 
-// Share `part` of `parts` of the evaluations: of each pass's evaluated nodes, a
-// contiguous stretch. The nodes are the passes' own, x = C + i*h.
+// Share `part` of `parts` of the evaluations: of each pass's evaluated nodes, every
+// parts-th block of 256, so that each share holds as many of the dearer nodes (the
+// cosine's argument reduction grows with x) as the others. The nodes are the passes'
+// own, x = C + i*h.
 double BareShare(const Case& c, int part, int parts) {
+  constexpr long kBlock = 256;
   double sink = 0;
   for (int k = 1; k <= kKm; ++k) {
     const long n = 1L << k;
@@ -55,10 +60,12 @@ double BareShare(const Case& c, int part, int parts) {
     // odd multiples of h.
     const bool halves = c.takes && k > 1;
     const long evaluated = halves ? n / 2 : n - 1;
-    const long first = evaluated * part / parts, last = evaluated * (part + 1) / parts;
-    for (long j = first; j < last; ++j) {
-      const long i = halves ? 2 * j + 1 : j + 1;
-      sink += rgr::bare::Integrand(c.C + double(i) * h);
+    for (long first = part * kBlock; first < evaluated; first += parts * kBlock) {
+      const long last = std::min(evaluated, first + kBlock);
+      for (long j = first; j < last; ++j) {
+        const long i = halves ? 2 * j + 1 : j + 1;
+        sink += rgr::bare::Integrand(c.C + double(i) * h);
+      }
     }
   }
   return sink;
@@ -110,15 +117,21 @@ void BM_IntegralAgainstLimit(benchmark::State& state) {
   const std::vector<int> cpus = UsableCpus();
   Run(c);  // the pool made and the store reserved before the first measurement
   Clock::duration runs{}, limits{};
+  Clock::duration bestRun = Clock::duration::max(), bestLimit = Clock::duration::max();
   for (auto _ : state) {
     const Clock::duration limit = Limit(c, cpus), run = Run(c);
     limits += limit;
     runs += run;
+    bestLimit = std::min(bestLimit, limit);
+    bestRun = std::min(bestRun, run);
     state.SetIterationTime(std::chrono::duration<double>(run).count());
   }
   state.counters["cores"] = double(cpus.size());
   state.counters["limit_ms"] = std::chrono::duration<double, std::milli>(limits).count() / double(state.iterations());
   state.counters["of_limit"] = double(limits.count()) / double(runs.count());
+  // The fastest of each: on a machine that other processes share, a pinned loop whose
+  // core they take waits for it, where the run's threads share the work out.
+  state.counters["best_of_limit"] = double(bestLimit.count()) / double(bestRun.count());
 }
 
 BENCHMARK(BM_IntegralAgainstLimit)

@@ -1,8 +1,12 @@
-// Sums a pass's interior nodes node by node on the calling thread (NodeWalk.h), with
-// progress after every ChunkNodes nodes.
+// Sums a pass's interior nodes on the calling thread as NodeWalk.h walks them, with
+// progress after every ChunkNodes nodes. A few nodes at a time are formed, then
+// evaluated, then added: a node whose successor overflows ends the forming, and the
+// sum stops where a node-by-node walk would (the values evaluated past a faulty one
+// are never added, and f has no other effect).
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 #include "Extended.h"
 #include "NodeWalk.h"
@@ -23,11 +27,20 @@ struct SequentialNodes {
     NodeWalk walk(values.Begin(x, h, count), x, h);
     for (int first = 0; first < count; first += ChunkNodes) {
       const int end = std::min(count, first + ChunkNodes);
-      // The loop runs on locals; the references are written back before a fault leaves.
+      // The loops run on locals; the references are written back before a fault leaves.
       double xi = x, Ii = I;
-      for (int i = first; i < end; ++i) {
-        walk.Add(i, walk.Value(i, xi, f), Ii, I);
-        xi = walk.Step(xi);
+      for (int group = first; group < end; group += kGroup) {
+        const int n = std::min(end - group, kGroup);
+        double xs[kGroup], fs[kGroup];
+        int todo[kGroup], t = 0, formed = 0;
+        for (bool overflows = false; formed < n && !overflows; ++formed) {
+          xs[formed] = xi;
+          if (!walk.Take(group + formed, xi, fs[formed])) todo[t++] = formed;
+          xi = walk.Step(xi);
+          overflows = !std::isfinite(xi);
+        }
+        for (int j = 0; j < t; ++j) fs[todo[j]] = f(xs[todo[j]]);
+        for (int i = 0; i < formed; ++i) walk.Add(group + i, fs[i], Ii, I);
         NodeWalk::Check(xi, Ii, I);
       }
       x = xi;
@@ -36,6 +49,12 @@ struct SequentialNodes {
     }
     values.End(count, walk.Pass());
   }
+
+ private:
+  // Nodes formed, evaluated and added a loop at a time: the evaluations, each a long
+  // chain of x87 steps, then follow each other with nothing between them to hold up
+  // the next one's start, as in the bare loop.
+  static constexpr int kGroup = 16;
 };
 
 }  // namespace rgr

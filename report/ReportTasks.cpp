@@ -16,7 +16,7 @@ struct ReportTasks::Task {
   std::exception_ptr failure;
 };
 
-ReportTasks::ReportTasks() { pool_.setMaxThreadCount(UsableCores()); }
+ReportTasks::ReportTasks(int threads) { pool_.setMaxThreadCount(threads > 0 ? threads : UsableCores()); }
 
 ReportTasks::~ReportTasks() {
   Drop();

@@ -16,7 +16,8 @@ namespace rgr {
 
 class ReportTasks {
  public:
-  ReportTasks();
+  // `threads` at most; 0: one per core the process may use.
+  explicit ReportTasks(int threads = 0);
   ~ReportTasks();  // drops the pending tasks and waits for those being written
   ReportTasks(const ReportTasks&) = delete;
   ReportTasks& operator=(const ReportTasks&) = delete;

@@ -494,6 +494,36 @@ class TeacherWindowTest : public QObject {
     QCOMPARE(QFileInfo(QDir(folder).filePath(written.first())).lastModified(), before);
   }
 
+  // A class long enough for the progress to come up; «Отмена» there starts no more
+  // reports: those being written finish, whole, and are counted, the first ones in order.
+  void cancelledReportsAreTheFirstOnesAndCounted() {
+    constexpr int kStudents = 300;
+    QByteArray bytes = "Вариант;C;D;Eps;Km;Xn;Dx;N;An;Ak;Da;ФИО;Ответ\n";
+    for (int i = 1; i <= kStudents; ++i)
+      bytes += QByteArray::number(i) + ";0;1;0.001;20;0.5;0.5;4;1;2;0.5;Студент " + QByteArray::number(i) + ";1\n";
+    TeacherWindow w([](const rgr::EntryTexts&) {});
+    QVERIFY(w.OpenAnswers(Write(dir_, "Большая группа.csv", bytes)));
+    const QString folder = dir_.filePath("Отменённые");
+    Answering<rgr::ClassReportsDialog> asked([&folder](rgr::ClassReportsDialog& dialog) {
+      dialog.Folder()->setText(folder);
+      dialog.accept();
+    });
+    Answering<QProgressDialog> cancel([](QProgressDialog& progress) { progress.cancel(); });
+    w.WriteReports();
+    QCOMPARE(cancel.shown, 1);
+    const QStringList written = QDir(folder).entryList(QDir::Files, QDir::Name);
+    QVERIFY(!written.isEmpty() && written.size() < kStudents);
+    QCOMPARE(w.statusBar()->currentMessage(),
+             QStringLiteral("Отменено: написано отчётов %1 из %2").arg(written.size()).arg(kStudents));
+    QList<int> ids;
+    for (const QString& name : written) {
+      QVERIFY2(name.endsWith(".pdf"), qPrintable(name));
+      ids << name.section('-', 0, 0).toInt();
+    }
+    std::sort(ids.begin(), ids.end());
+    for (int i = 0; i < ids.size(); ++i) QCOMPARE(ids[i], i + 1);
+  }
+
   void errorsAreToldWithWhatToDo_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("told");
