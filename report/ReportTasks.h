@@ -35,7 +35,8 @@ class ReportTasks {
   // Waits for the oldest pending task to end and takes it back: true if it ran (what it
   // threw is thrown here), false if it was dropped before it started.
   bool TakeOldest();
-  // Waits until a task ends or another event comes, drawing the tasks' plots meanwhile.
+  // Waits a moment, or less if a task ends, answering the application's events (the
+  // tasks' plots among them) before and after.
   static void WaitForAny();
   // No pending task starts any more; those being written go on.
   void Drop();
