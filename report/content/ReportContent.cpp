@@ -100,7 +100,7 @@ namespace {
 // Lines of `text` at `points` across the text's width, set single, as a word processor
 // sets them: 1.15 of the size each.
 double Height(const QString& text, double points) {
-  return std::max(1.0, std::ceil(TextWidth(text, points) / page::kBodyWidth)) * 1.15 * points;
+  return std::max(1.0, std::ceil(TextWidth(text, points) / page::kBodyWidth)) * page::kSingleLine * points;
 }
 }  // namespace
 
@@ -117,7 +117,7 @@ double ReportContent::FootGap() const {
   for (const auto& field : StudentFields())
     above += std::max(1.0, std::ceil(TextWidth(field.second, kTextPoints) /
                                      (kBodyWidth * kTitleBlockShare - kTitleLabelWidth - 2 * kCellPadding))) *
-                 1.15 * kTextPoints +
+                 kSingleLine * kTextPoints +
              2 * kCellPadding;
   // Two lines short of the last: a word processor's rules and rows come out a little
   // higher than measured here, and a foot pushed over would leave a page of its own.

@@ -8,7 +8,7 @@ namespace rgr {
 QList<TablePiece> PiecesOf(const ReportTable& table, const TableShape& shape) {
   QList<TablePiece> pieces;
   const auto add = [&](int part, int first, int last) {
-    const double height = double(last - first + 1) * (shape.points * 1.2 + 2 * kCellPadding + kRule);
+    const double height = double(last - first + 1) * (shape.points * page::kSingleLine + 2 * page::kCellPadding + page::kRule);
     pieces << TablePiece{part, first, last, !pieces.isEmpty(), first > 0 || (pieces.isEmpty() && table.newPage),
                          height <= page::kBodyHeight / 2};
   };

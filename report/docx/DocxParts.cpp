@@ -94,7 +94,8 @@ Element TabStop(const char* type, double position) { return {"w:val", type, "w:p
 QByteArray DocxStyles() {
   // One and a half lines, as a word processor's dialog offers them; headings keep the
   // text's pitch at their larger size.
-  const QStringList oneAndAHalf{"w:line", "360", "w:lineRule", "auto"};
+  // A line's share of its face's single line, in 240ths.
+  const QStringList oneAndAHalf{"w:line", QString::number(kLineHeightPercent * 240 / 100), "w:lineRule", "auto"};
   const QStringList single{"w:line", "240", "w:lineRule", "auto"};
   const QStringList pitch{"w:line", Twips(kLinePitch), "w:lineRule", "exact"};
   const Element indent{"w:ind", "w:firstLine", Twips(kIndent)};
@@ -103,13 +104,13 @@ QByteArray DocxStyles() {
       {kText, "Body Text", {{"w:keepLines"}, Align("both"), indent, Spacing(0, 0, oneAndAHalf)}, {}},
       {kHeading, "heading 1", {keep, Spacing(kHeadingAbove, kHeadingBelow, pitch), indent, {"w:outlineLvl", "w:val", "0"}},
        {{"w:b"}, Size(kHeadingPoints)}, kText},
-      {kTableCaption, "Table Caption", {keep, Spacing(8, 2, oneAndAHalf)}, {}},
-      {kFigure, "Figure Body", {keep, Align("center"), Spacing(6, 6, single)}, {}},
+      {kTableCaption, "Table Caption", {keep, Spacing(kTableCaptionAbove, kTableCaptionBelow, oneAndAHalf)}, {}},
+      {kFigure, "Figure Body", {keep, Align("center"), Spacing(kFigureAbove, kFigureBelow, single)}, {}},
       // A formula centred, its number at the right edge.
-      {kFormula, "Formula", {Spacing(6, 6, single)}, {}, nullptr, {TabStop("center", kBodyWidth / 2), TabStop("right", kBodyWidth)}},
+      {kFormula, "Formula", {Spacing(kFormulaGap, kFormulaGap, single)}, {}, nullptr, {TabStop("center", kBodyWidth / 2), TabStop("right", kBodyWidth)}},
       {kContents, "toc 1", {Spacing(0, 0, oneAndAHalf)}, {}, nullptr,
        {TabStop("right", kBodyWidth) + Element{"w:leader", "dot"}}},
-      {kFigureCaption, "caption", {Align("center"), Spacing(4, 8, oneAndAHalf)}, {}},
+      {kFigureCaption, "caption", {Align("center"), Spacing(kFigureCaptionAbove, kFigureCaptionBelow, oneAndAHalf)}, {}},
       {kTableContents, "Table Contents", {Align("left"), Spacing(0, 0, single)}, {}},
       {kTableHeading, "Table Heading", {Align("center"), Spacing(0, 0, single)}, {}},
       {kTableNumber, "Table Number", {Align("right"), Spacing(0, 0, single)}, {}},

@@ -202,7 +202,7 @@ class DocumentXml {
       Piece(t, shape.parts[piece.part], t.rows.mid(piece.first, piece.last - piece.first), shape.points, piece.whole);
     }
     // The room below a table, as in the PDF.
-    Space(10);
+    Space(kTableBelow);
   }
   // A `whole` piece is kept on one page.
   void Piece(const ReportTable& t, const TablePart& part, const QList<QStringList>& rows, double points, bool whole) {

@@ -19,7 +19,6 @@ using namespace page;
 
 namespace {
 
-constexpr double kFigureAspectLeast = 0.35;
 // A continuation caption stands above at least this many rows, and a table leaves at
 // least as many on the page it starts on.
 constexpr int kLeastRows = 2;
@@ -158,8 +157,8 @@ void BodyDocument::Add(QTextCursor& c, const ReportFormula& f) {
   QTextBlockFormat line;
   line.setTabPositions({QTextOption::Tab(Pt(kBodyWidth / 2), QTextOption::CenterTab),
                         QTextOption::Tab(Pt(kBodyWidth), QTextOption::RightTab)});
-  line.setTopMargin(Pt(6));
-  line.setBottomMargin(Pt(6));
+  line.setTopMargin(Pt(kFormulaGap));
+  line.setBottomMargin(Pt(kFormulaGap));
   Block(c, line, QStringLiteral("\t"), text_);
   const FormulaPicture picture = PictureOf(f.math, kTextPoints);
   QTextCharFormat object = objects_.Format(picture.draw, picture.size);
@@ -172,14 +171,14 @@ void BodyDocument::Add(QTextCursor& c, const ReportFigure& f) {
   if (!emptyBlock_) keep_ << c.block().position();  // as before a table
   QTextBlockFormat picture;
   picture.setAlignment(Qt::AlignHCenter);
-  picture.setTopMargin(Pt(6));
-  picture.setBottomMargin(Pt(6));
+  picture.setTopMargin(Pt(kFigureAbove));
+  picture.setBottomMargin(Pt(kFigureBelow));
   Block(c, picture, QString(QChar::ObjectReplacementCharacter), objects_.Format(f.draw, QSizeF(kBodyWidth, f.height)),
         true);
   figures_ << c.block().position();
   QTextBlockFormat caption = Paragraph(Qt::AlignHCenter, false);
-  caption.setTopMargin(Pt(4));
-  caption.setBottomMargin(Pt(8));
+  caption.setTopMargin(Pt(kFigureCaptionAbove));
+  caption.setBottomMargin(Pt(kFigureCaptionBelow));
   Block(c, caption, f.Caption(), text_);
 }
 
@@ -193,14 +192,14 @@ void BodyDocument::Add(QTextCursor& c, const ReportTable& t) {
   for (qsizetype i = 0; i < pieces.size(); ++i) {
     const TablePiece& piece = pieces[i];
     QTextBlockFormat caption = Paragraph(Qt::AlignLeft, false);
-    caption.setTopMargin(Pt(8));
-    caption.setBottomMargin(Pt(2));
+    caption.setTopMargin(Pt(kTableCaptionAbove));
+    caption.setBottomMargin(Pt(kTableCaptionBelow));
     Block(c, caption, piece.continued ? t.Continued() : t.Caption(), text_, true);
     const int captionAt = c.block().position();
     // A page's cut is where the rows filled their page: the continuation goes on to the
     // next one by itself, and the room would take a line there.
     const bool cut = i + 1 < pieces.size() && pieces[i + 1].newPage;
-    tables_ << Placed{Piece(c, t, shape.parts[piece.part], piece.first, piece.last, chars, cut ? 0 : 10), t.number,
+    tables_ << Placed{Piece(c, t, shape.parts[piece.part], piece.first, piece.last, chars, cut ? 0 : kTableBelow), t.number,
                       piece.part, piece.first, captionAt};
   }
 }

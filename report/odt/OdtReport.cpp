@@ -119,9 +119,9 @@ class ContentXml {
     package_.Add(object + "/content.xml", MathMl(f.math), "text/xml");
     const FormulaPicture picture = PictureOf(f.math, kTextPoints);
     // The frame holds the whole picture and a blank margin round it: no limit is cut off.
-    constexpr double margin = 1;
-    const QSizeF size = picture.size.grownBy(QMarginsF(margin, margin, margin, margin));
-    package_.Add("ObjectReplacements/" + object, Png(ScaledRaster(picture.draw, picture.size, margin)), "image/png");
+    const QSizeF size = picture.size.grownBy(QMarginsF(kFormulaMargin, kFormulaMargin, kFormulaMargin, kFormulaMargin));
+    package_.Add("ObjectReplacements/" + object, Png(ScaledRaster(picture.draw, picture.size, kFormulaMargin)),
+                 "image/png");
     w_.Start("text:p", {"text:style-name", odt::kFormula});
     w_.Empty("text:tab", {});
     w_.Start("draw:frame", {"draw:style-name", "FFormula", "draw:name", QStringLiteral("Формула %1").arg(f.number),
@@ -235,7 +235,7 @@ class ContentXml {
           {"table:align", "right", "fo:margin-top", Points(kTitleBlockGap)});
     for (qsizetype i = 0; i < parts_.size(); ++i)
       table(QStringLiteral("T%1").arg(i + 1), parts_[i].widths,
-            {"table:align", "left", "fo:margin-left", "0pt", "fo:margin-bottom", "10pt", "style:may-break-between-rows",
+            {"table:align", "left", "fo:margin-left", "0pt", "fo:margin-bottom", Points(kTableBelow), "style:may-break-between-rows",
              parts_[i].whole ? "false" : "true"});
 
     const auto cell = [&](const QString& name, const QStringList& properties) {

@@ -9,8 +9,6 @@ namespace {
 
 using namespace page;
 
-constexpr double kFooterGap = 4;  // points between the text and the footer
-
 struct ParagraphStyle {
   const char* name;
   const char* displayName;
@@ -59,13 +57,16 @@ QByteArray OdtStyles() {
                    "fo:margin-bottom", Points(kHeadingBelow)} + keep,
        {"fo:font-size", Points(kHeadingPoints), "fo:font-weight", "bold"}, odt::kText, 1},
       {odt::kTableCaption, "Table Caption",
-       QStringList{"fo:line-height", line, "fo:margin-top", "8pt", "fo:margin-bottom", "2pt"} + keep, {}},
-      {odt::kFigure, "Figure Body", QStringList{"fo:text-align", "center", "fo:margin-top", "6pt"} + keep, {}},
+       QStringList{"fo:line-height", line, "fo:margin-top", Points(kTableCaptionAbove), "fo:margin-bottom",
+                   Points(kTableCaptionBelow)} + keep, {}},
+      {odt::kFigure, "Figure Body", QStringList{"fo:text-align", "center", "fo:margin-top", Points(kFigureAbove), "fo:margin-bottom",
+                   Points(kFigureBelow)} + keep, {}},
       // A formula centred, its number at the right edge.
-      {odt::kFormula, "Formula", QStringList{"fo:margin-top", "6pt", "fo:margin-bottom", "6pt"}, {}, nullptr, 0,
+      {odt::kFormula, "Formula", QStringList{"fo:margin-top", Points(kFormulaGap), "fo:margin-bottom", Points(kFormulaGap)}, {}, nullptr, 0,
        {TabStop("center", kBodyWidth / 2), TabStop("right", kBodyWidth)}},
       {odt::kFigureCaption, "Figure",
-       {"fo:text-align", "center", "fo:line-height", line, "fo:margin-top", "4pt", "fo:margin-bottom", "8pt"}, {}},
+       {"fo:text-align", "center", "fo:line-height", line, "fo:margin-top", Points(kFigureCaptionAbove),
+        "fo:margin-bottom", Points(kFigureCaptionBelow)}, {}},
       {odt::kTableContents, "Table Contents", {"fo:text-align", "start"}, {}},
       {odt::kTableHeading, "Table Heading", {"fo:text-align", "center"}, {}},
       {odt::kTableNumber, "Table Number", {"fo:text-align", "end"}, {}},
