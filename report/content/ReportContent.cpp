@@ -36,8 +36,7 @@ class ContentBuilder {
     blocks_.emplace_back(std::in_place_type<ReportTable>, ++tables_, title, std::move(header), std::move(rows));
   }
   void Figure(const QString& title, Drawing draw) {
-    blocks_.emplace_back(std::in_place_type<ReportFigure>, ++figures_, title, std::move(draw),
-                         page::kBodyWidth * page::kFigureAspect);
+    blocks_.emplace_back(std::in_place_type<ReportFigure>, ++figures_, title, std::move(draw));
   }
 
  private:
@@ -88,10 +87,11 @@ QList<std::pair<QString, QString>> ReportContent::StudentFields() const {
           {QStringLiteral("Проверил(а)"), student.checker}};
 }
 
-QList<std::pair<QString, int>> ReportContent::Contents() const {
+QList<std::pair<QString, int>> ReportContent::Contents(const QList<int>& headingPages, int pages) const {
   QList<std::pair<QString, int>> entries{{Introduction(), 3}};
   for (const ReportBlock& block : blocks)
-    if (const auto* h = std::get_if<ReportHeading>(&block)) entries.append({h->text, h->page + 2});
+    if (const auto* h = std::get_if<ReportHeading>(&block))
+      entries.append({h->text, headingPages.value(entries.size() - 1) + 2});
   entries.append({Conclusion(), pages + 3});
   return entries;
 }

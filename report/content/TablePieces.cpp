@@ -5,16 +5,17 @@
 
 namespace rgr {
 
-QList<TablePiece> PiecesOf(const ReportTable& table, const TableShape& shape) {
+QList<TablePiece> PiecesOf(const ReportTable& table, const TableShape& shape, const QList<QList<int>>& breaks,
+                           bool newPage) {
   QList<TablePiece> pieces;
   const auto add = [&](int part, int first, int last) {
     const double height = double(last - first + 1) * (shape.points * page::kSingleLine + 2 * page::kCellPadding + page::kRule);
-    pieces << TablePiece{part, first, last, !pieces.isEmpty(), first > 0 || (pieces.isEmpty() && table.newPage),
+    pieces << TablePiece{part, first, last, !pieces.isEmpty(), first > 0 || (pieces.isEmpty() && newPage),
                          height <= page::kBodyHeight / 2};
   };
   for (int part = 0; part < int(shape.parts.size()); ++part) {
     int first = 0;
-    for (int cut : table.breaks.value(part)) {
+    for (int cut : breaks.value(part)) {
       add(part, first, cut);
       first = cut;
     }

@@ -21,6 +21,9 @@ struct TablePiece {
   bool whole;
 };
 
-QList<TablePiece> PiecesOf(const ReportTable& table, const TableShape& shape);
+// `breaks`: for each part of the shape, the body rows that start a page; `newPage`:
+// whether the table's caption starts one.
+QList<TablePiece> PiecesOf(const ReportTable& table, const TableShape& shape, const QList<QList<int>>& breaks,
+                           bool newPage);
 
 }  // namespace rgr

@@ -21,8 +21,9 @@ const Element kPageBreak{"w:pageBreakBefore"};
 
 class DocumentXml {
  public:
-  explicit DocumentXml(const ReportContent& content)
-      : w_("w:document",
+  DocumentXml(const ReportContent& content, const BodyPages& pages)
+      : pages_(pages),
+        w_("w:document",
            {{"w", kMain},
             {"r", kRelations},
             {"wp", "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing"},
@@ -100,7 +101,7 @@ class DocumentXml {
   // has the pages the PDF's layout gives them.
   void Contents(const ReportContent& c) {
     Paragraph(kContentsHeading, ReportContent::ContentsTitle(), {kPageBreak});
-    const QList<std::pair<QString, int>> headings = c.Contents();
+    const QList<std::pair<QString, int>> headings = c.Contents(pages_.headingPages, pages_.pages);
     const auto field = [&](const char* type) {
       w_.Start("w:r", {});
       w_.Empty("w:fldChar", {"w:fldCharType", type, "w:dirty", "true"});
@@ -153,7 +154,7 @@ class DocumentXml {
     w_.writeEndElement();
   }
   void Add(const ReportFigure& f) {
-    const QSizeF size(kBodyWidth, f.height);
+    const QSizeF size(kBodyWidth, pages_.FigureHeight(figures_++));
     Picture(Raster(f.draw, size), size, QStringLiteral("Рисунок %1").arg(f.number));
     Paragraph(kFigureCaption, f.Caption());
   }
@@ -195,7 +196,8 @@ class DocumentXml {
 
   void Add(const ReportTable& t) {
     const TableShape shape = ShapeOf(t);
-    for (const TablePiece& piece : PiecesOf(t, shape)) {
+    const BodyPages::Table& cut = pages_.TableOf(t.number);
+    for (const TablePiece& piece : PiecesOf(t, shape, cut.breaks, cut.newPage)) {
       // Where the PDF's page cuts the rows, so does this one's.
       Paragraph(kTableCaption, piece.continued ? t.Continued() : t.Caption(),
                 piece.newPage ? QList<Element>{kPageBreak} : QList<Element>{});
@@ -279,16 +281,18 @@ class DocumentXml {
     w_.writeEndElement();
   }
 
+  const BodyPages& pages_;
   XmlWriter w_;
   QByteArray xml_;
+  int figures_ = 0;
   QList<QByteArray> pictures_;
   bool firstHeading_ = true;
 };
 
 }  // namespace
 
-QByteArray DocxOf(const ReportContent& content) {
-  const DocumentXml document(content);
+QByteArray DocxOf(const ReportContent& content, const BodyPages& pages) {
+  const DocumentXml document(content, pages);
   QList<ZipEntry> entries{{"[Content_Types].xml", DocxContentTypes()},
                           {"_rels/.rels", DocxPackageRelations()},
                           {"word/document.xml", document.Xml()},

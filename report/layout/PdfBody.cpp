@@ -34,7 +34,8 @@ void SetUpPdfPages(QPdfWriter& writer) {
 
 // Lengths are given in points and set in the writer's units: at its resolution, Qt's
 // tables take theirs unscaled.
-BodyDocument::BodyDocument(const ReportContent& content, QPdfWriter& writer) : u_(writer.logicalDpiY() / 72.0) {
+BodyDocument::BodyDocument(const ReportContent& content, const BodyPages& pages, QPdfWriter& writer)
+    : u_(writer.logicalDpiY() / 72.0), pages_(pages) {
   doc_.documentLayout()->setPaintDevice(&writer);
   doc_.documentLayout()->registerHandler(PictureObjects::kType, &objects_);
   doc_.setUseDesignMetrics(true);
@@ -173,8 +174,8 @@ void BodyDocument::Add(QTextCursor& c, const ReportFigure& f) {
   picture.setAlignment(Qt::AlignHCenter);
   picture.setTopMargin(Pt(kFigureAbove));
   picture.setBottomMargin(Pt(kFigureBelow));
-  Block(c, picture, QString(QChar::ObjectReplacementCharacter), objects_.Format(f.draw, QSizeF(kBodyWidth, f.height)),
-        true);
+  const QSizeF size(kBodyWidth, pages_.FigureHeight(int(figures_.size())));
+  Block(c, picture, QString(QChar::ObjectReplacementCharacter), objects_.Format(f.draw, size), true);
   figures_ << c.block().position();
   QTextBlockFormat caption = Paragraph(Qt::AlignHCenter, false);
   caption.setTopMargin(Pt(kFigureCaptionAbove));
@@ -188,7 +189,8 @@ void BodyDocument::Add(QTextCursor& c, const ReportTable& t) {
   chars.setFontPointSize(shape.points);
   // The text before a table, which names it, goes with it.
   if (!emptyBlock_) keep_ << c.block().position();
-  const QList<TablePiece> pieces = PiecesOf(t, shape);
+  const BodyPages::Table& cut = pages_.TableOf(t.number);
+  const QList<TablePiece> pieces = PiecesOf(t, shape, cut.breaks, cut.newPage);
   for (qsizetype i = 0; i < pieces.size(); ++i) {
     const TablePiece& piece = pieces[i];
     QTextBlockFormat caption = Paragraph(Qt::AlignLeft, false);
@@ -198,8 +200,8 @@ void BodyDocument::Add(QTextCursor& c, const ReportTable& t) {
     const int captionAt = c.block().position();
     // A page's cut is where the rows filled their page: the continuation goes on to the
     // next one by itself, and the room would take a line there.
-    const bool cut = i + 1 < pieces.size() && pieces[i + 1].newPage;
-    tables_ << Placed{Piece(c, t, shape.parts[piece.part], piece.first, piece.last, chars, cut ? 0 : kTableBelow), t.number,
+    const bool byPage = i + 1 < pieces.size() && pieces[i + 1].newPage;
+    tables_ << Placed{Piece(c, t, shape.parts[piece.part], piece.first, piece.last, chars, byPage ? 0 : kTableBelow), t.number,
                       piece.part, piece.first, captionAt};
   }
 }
@@ -343,32 +345,25 @@ bool BodyDocument::FitFigure() {
   return false;
 }
 
-ReportContent PagedContent(ReportContent content) {
+BodyPages LayOutBody(const ReportContent& content) {
   QBuffer sink;
   sink.open(QIODevice::WriteOnly);
   QPdfWriter writer(&sink);
   SetUpPdfPages(writer);
+  BodyPages pages;
   for (;;) {
-    const BodyDocument body(content, writer);
+    const BodyDocument body(content, pages, writer);
     if (const std::optional<BodyDocument::Cut> cut = body.NextCut()) {
-      for (ReportBlock& block : content.blocks)
-        if (auto* t = std::get_if<ReportTable>(&block); t && t->number == cut->table) {
-          while (t->breaks.size() <= cut->part) t->breaks.append(QList<int>());
-          t->breaks[cut->part] << cut->row;
-        }
+      QList<QList<int>>& breaks = pages.tables[cut->table].breaks;
+      while (breaks.size() <= cut->part) breaks.append(QList<int>());
+      breaks[cut->part] << cut->row;
       continue;
     }
-    const QList<double> heights = body.FigureHeights();
-    const QList<int> pages = body.HeadingPages();
-    const QList<int> starting = body.TablesStartingPages();
-    qsizetype figure = 0, heading = 0;
-    for (ReportBlock& block : content.blocks) {
-      if (auto* t = std::get_if<ReportTable>(&block)) t->newPage = starting.contains(t->number);
-      if (auto* f = std::get_if<ReportFigure>(&block)) f->height = heights.value(figure++);
-      if (auto* h = std::get_if<ReportHeading>(&block)) h->page = pages.value(heading++);
-    }
-    content.pages = body.PageCount() + 1;
-    return content;
+    for (int number : body.TablesStartingPages()) pages.tables[number].newPage = true;
+    pages.figureHeights = body.FigureHeights();
+    pages.headingPages = body.HeadingPages();
+    pages.pages = body.PageCount() + 1;
+    return pages;
   }
 }
 

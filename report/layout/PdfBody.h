@@ -1,13 +1,14 @@
 // The report's body, its headings, paragraphs, tables and figures, as a Qt text document
-// laid out over the pages of a PDF writer; and the content as those pages cut it
-// (PagedContent): where a page breaks a table's rows and how high each figure fits, so
-// that the word processors' formats break their tables where the PDF does.
+// laid out over the pages of a PDF writer; and what those pages make of it (BodyPages):
+// where a page breaks a table's rows, how high each figure fits, where the headings
+// stand.
 #pragma once
 
 #include <QList>
 #include <QTextDocument>
 #include <optional>
 
+#include "BodyPages.h"
 #include "PictureObjects.h"
 #include "report/content/ReportContent.h"
 #include "report/content/TableShape.h"
@@ -23,7 +24,8 @@ void SetUpPdfPages(QPdfWriter& writer);
 
 class BodyDocument {
  public:
-  BodyDocument(const ReportContent& content, QPdfWriter& writer);
+  // Its tables cut and its figures sized as `pages` has them.
+  BodyDocument(const ReportContent& content, const BodyPages& pages, QPdfWriter& writer);
 
   QTextDocument& Document() { return doc_; }
   int PageCount() const { return doc_.pageCount(); }
@@ -78,6 +80,7 @@ class BodyDocument {
   bool FitFigure();
 
   double u_;
+  const BodyPages& pages_;
   PictureObjects objects_;
   QTextDocument doc_;
   QTextCharFormat text_;
@@ -86,7 +89,7 @@ class BodyDocument {
   QList<Placed> tables_;
 };
 
-// The content with its tables cut and its figures fitted as the PDF's pages have them.
-ReportContent PagedContent(ReportContent content);
+// The body laid out until its pages cut every table they break and fit every figure.
+BodyPages LayOutBody(const ReportContent& content);
 
 }  // namespace rgr

@@ -20,8 +20,8 @@ using namespace page;
 
 class ContentXml {
  public:
-  ContentXml(const ReportContent& content, OdtPackage& package)
-      : w_(OdfPart("office:document-content")), package_(package) {
+  ContentXml(const ReportContent& content, const BodyPages& pages, OdtPackage& package)
+      : w_(OdfPart("office:document-content")), pages_(pages), package_(package) {
     // The automatic styles come first, and they depend on the tables' shapes.
     for (const ReportBlock& block : content.blocks)
       if (const auto* t = std::get_if<ReportTable>(&block)) Shape(*t);
@@ -86,7 +86,7 @@ class ContentXml {
     w_.writeEndElement();
     w_.writeEndElement();
     w_.Start("text:index-body", {});
-    for (const auto& [heading, page] : c.Contents()) {
+    for (const auto& [heading, page] : c.Contents(pages_.headingPages, pages_.pages)) {
       w_.Start("text:p", {"text:style-name", odt::kContents});
       w_.writeCharacters(heading);
       w_.Empty("text:tab", {});
@@ -138,7 +138,7 @@ class ContentXml {
     w_.writeEndElement();
   }
   void Add(const ReportFigure& f) {
-    const QSizeF size(kBodyWidth, f.height);
+    const QSizeF size(kBodyWidth, pages_.FigureHeight(figures_++));
     Picture(Raster(f.draw, size), size, QStringLiteral("Рисунок %1").arg(f.number));
     Paragraph(odt::kFigureCaption, f.Caption());
   }
@@ -158,7 +158,8 @@ class ContentXml {
   void Shape(const ReportTable& t) {
     const TableShape shape = ShapeOf(t);
     sizes_.insert(int(shape.points));
-    const QList<TablePiece> pieces = PiecesOf(t, shape);
+    const BodyPages::Table& cut = pages_.TableOf(t.number);
+    const QList<TablePiece> pieces = PiecesOf(t, shape, cut.breaks, cut.newPage);
     for (const TablePiece& piece : pieces) parts_ << Columns{shape.parts[piece.part].widths, piece.whole};
     tables_.push_back({shape, pieces});
   }
@@ -260,8 +261,9 @@ class ContentXml {
   }
 
   XmlWriter w_;
+  const BodyPages& pages_;
   OdtPackage& package_;
-  int pictures_ = 0;
+  int pictures_ = 0, figures_ = 0;
   bool firstHeading_ = true;
   std::set<int> sizes_;
   struct Pieces {
@@ -294,9 +296,9 @@ QByteArray Meta(const ReportContent& c) {
 
 }  // namespace
 
-QByteArray OdtOf(const ReportContent& content) {
+QByteArray OdtOf(const ReportContent& content, const BodyPages& pages) {
   OdtPackage package;
-  ContentXml body(content, package);
+  ContentXml body(content, pages, package);
   package.Add("content.xml", body.Document(), "text/xml");
   package.Add("styles.xml", OdtStyles(), "text/xml");
   package.Add("meta.xml", Meta(content), "text/xml");

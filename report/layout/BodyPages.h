@@ -1,0 +1,26 @@
+// What laying a report's body out over the PDF's pages found, for the writers to follow:
+// where the pages cut each table's rows, which tables start a page, how high each
+// figure fits on its page, and the pages the headings stand on.
+#pragma once
+
+#include <QList>
+#include <map>
+
+namespace rgr {
+
+struct BodyPages {
+  struct Table {
+    QList<QList<int>> breaks;  // for each part of its columns, the body rows that start a page
+    bool newPage = false;      // whether its caption starts a page
+  };
+  std::map<int, Table> tables;  // by number; a table the pages do not cut is absent
+  QList<double> figureHeights;  // points, in order
+  QList<int> headingPages;      // in order, counted from the title page's 1
+  int pages = 0;                // the title page among them
+
+  const Table& TableOf(int number) const;
+  // The figure's height as fitted, or the figure's own before the pages are laid out.
+  double FigureHeight(int index) const;
+};
+
+}  // namespace rgr
