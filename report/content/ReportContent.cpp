@@ -28,7 +28,9 @@ class ContentBuilder {
   void Section(const QString& title) {
     blocks_.emplace_back(std::in_place_type<ReportHeading>, QString::number(++sections_) + ' ' + title);
   }
-  void Paragraph(const QString& text) { blocks_.emplace_back(std::in_place_type<ReportParagraph>, text); }
+  void Paragraph(const QString& text, bool keepWithNext = false) {
+    blocks_.emplace_back(std::in_place_type<ReportParagraph>, text, keepWithNext);
+  }
   void Formula(Math math) { blocks_.emplace_back(std::in_place_type<ReportFormula>, ++formulas_, std::move(math)); }
   int NextTable() const { return tables_ + 1; }
   int NextFigure() const { return figures_ + 1; }
@@ -171,7 +173,7 @@ ReportContent ContentOf(const ReportParts& parts) {
     const int passes = b.NextTable();
     b.Table(QStringLiteral("Проходы интеграла"), PassHeaders(), PassRows(run));
     if (const QString note = RoundOffNote(run); !note.isEmpty()) b.Paragraph(note + ' ' + RoundOffWhy());
-    b.Paragraph(QStringLiteral("Столбцы таблицы %1:").arg(passes));
+    b.Paragraph(QStringLiteral("Столбцы таблицы %1:").arg(passes), true);
     const QStringList headers = PassHeaders(), tips = PassHeaderTips();
     for (qsizetype i = 0; i < headers.size(); ++i) {
       QString tip = tips[i];

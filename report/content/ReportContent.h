@@ -24,6 +24,8 @@ struct ReportHeading {
 };
 struct ReportParagraph {
   QString text;
+  // Kept on the page of what follows it, as a table's key's lead line is.
+  bool keepWithNext = false;
 };
 // A formula on a line of its own, centred, its number in brackets at the right edge.
 struct ReportFormula {

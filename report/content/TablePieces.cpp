@@ -6,11 +6,11 @@
 namespace rgr {
 
 QList<TablePiece> PiecesOf(const ReportTable& table, const TableShape& shape, const QList<QList<int>>& breaks,
-                           bool newPage) {
+                           const QList<int>& partsOnNewPage) {
   QList<TablePiece> pieces;
   const auto add = [&](int part, int first, int last) {
     const double height = double(last - first + 1) * (shape.points * page::kSingleLine + 2 * page::kCellPadding + page::kRule);
-    pieces << TablePiece{part, first, last, !pieces.isEmpty(), first > 0 || (pieces.isEmpty() && newPage),
+    pieces << TablePiece{part, first, last, !pieces.isEmpty(), first > 0 || (first == 0 && partsOnNewPage.contains(part)),
                          height <= page::kBodyHeight / 2};
   };
   for (int part = 0; part < int(shape.parts.size()); ++part) {

@@ -15,15 +15,15 @@ struct TablePiece {
   int part;          // of the shape
   int first, last;   // rows [first, last) of the table's body
   bool continued;    // captioned as the table's continuation
-  bool newPage;      // a page broke the rows before it, or the table starts one
+  bool newPage;      // a page broke the rows before it, or its caption starts one
   // At most half a page high, its rows' height estimated from its face: a word
   // processor keeps it on one page.
   bool whole;
 };
 
-// `breaks`: for each part of the shape, the body rows that start a page; `newPage`:
-// whether the table's caption starts one.
+// `breaks`: for each part of the shape, the body rows that start a page;
+// `partsOnNewPage`: the parts whose first caption starts one.
 QList<TablePiece> PiecesOf(const ReportTable& table, const TableShape& shape, const QList<QList<int>>& breaks,
-                           bool newPage);
+                           const QList<int>& partsOnNewPage);
 
 }  // namespace rgr

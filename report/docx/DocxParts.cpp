@@ -101,13 +101,13 @@ QByteArray DocxStyles() {
   const Element indent{"w:ind", "w:firstLine", Twips(kIndent)};
   const Element keep{"w:keepNext"};
   const Style styles[] = {
-      {kText, "Body Text", {{"w:keepLines"}, Align("both"), indent, Spacing(0, 0, oneAndAHalf)}, {}},
+      {kText, "Body Text", {{"w:keepLines"}, {"w:widowControl"}, Align("both"), indent, Spacing(0, 0, oneAndAHalf)}, {}},
       {kHeading, "heading 1", {keep, Spacing(kHeadingAbove, kHeadingBelow, pitch), indent, {"w:outlineLvl", "w:val", "0"}},
        {{"w:b"}, Size(kHeadingPoints)}, kText},
       {kTableCaption, "Table Caption", {keep, Spacing(kTableCaptionAbove, kTableCaptionBelow, oneAndAHalf)}, {}},
       {kFigure, "Figure Body", {keep, Align("center"), Spacing(kFigureAbove, kFigureBelow, single)}, {}},
       // A formula centred, its number at the right edge.
-      {kFormula, "Formula", {Spacing(kFormulaGap, kFormulaGap, single)}, {}, nullptr, {TabStop("center", kBodyWidth / 2), TabStop("right", kBodyWidth)}},
+      {kFormula, "Formula", {{"w:keepLines"}, Spacing(kFormulaGap, kFormulaGap, single)}, {}, nullptr, {TabStop("center", kBodyWidth / 2), TabStop("right", kBodyWidth)}},
       {kContents, "toc 1", {Spacing(0, 0, oneAndAHalf)}, {}, nullptr,
        {TabStop("right", kBodyWidth) + Element{"w:leader", "dot"}}},
       {kFigureCaption, "caption", {Align("center"), Spacing(kFigureCaptionAbove, kFigureCaptionBelow, oneAndAHalf)}, {}},
@@ -169,7 +169,7 @@ QByteArray DocxSettings() {
   return WordXml("w:settings", [](XmlWriter& w) {
     // Word reads the settings only in their fixed order: the tab stop comes first.
     w.Empty("w:defaultTabStop", {"w:val", Twips(kIndent)});
-    // The table of contents is filled in as the document opens.
+    // The contents' page references are brought up to date as the document opens.
     w.Empty("w:updateFields", {"w:val", "true"});
     w.Start("w:compat", {});
     w.Empty("w:compatSetting", {"w:name", "compatibilityMode", "w:uri", "http://schemas.microsoft.com/office/word",

@@ -18,6 +18,8 @@ using namespace docx;
 
 constexpr double kEmuPerPoint = 12700;
 const Element kPageBreak{"w:pageBreakBefore"};
+// A heading that starts a page stands at its top, as in the PDF.
+const Element kAtTop{"w:spacing", "w:before", "0"};
 
 class DocumentXml {
  public:
@@ -96,49 +98,60 @@ class DocumentXml {
     Paragraph(kTitleFoot, c.Foot(), {{"w:spacing", "w:before", Twips(c.FootGap())}});
   }
 
-  // "Содержание" on a page of its own: a field of the headings, which a word processor
-  // fills in again when it opens the document (the settings ask it to); till then it
-  // has the pages the PDF's layout gives them.
+  // "СОДЕРЖАНИЕ" on a page of its own: each heading with a reference to its bookmark's
+  // page, which Word brings up to date as it opens the document (the settings ask it
+  // to) and LibreOffice gives from its own layout, the PDF's page standing for it
+  // until then. Inside a contents field LibreOffice would keep the pages written.
   void Contents(const ReportContent& c) {
     Paragraph(kContentsHeading, ReportContent::ContentsTitle(), {kPageBreak});
     const QList<std::pair<QString, int>> headings = c.Contents(pages_.headingPages, pages_.pages);
-    const auto field = [&](const char* type) {
-      w_.Start("w:r", {});
-      w_.Empty("w:fldChar", {"w:fldCharType", type, "w:dirty", "true"});
-      w_.writeEndElement();
-    };
     for (qsizetype i = 0; i < headings.size(); ++i) {
       StartParagraph(kContents);
-      if (i == 0) {
-        field("begin");
-        w_.Start("w:r", {});
-        w_.Start("w:instrText", {"xml:space", "preserve"});
-        w_.writeCharacters(QStringLiteral(" TOC \\o \"1-1\" \\h \\z \\u "));
-        w_.writeEndElement();
-        w_.writeEndElement();
-        field("separate");
-      }
       Run(headings[i].first);
       Tab();
+      Field(QStringLiteral(" PAGEREF %1 \\h ").arg(Bookmark(int(i))));
       Run(QString::number(headings[i].second));
-      if (i + 1 == headings.size()) field("end");
+      FieldMark("end");
       w_.writeEndElement();
     }
   }
-  void Unnumbered(const QString& title) {
-    Paragraph(kHeading, title, {kPageBreak, {"w:ind", "w:firstLine", "0"}, {"w:jc", "w:val", "center"}});
-    Paragraph(kText, {});
+  // A field's start and instruction; its result and end follow.
+  void Field(const QString& instruction) {
+    FieldMark("begin");
+    w_.Start("w:r", {});
+    w_.Start("w:instrText", {"xml:space", "preserve"});
+    w_.writeCharacters(instruction);
+    w_.writeEndElement();
+    w_.writeEndElement();
+    FieldMark("separate");
   }
-  void NewPageHeading(const QString& title) {
-    Paragraph(kHeading, title, {kPageBreak});
+  void FieldMark(const char* type) {
+    w_.Start("w:r", {});
+    w_.Empty("w:fldChar", {"w:fldCharType", type});
+    w_.writeEndElement();
+  }
+  // Each heading bookmarked, in order, for the contents to give its page.
+  static QString Bookmark(int heading) { return QStringLiteral("_Toc%1").arg(heading + 1); }
+  void Heading(const QString& title, const QList<Element>& properties = {}) {
+    StartParagraph(kHeading, properties);
+    const QString id = QString::number(headings_);
+    w_.Empty("w:bookmarkStart", {"w:id", id, "w:name", Bookmark(headings_++)});
+    Run(title);
+    w_.Empty("w:bookmarkEnd", {"w:id", id});
+    w_.writeEndElement();
+  }
+  void Unnumbered(const QString& title) {
+    Heading(title, {kPageBreak, kAtTop, {"w:ind", "w:firstLine", "0"}, {"w:jc", "w:val", "center"}});
+    Paragraph(kText, {});
   }
 
   void Add(const ReportHeading& h) {
-    if (firstHeading_) NewPageHeading(h.text);
-    else Paragraph(kHeading, h.text);
+    Heading(h.text, firstHeading_ ? QList<Element>{kPageBreak, kAtTop} : QList<Element>{});
     firstHeading_ = false;
   }
-  void Add(const ReportParagraph& p) { Paragraph(kText, p.text); }
+  void Add(const ReportParagraph& p) {
+    Paragraph(kText, p.text, p.keepWithNext ? QList<Element>{{"w:keepNext"}} : QList<Element>{});
+  }
   // An equation between the tabs that centre it and set its number at the right edge.
   void Add(const ReportFormula& f) {
     StartParagraph(kFormula);
@@ -196,9 +209,11 @@ class DocumentXml {
 
   void Add(const ReportTable& t) {
     const TableShape shape = ShapeOf(t);
+    // Where the PDF's page cuts the rows, so does this one's, and a long part starts a
+    // page where the PDF's does, so that its rows are cut alike; the rest is the word
+    // processor's to place.
     const BodyPages::Table& cut = pages_.TableOf(t.number);
-    for (const TablePiece& piece : PiecesOf(t, shape, cut.breaks, cut.newPage)) {
-      // Where the PDF's page cuts the rows, so does this one's.
+    for (const TablePiece& piece : PiecesOf(t, shape, cut.breaks, cut.partsOnNewPage)) {
       Paragraph(kTableCaption, piece.continued ? t.Continued() : t.Caption(),
                 piece.newPage ? QList<Element>{kPageBreak} : QList<Element>{});
       Piece(t, shape.parts[piece.part], t.rows.mid(piece.first, piece.last - piece.first), shape.points, piece.whole);
@@ -287,6 +302,7 @@ class DocumentXml {
   int figures_ = 0;
   QList<QByteArray> pictures_;
   bool firstHeading_ = true;
+  int headings_ = 0;
 };
 
 }  // namespace

@@ -22,6 +22,9 @@ namespace {
 // A continuation caption stands above at least this many rows, and a table leaves at
 // least as many on the page it starts on.
 constexpr int kLeastRows = 2;
+// Rows a page that cuts a table leaves free: room for a word processor, whose text
+// before the table runs a line or two longer or shorter, to hold the same rows.
+constexpr int kCutRoom = 3;
 
 }  // namespace
 
@@ -80,10 +83,10 @@ bool BodyDocument::Split(const Placed& t) const {
   return PageOf(doc_.documentLayout()->frameBoundingRect(t.table).top()) != PageOfRow(t, t.table->rows() - 1);
 }
 
-// A row fewer than the page holds: the table's lower rule must end on it too, or Qt
-// carries its header row over alone.
+// Rows fewer than the page holds: the table's lower rule must end on it too, or Qt
+// carries its header row over alone, and the word processors' layout has room.
 int BodyDocument::RowsBeforeCut(const Placed& t) const {
-  return std::min(RowsOnFirstPage(t) - 1, t.table->rows() - 1 - kLeastRows);
+  return std::min(RowsOnFirstPage(t) - kCutRoom, t.table->rows() - 1 - kLeastRows);
 }
 
 std::optional<BodyDocument::Cut> BodyDocument::NextCut() const {
@@ -102,14 +105,14 @@ QList<double> BodyDocument::FigureHeights() const {
   return heights;
 }
 
-QList<int> BodyDocument::TablesStartingPages() const {
-  QList<int> numbers;
+QList<std::pair<int, int>> BodyDocument::PartsStartingPages() const {
+  QList<std::pair<int, int>> parts;
   for (const Placed& t : tables_)
-    if (t.part == 0 && t.first == 0 &&
+    if (t.first == 0 &&
         ChainStart(doc_.findBlock(t.caption)).blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore &&
         doc_.documentLayout()->frameBoundingRect(t.table).height() > PageHeight() / 2)
-      numbers << t.number;
-  return numbers;
+      parts.append({t.number, t.part});
+  return parts;
 }
 
 QList<int> BodyDocument::HeadingPages() const {
@@ -149,7 +152,7 @@ void BodyDocument::Add(QTextCursor& c, const ReportHeading& h) {
 }
 
 void BodyDocument::Add(QTextCursor& c, const ReportParagraph& p) {
-  Block(c, Paragraph(Qt::AlignJustify, true), p.text, text_);
+  Block(c, Paragraph(Qt::AlignJustify, true), p.text, text_, p.keepWithNext);
 }
 
 // Between the tabs that centre it and set its number, text, at the right edge, as a word
@@ -190,7 +193,7 @@ void BodyDocument::Add(QTextCursor& c, const ReportTable& t) {
   // The text before a table, which names it, goes with it.
   if (!emptyBlock_) keep_ << c.block().position();
   const BodyPages::Table& cut = pages_.TableOf(t.number);
-  const QList<TablePiece> pieces = PiecesOf(t, shape, cut.breaks, cut.newPage);
+  const QList<TablePiece> pieces = PiecesOf(t, shape, cut.breaks, cut.partsOnNewPage);
   for (qsizetype i = 0; i < pieces.size(); ++i) {
     const TablePiece& piece = pieces[i];
     QTextBlockFormat caption = Paragraph(Qt::AlignLeft, false);
@@ -359,7 +362,7 @@ BodyPages LayOutBody(const ReportContent& content) {
       breaks[cut->part] << cut->row;
       continue;
     }
-    for (int number : body.TablesStartingPages()) pages.tables[number].newPage = true;
+    for (const auto& [number, part] : body.PartsStartingPages()) pages.tables[number].partsOnNewPage << part;
     pages.figureHeights = body.FigureHeights();
     pages.headingPages = body.HeadingPages();
     pages.pages = body.PageCount() + 1;

@@ -37,8 +37,9 @@ class BodyDocument {
   std::optional<Cut> NextCut() const;
   // The figures' heights as fitted to their pages, in points, in order.
   QList<double> FigureHeights() const;
-  // The tables, by number, taller than half a page that start a page with their caption.
-  QList<int> TablesStartingPages() const;
+  // The parts of the tables' columns, table's number and part, taller than half a page
+  // that start a page with their caption.
+  QList<std::pair<int, int>> PartsStartingPages() const;
   // The pages the headings stand on, in order, counted from the title page's 1.
   QList<int> HeadingPages() const;
 

@@ -71,8 +71,10 @@ class ContentXml {
     w_.writeEndElement();
   }
 
-  // "СОДЕРЖАНИЕ" opens the numbered pages: the headings' index, filled in with the pages
-  // the PDF's layout gives them; a word processor brings it up to date when asked.
+  // "СОДЕРЖАНИЕ" opens the numbered pages: the headings' index, each entry's page a
+  // reference to its heading's bookmark, which the word processor's own layout gives as
+  // it opens the document (till then, the page the PDF's layout gives); brought up to
+  // date when asked, the index keeps the same entries.
   void Contents(const ReportContent& c) {
     Paragraph("PBody", ReportContent::ContentsTitle());
     w_.Start("text:table-of-content", {"text:name", "Содержание", "text:protected", "true"});
@@ -86,11 +88,14 @@ class ContentXml {
     w_.writeEndElement();
     w_.writeEndElement();
     w_.Start("text:index-body", {});
-    for (const auto& [heading, page] : c.Contents(pages_.headingPages, pages_.pages)) {
+    const QList<std::pair<QString, int>> entries = c.Contents(pages_.headingPages, pages_.pages);
+    for (qsizetype i = 0; i < entries.size(); ++i) {
       w_.Start("text:p", {"text:style-name", odt::kContents});
-      w_.writeCharacters(heading);
+      w_.writeCharacters(entries[i].first);
       w_.Empty("text:tab", {});
-      w_.writeCharacters(QString::number(page));
+      w_.Start("text:bookmark-ref", {"text:reference-format", "page", "text:ref-name", Bookmark(int(i))});
+      w_.writeCharacters(QString::number(entries[i].second));
+      w_.writeEndElement();
       w_.writeEndElement();
     }
     w_.writeEndElement();
@@ -100,8 +105,11 @@ class ContentXml {
     Heading("PUnnumbered", title);
     Paragraph(odt::kText, {});
   }
+  // Each heading bookmarked, in order, for the contents to give its page.
+  static QString Bookmark(int heading) { return QStringLiteral("heading%1").arg(heading + 1); }
   void Heading(const QString& style, const QString& text) {
     w_.Start("text:h", {"text:style-name", style, "text:outline-level", "1"});
+    w_.Empty("text:bookmark", {"text:name", Bookmark(headings_++)});
     w_.writeCharacters(text);
     w_.writeEndElement();
   }
@@ -110,7 +118,7 @@ class ContentXml {
     Heading(firstHeading_ ? "PNewPage" : odt::kHeading, h.text);
     firstHeading_ = false;
   }
-  void Add(const ReportParagraph& p) { Paragraph(odt::kText, p.text); }
+  void Add(const ReportParagraph& p) { Paragraph(p.keepWithNext ? "PKept" : odt::kText, p.text); }
   // An equation object with its picture for readers without an equation editor, between
   // the tabs that centre it and set its number at the right edge.
   void Add(const ReportFormula& f) {
@@ -158,15 +166,16 @@ class ContentXml {
   void Shape(const ReportTable& t) {
     const TableShape shape = ShapeOf(t);
     sizes_.insert(int(shape.points));
+    // A part the PDF cuts starts a page where the PDF's does, so that its rows are cut
+    // alike; the rest is the word processor's to place.
     const BodyPages::Table& cut = pages_.TableOf(t.number);
-    const QList<TablePiece> pieces = PiecesOf(t, shape, cut.breaks, cut.newPage);
+    const QList<TablePiece> pieces = PiecesOf(t, shape, cut.breaks, cut.partsOnNewPage);
     for (const TablePiece& piece : pieces) parts_ << Columns{shape.parts[piece.part].widths, piece.whole};
     tables_.push_back({shape, pieces});
   }
   void Add(const ReportTable& t) {
     const auto& [shape, pieces] = tables_[std::size_t(table_++)];
     for (const TablePiece& piece : pieces) {
-      // Where the PDF's page cuts the rows, so does this one's.
       Paragraph(piece.newPage ? "PContinued" : odt::kTableCaption, piece.continued ? t.Continued() : t.Caption());
       Part(t, shape.parts[piece.part], t.rows.mid(piece.first, piece.last - piece.first), int(shape.points));
     }
@@ -209,8 +218,11 @@ class ContentXml {
     paragraph("PKindFirst", odt::kTitleKind, {"fo:margin-top", Points(c.KindGap())}, {}, odt::kFirstPage);
     paragraph("PFoot", odt::kTitleFoot, {"fo:margin-top", Points(c.FootGap())});
     paragraph("PBody", odt::kContentsHeading, {}, {}, odt::kPage);
-    paragraph("PNewPage", odt::kHeading, {"fo:break-before", "page"});
-    paragraph("PUnnumbered", odt::kHeading, {"fo:break-before", "page", "fo:text-align", "center", "fo:text-indent", "0pt"});
+    // A heading that starts a page stands at its top, as in the PDF.
+    paragraph("PNewPage", odt::kHeading, {"fo:break-before", "page", "fo:margin-top", "0pt"});
+    paragraph("PKept", odt::kText, {"fo:keep-with-next", "always"});
+    paragraph("PUnnumbered", odt::kHeading,
+              {"fo:break-before", "page", "fo:margin-top", "0pt", "fo:text-align", "center", "fo:text-indent", "0pt"});
     paragraph("PContinued", odt::kTableCaption, {"fo:break-before", "page"});
     for (int points : sizes_)
       for (const auto& [letter, parent] : {std::pair{"H", odt::kTableHeading}, {"C", odt::kTableContents},
@@ -263,7 +275,7 @@ class ContentXml {
   XmlWriter w_;
   const BodyPages& pages_;
   OdtPackage& package_;
-  int pictures_ = 0, figures_ = 0;
+  int pictures_ = 0, figures_ = 0, headings_ = 0;
   bool firstHeading_ = true;
   std::set<int> sizes_;
   struct Pieces {

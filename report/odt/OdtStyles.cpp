@@ -51,7 +51,9 @@ QByteArray OdtStyles() {
   const QStringList keep{"fo:keep-with-next", "always"};
   const ParagraphStyle styles[] = {
       {odt::kText, "Text body",
-       {"fo:text-align", "justify", "fo:text-indent", indent, "fo:line-height", line, "fo:keep-together", "always"}, {}},
+       {"fo:text-align", "justify", "fo:text-indent", indent, "fo:line-height", line, "fo:keep-together", "always",
+        "fo:widows", "2", "fo:orphans", "2"},
+       {}},
       {odt::kHeading, "Heading 1",
        QStringList{"fo:text-indent", indent, "fo:line-height", pitch, "fo:margin-top", Points(kHeadingAbove),
                    "fo:margin-bottom", Points(kHeadingBelow)} + keep,
@@ -62,7 +64,9 @@ QByteArray OdtStyles() {
       {odt::kFigure, "Figure Body", QStringList{"fo:text-align", "center", "fo:margin-top", Points(kFigureAbove), "fo:margin-bottom",
                    Points(kFigureBelow)} + keep, {}},
       // A formula centred, its number at the right edge.
-      {odt::kFormula, "Formula", QStringList{"fo:margin-top", Points(kFormulaGap), "fo:margin-bottom", Points(kFormulaGap)}, {}, nullptr, 0,
+      {odt::kFormula, "Formula",
+       {"fo:margin-top", Points(kFormulaGap), "fo:margin-bottom", Points(kFormulaGap), "fo:keep-together", "always"}, {},
+       nullptr, 0,
        {TabStop("center", kBodyWidth / 2), TabStop("right", kBodyWidth)}},
       {odt::kFigureCaption, "Figure",
        {"fo:text-align", "center", "fo:line-height", line, "fo:margin-top", Points(kFigureCaptionAbove),

@@ -46,7 +46,7 @@ else:
         m = re.search(r'(<style:style style:name="%s"[^>]*?)(?:/>|>(.*?)</style:style>)' % name, c + s)
         parent = re.search(r'style:parent-style-name="(\w+)"', m.group(1))
         return (m.group(2) or "") + (props(parent.group(1)) if parent else "")
-    for tag, name, text in re.findall(r'<text:(p|h) text:style-name="(\w+)"[^>]*>([^<]*)</text:\1>', c):
+    for tag, name, text in re.findall(r'<text:(p|h) text:style-name="(\w+)"[^>]*>(?:<text:bookmark [^>]*/>)?([^<]*)</text:\1>', c):
         if text.upper() not in titles:
             continue
         p = props(name)

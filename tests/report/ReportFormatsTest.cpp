@@ -79,14 +79,18 @@ if sys.argv[1].endswith(".docx"):
     for m in re.finditer(r'<w:p>((?:(?!</w:p>).)*?Продолжение таблицы(?:(?!</w:p>).)*)</w:p>(<w:tbl>.*?</w:tbl>)', d):
         print("continued:", "page break" if "pageBreakBefore" in m.group(1) else "no break", m.group(2).count("<w:tr>") - 1, "rows")
     print("headings:", len(re.findall(r'<w:pStyle w:val="Heading1"/>', d)))
-    print("contents:", "TOC \\o" in d and '<w:updateFields w:val="true"/>' in z.read("word/settings.xml").decode())
+    marks = re.findall(r'<w:pStyle w:val="Heading1"/>(?:(?!</w:p>).)*?<w:bookmarkStart w:id="\d+" w:name="([^"]+)"/>', d)
+    refs = re.findall(r'<w:pStyle w:val="TOC1"/>(?:(?!</w:p>).)*?PAGEREF (\S+) ', d)
+    print("contents: pages of", len(refs), "headings", refs == marks, '<w:updateFields w:val="true"/>' in z.read("word/settings.xml").decode())
     print("first and last:", re.findall(r'<w:pStyle w:val="Heading1"/>(?:(?!</w:p>).)*?<w:t[^>]*>([^<]*)<', d)[0::7])
 else:
     s = z.read("styles.xml").decode()
     c = z.read("content.xml").decode()
     p = re.search(r'<style:page-layout-properties ([^>]*)/>', s).group(1)
     toc = re.search(r'<text:index-body>(.*?)</text:index-body>', c).group(1)
-    print("contents:", re.findall(r'>([^<]+)<text:tab/>\d+</text:p>', toc)[0::7])
+    print("contents:", re.findall(r'>([^<]+)<text:tab/><text:bookmark-ref text:reference-format="page" text:ref-name="[^"]+">\d+</text:bookmark-ref></text:p>', toc)[0::7])
+    marks = re.findall(r'<text:h [^>]*><text:bookmark text:name="([^"]+)"/>', c)
+    print("pages of headings:", re.findall(r'text:ref-name="([^"]+)"', toc) == marks, len(marks))
     print("margins:", " ".join(re.findall(r'fo:margin-\w+="[^"]*"', p)))
     for m in re.finditer(r'<text:p text:style-name="(\w+)">Продолжение таблицы \d+</text:p>(<table:table .*?</table:table>)', c):
         print("continued:", "page break" if m.group(1) == "PContinued" else "no break", m.group(2).count("<table:table-row>") - 1, "rows")
@@ -415,11 +419,11 @@ class ReportFormatsTest : public QObject {
     const QStringList docx{"margins: w:top=\"1134\" w:right=\"850\" w:bottom=\"1134\" w:left=\"1701\" w:header=\"567\" "
                            "w:footer=\"567\" w:gutter=\"0\"",
                            "size: w:w=\"11906\" w:h=\"16838\"", "title page: True", "footer: True",
-                           "heading: heading 1 outline 0", "headings: 8", "contents: True",
+                           "heading: heading 1 outline 0", "headings: 8", "contents: pages of 8 headings True True",
                            "first and last: ['ВВЕДЕНИЕ', 'ЗАКЛЮЧЕНИЕ']"};
     const QStringList odt{"margins: fo:margin-top=\"56.69pt\" fo:margin-bottom=\"56.69pt\" fo:margin-left=\"85.04pt\" "
                           "fo:margin-right=\"42.52pt\"",
-                          "contents: ['ВВЕДЕНИЕ', 'ЗАКЛЮЧЕНИЕ']"};
+                          "contents: ['ВВЕДЕНИЕ', 'ЗАКЛЮЧЕНИЕ']", "pages of headings: True 8"};
     QTest::newRow("DOCX, short") << "short" << int(rgr::ReportFormat::Docx) << docx;
     QTest::newRow("DOCX, 26 passes") << "long" << int(rgr::ReportFormat::Docx) << docx;
     QTest::newRow("ODT, short") << "short" << int(rgr::ReportFormat::Odt) << odt;
