@@ -43,7 +43,7 @@ BodyDocument::BodyDocument(const ReportContent& content, const BodyPages& pages,
   doc_.documentLayout()->registerHandler(PictureObjects::kType, &objects_);
   doc_.setUseDesignMetrics(true);
   doc_.setDocumentMargin(0);
-  doc_.setPageSize(QSizeF(kBodyWidth, kBodyHeight) * u_);
+  doc_.setPageSize(QSizeF(kBodyWidth, kFlowHeight) * u_);
   text_.setFont(QFont(Face()));
   text_.setFontPointSize(kTextPoints);
   // Letter spacing, however slight, turns ligatures off: "fl" stays two letters that a
@@ -60,7 +60,7 @@ BodyDocument::BodyDocument(const ReportContent& content, const BodyPages& pages,
   KeepWithNext();
 }
 
-double BodyDocument::PageHeight() const { return kBodyHeight * u_; }
+double BodyDocument::PageHeight() const { return kFlowHeight * u_; }
 
 // The page `y` is on, within a unit: the layout's fixed-point positions fall a little
 // short of a page's top.

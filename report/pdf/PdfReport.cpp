@@ -19,10 +19,10 @@ using namespace page;
 
 // Page `page` of the body, its number at the bottom centre.
 void DrawBodyPage(QPainter& painter, BodyDocument& body, int page, int number, double u) {
-  const QRectF area(kLeft * u, kTop * u, kBodyWidth * u, kBodyHeight * u);
+  const QRectF area(kLeft * u, kTop * u, kBodyWidth * u, kFlowHeight * u);
   const QFont font(Face(), int(kTextPoints));
   painter.setFont(font);
-  painter.drawText(QRectF(area.left(), area.bottom(), area.width(), kBottom * u), Qt::AlignCenter,
+  painter.drawText(QRectF(area.left(), (kTop + kBodyHeight) * u, area.width(), kBottom * u), Qt::AlignCenter,
                    QString::number(number));
   painter.save();
   painter.translate(area.left(), area.top() - page * area.height());

@@ -41,6 +41,10 @@ inline constexpr double kFormulaGap = kLinePitch;
 inline constexpr double kFormulaMargin = 1;
 // Between the text and the page number below it.
 inline constexpr double kFooterGap = 4;
+// The height the body's text runs in on a page: an OpenDocument page keeps its footer,
+// the number's line and its gap, inside the bottom margin, and the PDF's pages hold
+// no more than the word processor's, so that they break alike.
+inline constexpr double kFlowHeight = kBodyHeight - kSingleLine * kTextPoints - kFooterGap;
 
 // A table's rules, and its cells' padding each side of their text.
 inline constexpr double kRule = 0.5, kCellPadding = 3;

@@ -3,16 +3,22 @@
 // no text twice, a table's continuation only inside the text and above at least two of
 // its rows, and, where LibreOffice is installed, the word processors' documents printed
 // by it: the title page's fields where the PDF has them, the formulas' numbers at the
-// right margin and as many pages as the PDF and pages of contents, introduction and
-// conclusion, within one; their equations as LibreOffice's editor reads them. A short
-// report, one of 26 passes and one of 78, whose table runs over pages.
+// right margin, as many pages as the PDF and pages of contents, introduction and
+// conclusion, within one, the contents' pages those the headings stand on, nothing
+// kept with what follows left at a page's foot, every table that goes on to a page
+// captioned there, no page left half empty; their equations as LibreOffice's editor
+// reads them. A short report, one of 26 passes, one of 78, whose table runs over pages,
+// and one of 20 arguments.
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <memory>
+#include <vector>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFOutlineDocumentHelper.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -148,8 +154,9 @@ else:
 class ReportFormatsTest : public QObject {
   Q_OBJECT
 
-  QTemporaryDir folder_;
+  QTemporaryDir folder_, printedFolder_;
   int passes_ = 0;
+  bool printed_ = false;
 
   QString Path(const QString& report, rgr::ReportFormat format) const {
     return folder_.filePath(report + '.' + rgr::ExtensionOf(format));
@@ -490,45 +497,80 @@ class ReportFormatsTest : public QObject {
     }
   }
 
+  // Every word processor's document of every report printed by LibreOffice at once, each
+  // with a profile of its own; "" where it is not installed.
+  QString Printed(const QString& report, rgr::ReportFormat format) {
+    const QString office = LibreOfficeWriter();
+    if (office.isEmpty()) return {};
+    if (!printed_) {
+      printed_ = true;
+      std::vector<std::unique_ptr<QProcess>> runs;
+      for (const char* name : {"short", "long", "longer", "twenty"})
+        for (const rgr::ReportFormat f : {rgr::ReportFormat::Odt, rgr::ReportFormat::Docx}) {
+          const QString out = printedFolder_.filePath(rgr::ExtensionOf(f));
+          auto& run = runs.emplace_back(std::make_unique<QProcess>());
+          run->start(office, {"-env:UserInstallation=" + QUrl::fromLocalFile(out + "-profile-" + name).toString(),
+                              "--headless", "--convert-to", "pdf", "--outdir", out, Path(name, f)});
+        }
+      for (const auto& run : runs) run->waitForFinished(180000);
+    }
+    return printedFolder_.filePath(rgr::ExtensionOf(format) + '/' + report + ".pdf");
+  }
+
   void printedByLibreOffice_data() {
     QTest::addColumn<QString>("report");
     QTest::addColumn<int>("format");
-    QTest::newRow("ODT, short") << "short" << int(rgr::ReportFormat::Odt);
-    QTest::newRow("ODT, 26 passes") << "long" << int(rgr::ReportFormat::Odt);
-    QTest::newRow("DOCX, short") << "short" << int(rgr::ReportFormat::Docx);
-    QTest::newRow("DOCX, 26 passes") << "long" << int(rgr::ReportFormat::Docx);
-    QTest::newRow("DOCX, 78 passes") << "longer" << int(rgr::ReportFormat::Docx);
+    for (const auto& [name, report] : {std::pair{"short", "short"}, {"26 passes", "long"}, {"78 passes", "longer"},
+                                       {"twenty arguments", "twenty"}})
+      for (const rgr::ReportFormat format : {rgr::ReportFormat::Odt, rgr::ReportFormat::Docx})
+        QTest::addRow("%s, %s", format == rgr::ReportFormat::Odt ? "ODT" : "DOCX", name) << report << int(format);
   }
   void printedByLibreOffice() {
-    const QString office = LibreOfficeWriter();
-    if (office.isEmpty()) QSKIP("LibreOffice Writer is not installed: the word processors' documents are not printed here");
     QFETCH(QString, report);
     QFETCH(int, format);
-    const QString source = Path(report, rgr::ReportFormat(format));
-    QTemporaryDir out, profile;
-    const QString told = Output(office, {"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(),
-                                         "--headless", "--convert-to", "pdf", "--outdir", out.path(), source});
-    const QString printed = out.filePath(report + ".pdf");
-    QVERIFY2(QFile::exists(printed), qPrintable(told));
+    const QString printed = Printed(report, rgr::ReportFormat(format));
+    if (printed.isEmpty()) QSKIP("LibreOffice Writer is not installed: the word processors' documents are not printed here");
+    QVERIFY2(QFile::exists(printed), qPrintable(printed));
     ExpectInsideTheMargins(printed);
     ExpectContinuationsAboveTwoRows(printed);
     const QString pdf = Path(report, rgr::ReportFormat::Pdf);
-    // Each heading on the page its line in the contents gives, or, where the PDF's
-    // layout and the word processor's part by a line or two at a page's foot, the next.
+    const int pages = Pages(printed);
+    // Each heading on the page its line in the contents gives: the word processor's own.
     const QRegularExpression entry(R"(^\s*(\S.*?)\s*\.{3,}\s*(\d+)\s*$)");
-    int entries = 0;
+    int entries = 0, firstBody = 0, conclusion = 0;
     for (const QString& line : PageLines(printed, 2)) {
       const QRegularExpressionMatch m = entry.match(line);
       if (!m.hasMatch()) continue;
       ++entries;
       const int given = m.captured(2).toInt();
-      const auto on = [&](int page) {
-        const QStringList there = PageLines(printed, page);
-        return std::any_of(there.begin(), there.end(), [&](const QString& l) { return l.trimmed() == m.captured(1); });
-      };
-      QVERIFY2(on(given) || on(given + 1), qPrintable(QString("\"%1\" is not on page %2").arg(m.captured(1)).arg(given)));
+      const QStringList there = PageLines(printed, given);
+      QVERIFY2(std::any_of(there.begin(), there.end(), [&](const QString& l) { return l.trimmed() == m.captured(1); }),
+               qPrintable(QString("\"%1\" is not on page %2").arg(m.captured(1)).arg(given)));
+      if (m.captured(1).startsWith("1 ")) firstBody = given;
+      conclusion = given;
     }
     QCOMPARE(entries, 8);
+    QVERIFY(firstBody > 2 && conclusion == pages);
+    // No heading, table caption or table's key at a page's foot, apart from what follows
+    // it; no table going on to a page without its continuation's caption; and no page
+    // of the body but its last left half empty.
+    const QRegularExpression kept(R"(^(\d+ \p{Lu}|Таблица \d+ —|Продолжение таблицы|Столбцы таблицы))");
+    const QRegularExpression headerRow(R"(^(Проход|X/A|Величина)\s)");
+    const QList<Word> words = Words(printed);
+    for (int page = firstBody; page < conclusion; ++page) {
+      QStringList lines = PageLines(printed, page);
+      if (!lines.isEmpty() && lines.last().trimmed() == QString::number(page)) lines.removeLast();
+      QVERIFY(!lines.isEmpty());
+      QVERIFY2(!kept.match(lines.last().trimmed()).hasMatch(),
+               qPrintable(QString("page %1 ends with \"%2\"").arg(page).arg(lines.last().trimmed())));
+      QVERIFY2(!headerRow.match(lines.first().trimmed()).hasMatch(),
+               qPrintable(QString("page %1 goes on with a table uncaptioned: %2").arg(page).arg(lines.first().trimmed())));
+      if (page + 1 == conclusion) continue;
+      double lowest = 0;
+      for (const Word& w : words)
+        if (w.page == page && w.box.bottom() < 277 * kMm) lowest = std::max(lowest, w.box.bottom());
+      QVERIFY2(lowest > 297 * kMm / 2, qPrintable(QString("page %1 ends at %2 pt").arg(page).arg(lowest)));
+    }
     // The PDF has no pages of contents, introduction and conclusion.
     QVERIFY2(std::abs(Pages(printed) - (Pages(pdf) + 3)) <= 1,
              qPrintable(QString("%1 pages printed, %2 in the PDF").arg(Pages(printed)).arg(Pages(pdf))));
@@ -544,7 +586,6 @@ class ReportFormatsTest : public QObject {
                qPrintable(QString("%1 at %2 pt, in the PDF at %3 pt").arg(field).arg(there).arg(here)));
     }
     // The formulas' numbers at the right margin.
-    const QList<Word> words = Words(printed);
     for (const char* number : {"(1)", "(2)"})
       QVERIFY2(std::any_of(words.begin(), words.end(),
                            [&](const Word& w) { return w.text == number && std::abs(w.box.right() - 195 * kMm) < 1; }),
