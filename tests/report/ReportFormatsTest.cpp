@@ -509,6 +509,9 @@ class ReportFormatsTest : public QObject {
         for (const rgr::ReportFormat f : {rgr::ReportFormat::Odt, rgr::ReportFormat::Docx}) {
           const QString out = printedFolder_.filePath(rgr::ExtensionOf(f));
           auto& run = runs.emplace_back(std::make_unique<QProcess>());
+          QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+          environment.insert("LC_ALL", "ru_RU.UTF-8");
+          run->setProcessEnvironment(environment);
           run->start(office, {"-env:UserInstallation=" + QUrl::fromLocalFile(out + "-profile-" + name).toString(),
                               "--headless", "--convert-to", "pdf", "--outdir", out, Path(name, f)});
         }
