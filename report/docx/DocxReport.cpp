@@ -291,7 +291,7 @@ class DocumentXml {
     w_.Empty("w:footerReference", {"w:type", "default", "r:id", kFooterId});
     w_.Empty("w:pgSz", {"w:w", Twips(kWidth), "w:h", Twips(kHeight)});
     w_.Empty("w:pgMar", {"w:top", Twips(kTop), "w:right", Twips(kRight), "w:bottom", Twips(kBottom), "w:left",
-                          Twips(kLeft), "w:header", Twips(kTop / 2), "w:footer", Twips(kBottom / 2), "w:gutter", "0"});
+                          Twips(kLeft), "w:header", Twips(kHeaderFromEdge), "w:footer", Twips(kFooterFromEdge), "w:gutter", "0"});
     w_.Empty("w:titlePg", {});
     w_.writeEndElement();
   }

@@ -41,6 +41,9 @@ inline constexpr double kFormulaGap = kLinePitch;
 inline constexpr double kFormulaMargin = 1;
 // Between the text and the page number below it.
 inline constexpr double kFooterGap = 4;
+// Where a DOCX page's footer, the number, stands in the bottom margin, and its header,
+// empty, in the top one: halfway, as the PDF centres its number there.
+inline constexpr double kFooterFromEdge = kBottom / 2, kHeaderFromEdge = kTop / 2;
 // The height the body's text runs in on a page: an OpenDocument page keeps its footer,
 // the number's line and its gap, inside the bottom margin, and the PDF's pages hold
 // no more than the word processor's, so that they break alike.
