@@ -3,8 +3,9 @@
 namespace rgr {
 
 XmlWriter::XmlWriter(const QString& root, const QList<XmlNamespace>& namespaces, const QStringList& attributes,
-                     XmlDeclaration declaration)
+                     XmlDeclaration declaration, XmlLayout layout)
     : QXmlStreamWriter(&bytes) {
+  setAutoFormatting(layout == XmlLayout::Indented);
   if (declaration == XmlDeclaration::Standalone) writeStartDocument(QStringLiteral("1.0"), true);
   else writeStartDocument();
   writeStartElement(root);

@@ -18,6 +18,8 @@ using XmlNamespace = std::pair<QString, QString>;
 
 // Office Open XML parts declare themselves standalone; others declare nothing of it.
 enum class XmlDeclaration { Plain, Standalone };
+// A part a person may read is indented, an element a line.
+enum class XmlLayout { Compact, Indented };
 
 namespace detail {
 struct XmlBytes {
@@ -30,7 +32,7 @@ class XmlWriter : private detail::XmlBytes, public QXmlStreamWriter {
  public:
   // Starts the part and its root element with the namespaces and `attributes`.
   XmlWriter(const QString& root, const QList<XmlNamespace>& namespaces, const QStringList& attributes = {},
-            XmlDeclaration declaration = XmlDeclaration::Plain);
+            XmlDeclaration declaration = XmlDeclaration::Plain, XmlLayout layout = XmlLayout::Compact);
 
   // The element `name` with its attributes, left open.
   void Start(const QString& name, const QStringList& attributes = {});

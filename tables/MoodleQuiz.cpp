@@ -45,8 +45,7 @@ double TenthDigitTolerance(double value) {
 
 std::string MoodleQuiz(const std::vector<EntryTexts>& variants, std::uint64_t seed, char16_t separator,
                        double tolerance) {
-  XmlWriter w("quiz", {});
-  w.setAutoFormatting(true);
+  XmlWriter w("quiz", {}, {}, XmlDeclaration::Plain, XmlLayout::Indented);
   w.Start("question", {"type", "category"});
   Texted(w, "category", "$course$/top/rgr, зерно " + std::to_string(seed));
   w.writeEndElement();
