@@ -9,8 +9,9 @@ QList<TablePiece> PiecesOf(const ReportTable& table, const TableShape& shape, co
                            const QList<int>& partsOnNewPage) {
   QList<TablePiece> pieces;
   const auto add = [&](int part, int first, int last) {
-    const double height = double(last - first + 1) * (shape.points * page::kSingleLine + 2 * page::kCellPadding + page::kRule);
-    pieces << TablePiece{part, first, last, !pieces.isEmpty(), first > 0 || (first == 0 && partsOnNewPage.contains(part)),
+    const double row = shape.points * page::kSingleLine + 2 * page::kCellPadding + page::kRule;
+    const double height = double(last - first + 1) * row;
+    pieces << TablePiece{part, first, last, !pieces.isEmpty(), first > 0 || partsOnNewPage.contains(part),
                          height <= page::kFlowHeight / 2};
   };
   for (int part = 0; part < int(shape.parts.size()); ++part) {

@@ -107,7 +107,8 @@ QByteArray DocxStyles() {
       {kTableCaption, "Table Caption", {keep, Spacing(kTableCaptionAbove, kTableCaptionBelow, oneAndAHalf)}, {}},
       {kFigure, "Figure Body", {keep, Align("center"), Spacing(kFigureAbove, kFigureBelow, single)}, {}},
       // A formula centred, its number at the right edge.
-      {kFormula, "Formula", {{"w:keepLines"}, Spacing(kFormulaGap, kFormulaGap, single)}, {}, nullptr, {TabStop("center", kBodyWidth / 2), TabStop("right", kBodyWidth)}},
+      {kFormula, "Formula", {{"w:keepLines"}, Spacing(kFormulaGap, kFormulaGap, single)}, {}, nullptr,
+       {TabStop("center", kBodyWidth / 2), TabStop("right", kBodyWidth)}},
       {kContents, "toc 1", {Spacing(0, 0, oneAndAHalf)}, {}, nullptr,
        {TabStop("right", kBodyWidth) + Element{"w:leader", "dot"}}},
       {kFigureCaption, "caption", {Align("center"), Spacing(kFigureCaptionAbove, kFigureCaptionBelow, oneAndAHalf)}, {}},
