@@ -2,35 +2,45 @@
 
 namespace rgr {
 
-void StartOdfRoot(QXmlStreamWriter& w, const QString& root) {
-  static const std::pair<const char*, const char*> kNamespaces[] = {
-      {"office", "urn:oasis:names:tc:opendocument:xmlns:office:1.0"},
-      {"style", "urn:oasis:names:tc:opendocument:xmlns:style:1.0"},
-      {"text", "urn:oasis:names:tc:opendocument:xmlns:text:1.0"},
-      {"table", "urn:oasis:names:tc:opendocument:xmlns:table:1.0"},
-      {"draw", "urn:oasis:names:tc:opendocument:xmlns:drawing:1.0"},
-      {"fo", "urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"},
-      {"svg", "urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0"},
-      {"xlink", "http://www.w3.org/1999/xlink"},
-      {"dc", "http://purl.org/dc/elements/1.1/"},
-      {"meta", "urn:oasis:names:tc:opendocument:xmlns:meta:1.0"}};
-  w.writeStartDocument();
-  w.writeStartElement(root);
-  for (const auto& [prefix, uri] : kNamespaces)
-    w.writeAttribute(QStringLiteral("xmlns:") + QLatin1String(prefix), QLatin1String(uri));
-  w.writeAttribute(QStringLiteral("office:version"), QStringLiteral("1.3"));
+XmlWriter::XmlWriter(const QString& root, const QList<XmlNamespace>& namespaces, const QStringList& attributes,
+                     XmlDeclaration declaration, XmlLayout layout)
+    : QXmlStreamWriter(&bytes) {
+  setAutoFormatting(layout == XmlLayout::Indented);
+  if (declaration == XmlDeclaration::Standalone) writeStartDocument(QStringLiteral("1.0"), true);
+  else writeStartDocument();
+  writeStartElement(root);
+  for (const auto& [prefix, uri] : namespaces)
+    writeAttribute(prefix.isEmpty() ? QStringLiteral("xmlns") : QStringLiteral("xmlns:") + prefix, uri);
+  for (qsizetype i = 0; i + 1 < attributes.size(); i += 2) writeAttribute(attributes[i], attributes[i + 1]);
 }
 
-QString Points(double points) { return QString::number(points, 'f', 2) + QStringLiteral("pt"); }
-
-void Start(QXmlStreamWriter& w, const QString& name, const QStringList& attributes) {
-  w.writeStartElement(name);
-  for (qsizetype i = 0; i + 1 < attributes.size(); i += 2) w.writeAttribute(attributes[i], attributes[i + 1]);
+void XmlWriter::Start(const QString& name, const QStringList& attributes) {
+  writeStartElement(name);
+  for (qsizetype i = 0; i + 1 < attributes.size(); i += 2) writeAttribute(attributes[i], attributes[i + 1]);
 }
 
-void Empty(QXmlStreamWriter& w, const QString& name, const QStringList& attributes) {
-  Start(w, name, attributes);
-  w.writeEndElement();
+void XmlWriter::Empty(const QString& name, const QStringList& attributes) {
+  Start(name, attributes);
+  writeEndElement();
+}
+
+void XmlWriter::Text(const QString& text) {
+  const QStringList pieces = text.split(u'\r');
+  for (qsizetype i = 0; i < pieces.size(); ++i) {
+    if (i > 0) writeEntityReference(QStringLiteral("#13"));
+    writeCharacters(pieces[i]);
+  }
+}
+
+void XmlWriter::TextElement(const QString& name, const QString& text) {
+  writeStartElement(name);
+  Text(text);
+  writeEndElement();
+}
+
+QByteArray XmlWriter::Bytes() {
+  writeEndDocument();
+  return bytes;
 }
 
 }  // namespace rgr

@@ -21,11 +21,20 @@ std::optional<ReportFormat> ReportFormatOf(const QString& extension) {
   return std::nullopt;
 }
 
-QByteArray ReportPdf(const ReportParts& parts) { return PdfOf(PagedContent(ContentOf(parts))); }
+QByteArray ReportPdf(const ReportParts& parts) {
+  const ReportContent content = ContentOf(parts);
+  return PdfOf(content, LayOutBody(content));
+}
 
-QByteArray ReportOdt(const ReportParts& parts) { return OdtOf(PagedContent(ContentOf(parts))); }
+QByteArray ReportOdt(const ReportParts& parts) {
+  const ReportContent content = ContentOf(parts);
+  return OdtOf(content, LayOutBody(content));
+}
 
-QByteArray ReportDocx(const ReportParts& parts) { return DocxOf(PagedContent(ContentOf(parts))); }
+QByteArray ReportDocx(const ReportParts& parts) {
+  const ReportContent content = ContentOf(parts);
+  return DocxOf(content, LayOutBody(content));
+}
 
 QByteArray ReportIn(ReportFormat format, const ReportParts& parts) {
   switch (format) {

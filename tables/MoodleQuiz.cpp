@@ -6,6 +6,7 @@
 #include <string>
 
 #include "computation/Errors.h"
+#include "packaging/XmlWriter.h"
 #include "run/RunCommand.h"
 #include "texts/NumberTexts.h"
 #include "texts/ShortestText.h"
@@ -14,21 +15,12 @@ namespace rgr {
 
 namespace {
 
-std::string Escaped(const std::string& text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
+// `element` holding its text as Moodle's elements do, in a <text> of their own.
+void Texted(XmlWriter& w, const QString& element, const std::string& text, const QStringList& attributes = {}) {
+  w.Start(element, attributes);
+  w.TextElement("text", QString::fromStdString(text));
+  w.writeEndElement();
 }
-
-std::string Text(const std::string& text) { return "<text>" + Escaped(text) + "</text>"; }
 
 // 10^exponent as the nearest double: strtod rounds correctly on every system, and pow
 // need not (MinGW's is a unit of the last place off for negative exponents).
@@ -59,9 +51,10 @@ double TenthDigitTolerance(double value) {
 
 std::string MoodleQuiz(const std::vector<EntryTexts>& variants, std::uint64_t seed, char16_t separator,
                        double tolerance) {
-  std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
-  xml += "  <question type=\"category\"><category>" + Text("$course$/top/rgr, зерно " + std::to_string(seed)) +
-         "</category></question>\n";
+  XmlWriter w("quiz", {}, {}, XmlDeclaration::Plain, XmlLayout::Indented);
+  w.Start("question", {"type", "category"});
+  Texted(w, "category", "$course$/top/rgr, зерно " + std::to_string(seed));
+  w.writeEndElement();
   RunSetup setup;
   setup.separator = separator;
   for (std::size_t i = 0; i < variants.size(); ++i) {
@@ -70,18 +63,23 @@ std::string MoodleQuiz(const std::vector<EntryTexts>& variants, std::uint64_t se
     const double I = run.integralValue;
     const double within = tolerance > 0 ? tolerance * std::fabs(I) : TenthDigitTolerance(I);
     const std::string expected = Utf8(run.integral);
-    xml += "  <question type=\"numerical\">\n";
-    xml += "    <name>" + Text("Вариант " + std::to_string(i + 1)) + "</name>\n";
-    xml += "    <questiontext format=\"html\">" + Text(QuestionText(variants[i])) + "</questiontext>\n";
-    xml += "    <generalfeedback format=\"html\">" + Text("<p>Ожидалось " + expected + ".</p>") + "</generalfeedback>\n";
-    xml += "    <defaultgrade>1</defaultgrade>\n    <penalty>0</penalty>\n    <hidden>0</hidden>\n";
-    xml += "    <answer fraction=\"100\" format=\"moodle_auto_format\">" + Text(ShortestText(I)) +
-           "<tolerance>" + ShortestText(within) + "</tolerance><feedback format=\"html\"><text></text></feedback></answer>\n";
-    xml += "    <unitgradingtype>0</unitgradingtype>\n    <unitpenalty>0</unitpenalty>\n"
-           "    <showunits>3</showunits>\n    <unitsleft>0</unitsleft>\n";
-    xml += "  </question>\n";
+    w.Start("question", {"type", "numerical"});
+    Texted(w, "name", "Вариант " + std::to_string(i + 1));
+    Texted(w, "questiontext", QuestionText(variants[i]), {"format", "html"});
+    Texted(w, "generalfeedback", "<p>Ожидалось " + expected + ".</p>", {"format", "html"});
+    for (const auto& [element, value] : {std::pair{"defaultgrade", "1"}, {"penalty", "0"}, {"hidden", "0"}})
+      w.TextElement(element, value);
+    w.Start("answer", {"fraction", "100", "format", "moodle_auto_format"});
+    w.TextElement("text", QString::fromStdString(ShortestText(I)));
+    w.TextElement("tolerance", QString::fromStdString(ShortestText(within)));
+    Texted(w, "feedback", {}, {"format", "html"});
+    w.writeEndElement();
+    for (const auto& [element, value] : {std::pair{"unitgradingtype", "0"}, {"unitpenalty", "0"}, {"showunits", "3"},
+                                         {"unitsleft", "0"}})
+      w.TextElement(element, value);
+    w.writeEndElement();
   }
-  return xml + "</quiz>\n";
+  return w.Bytes().toStdString();
 }
 
 }  // namespace rgr

@@ -1,10 +1,10 @@
 #include "XlsxTable.h"
 
-#include <QXmlStreamWriter>
 #include <algorithm>
 #include <array>
 #include <functional>
 
+#include "packaging/XmlWriter.h"
 #include "packaging/ZipFiles.h"
 #include "platform/SaveFile.h"
 #include "texts/ShortestText.h"
@@ -32,38 +32,21 @@ QString ColumnName(int c) {
 // Characters as a spreadsheet's default font lays them out, with a margin.
 double Width(const SheetCell& cell) { return std::min(80.0, cell.text.size() * 1.1 + 2); }
 
-// A reader of the XML takes a carriage return in a text for a line end and gives a line
-// feed instead; written as a character reference, it stays.
-void WriteText(QXmlStreamWriter& w, const QString& text) {
-  const QStringList pieces = text.split(u'\r');
-  for (qsizetype i = 0; i < pieces.size(); ++i) {
-    if (i > 0) w.writeEntityReference(QStringLiteral("#13"));
-    w.writeCharacters(pieces[i]);
-  }
-}
-
-QByteArray Xml(const std::function<void(QXmlStreamWriter&)>& body) {
-  QByteArray xml;
-  QXmlStreamWriter w(&xml);
-  w.writeStartDocument(QStringLiteral("1.0"), true);
+QByteArray Xml(const QString& root, const QList<XmlNamespace>& namespaces,
+               const std::function<void(XmlWriter&)>& body) {
+  XmlWriter w(root, namespaces, {}, XmlDeclaration::Standalone);
   body(w);
-  w.writeEndDocument();
-  return xml;
+  return w.Bytes();
 }
 
 QByteArray Sheet(const QList<QList<SheetCell>>& rows, int frozenColumns) {
-  return Xml([&](QXmlStreamWriter& w) {
-    w.writeDefaultNamespace(kMain);
-    w.writeStartElement(kMain, QStringLiteral("worksheet"));
-    w.writeStartElement(kMain, QStringLiteral("sheetViews"));
-    w.writeStartElement(kMain, QStringLiteral("sheetView"));
-    w.writeAttribute(QStringLiteral("workbookViewId"), QStringLiteral("0"));
-    w.writeEmptyElement(kMain, QStringLiteral("pane"));
-    if (frozenColumns > 0) w.writeAttribute(QStringLiteral("xSplit"), QString::number(frozenColumns));
-    w.writeAttribute(QStringLiteral("ySplit"), QStringLiteral("1"));
-    w.writeAttribute(QStringLiteral("topLeftCell"), ColumnName(frozenColumns) + QStringLiteral("2"));
-    w.writeAttribute(QStringLiteral("activePane"), frozenColumns > 0 ? QStringLiteral("bottomRight") : QStringLiteral("bottomLeft"));
-    w.writeAttribute(QStringLiteral("state"), QStringLiteral("frozen"));
+  return Xml("worksheet", {{"", kMain}}, [&](XmlWriter& w) {
+    w.Start("sheetViews");
+    w.Start("sheetView", {"workbookViewId", "0"});
+    QStringList pane;
+    if (frozenColumns > 0) pane << "xSplit" << QString::number(frozenColumns);
+    w.Empty("pane", pane << "ySplit" << "1" << "topLeftCell" << ColumnName(frozenColumns) + "2" << "activePane"
+                         << (frozenColumns > 0 ? "bottomRight" : "bottomLeft") << "state" << "frozen");
     w.writeEndElement();
     w.writeEndElement();
 
@@ -74,61 +57,51 @@ QByteArray Sheet(const QList<QList<SheetCell>>& rows, int frozenColumns) {
         widths[c] = std::max(widths[c], Width(row[c]));
       }
     if (!widths.isEmpty()) {
-      w.writeStartElement(kMain, QStringLiteral("cols"));
-      for (qsizetype c = 0; c < widths.size(); ++c) {
-        w.writeEmptyElement(kMain, QStringLiteral("col"));
-        w.writeAttribute(QStringLiteral("min"), QString::number(c + 1));
-        w.writeAttribute(QStringLiteral("max"), QString::number(c + 1));
-        w.writeAttribute(QStringLiteral("width"), QString::number(widths[c], 'f', 1));
-        w.writeAttribute(QStringLiteral("customWidth"), QStringLiteral("1"));
-      }
+      w.Start("cols");
+      for (qsizetype c = 0; c < widths.size(); ++c)
+        w.Empty("col", {"min", QString::number(c + 1), "max", QString::number(c + 1), "width",
+                        QString::number(widths[c], 'f', 1), "customWidth", "1"});
       w.writeEndElement();
     }
 
-    w.writeStartElement(kMain, QStringLiteral("sheetData"));
+    w.Start("sheetData");
     for (qsizetype r = 0; r < rows.size(); ++r) {
-      w.writeStartElement(kMain, QStringLiteral("row"));
-      w.writeAttribute(QStringLiteral("r"), QString::number(r + 1));
+      w.Start("row", {"r", QString::number(r + 1)});
       for (qsizetype c = 0; c < rows[r].size(); ++c) {
         const SheetCell& cell = rows[r][c];
         const int style = StyleOf(cell, r == 0);
         if (!cell.number && cell.text.isEmpty() && style == 0) continue;
-        w.writeStartElement(kMain, QStringLiteral("c"));
-        w.writeAttribute(QStringLiteral("r"), ColumnName(int(c)) + QString::number(r + 1));
-        if (style != 0) w.writeAttribute(QStringLiteral("s"), QString::number(style));
+        QStringList attributes{"r", ColumnName(int(c)) + QString::number(r + 1)};
+        if (style != 0) attributes << "s" << QString::number(style);
         if (cell.number) {
-          w.writeTextElement(kMain, QStringLiteral("v"), QString::fromStdString(ShortestText(*cell.number)));
+          w.Start("c", attributes);
+          w.TextElement("v", QString::fromStdString(ShortestText(*cell.number)));
         } else if (!cell.text.isEmpty()) {
-          w.writeAttribute(QStringLiteral("t"), QStringLiteral("inlineStr"));
-          w.writeStartElement(kMain, QStringLiteral("is"));
-          w.writeStartElement(kMain, QStringLiteral("t"));
-          w.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
-          WriteText(w, cell.text);  // a string, never a formula, whatever it begins with
+          w.Start("c", attributes << "t" << "inlineStr");
+          w.Start("is");
+          w.Start("t", {"xml:space", "preserve"});
+          w.Text(cell.text);  // a string, never a formula, whatever it begins with
           w.writeEndElement();
           w.writeEndElement();
+        } else {
+          w.Start("c", attributes);
         }
         w.writeEndElement();
       }
       w.writeEndElement();
     }
     w.writeEndElement();
-    w.writeEndElement();
   });
 }
 
 QByteArray Styles() {
-  return Xml([](QXmlStreamWriter& w) {
-    w.writeDefaultNamespace(kMain);
-    w.writeStartElement(kMain, QStringLiteral("styleSheet"));
-    w.writeStartElement(kMain, QStringLiteral("fonts"));
-    w.writeAttribute(QStringLiteral("count"), QStringLiteral("2"));
+  return Xml("styleSheet", {{"", kMain}}, [](XmlWriter& w) {
+    w.Start("fonts", {"count", "2"});
     for (const bool bold : {false, true}) {
-      w.writeStartElement(kMain, QStringLiteral("font"));
-      if (bold) w.writeEmptyElement(kMain, QStringLiteral("b"));
-      w.writeEmptyElement(kMain, QStringLiteral("sz"));
-      w.writeAttribute(QStringLiteral("val"), QStringLiteral("11"));
-      w.writeEmptyElement(kMain, QStringLiteral("name"));
-      w.writeAttribute(QStringLiteral("val"), QStringLiteral("Calibri"));
+      w.Start("font");
+      if (bold) w.Empty("b");
+      w.Empty("sz", {"val", "11"});
+      w.Empty("name", {"val", "Calibri"});
       w.writeEndElement();
     }
     w.writeEndElement();
@@ -136,98 +109,60 @@ QByteArray Styles() {
     QStringList fills{QString(), QString()};
     for (const unsigned rgb : {SheetCell::kFills[1], SheetCell::kFills[2], SheetCell::kFills[3]})
       fills << QStringLiteral("FF%1").arg(rgb, 6, 16, QLatin1Char('0')).toUpper();
-    w.writeStartElement(kMain, QStringLiteral("fills"));
-    w.writeAttribute(QStringLiteral("count"), QString::number(fills.size()));
+    w.Start("fills", {"count", QString::number(fills.size())});
     for (qsizetype i = 0; i < fills.size(); ++i) {
-      w.writeStartElement(kMain, QStringLiteral("fill"));
-      w.writeStartElement(kMain, QStringLiteral("patternFill"));
-      w.writeAttribute(QStringLiteral("patternType"),
-                       i == 0 ? QStringLiteral("none") : i == 1 ? QStringLiteral("gray125") : QStringLiteral("solid"));
-      if (i > 1) {
-        w.writeEmptyElement(kMain, QStringLiteral("fgColor"));
-        w.writeAttribute(QStringLiteral("rgb"), fills[i]);
-      }
+      w.Start("fill");
+      w.Start("patternFill", {"patternType", i == 0 ? "none" : i == 1 ? "gray125" : "solid"});
+      if (i > 1) w.Empty("fgColor", {"rgb", fills[i]});
       w.writeEndElement();
       w.writeEndElement();
     }
     w.writeEndElement();
-    w.writeStartElement(kMain, QStringLiteral("borders"));
-    w.writeAttribute(QStringLiteral("count"), QStringLiteral("1"));
-    w.writeEmptyElement(kMain, QStringLiteral("border"));
+    w.Start("borders", {"count", "1"});
+    w.Empty("border");
     w.writeEndElement();
-    w.writeStartElement(kMain, QStringLiteral("cellStyleXfs"));
-    w.writeAttribute(QStringLiteral("count"), QStringLiteral("1"));
-    w.writeEmptyElement(kMain, QStringLiteral("xf"));
+    w.Start("cellStyleXfs", {"count", "1"});
+    w.Empty("xf");
     w.writeEndElement();
     // Plain, bold, then one a fill.
     const QList<std::pair<int, int>> formats{{0, 0}, {1, 0}, {0, 2}, {0, 3}, {0, 4}};
-    w.writeStartElement(kMain, QStringLiteral("cellXfs"));
-    w.writeAttribute(QStringLiteral("count"), QString::number(formats.size()));
+    w.Start("cellXfs", {"count", QString::number(formats.size())});
     for (const auto& [font, fill] : formats) {
-      w.writeEmptyElement(kMain, QStringLiteral("xf"));
-      w.writeAttribute(QStringLiteral("fontId"), QString::number(font));
-      w.writeAttribute(QStringLiteral("fillId"), QString::number(fill));
-      w.writeAttribute(QStringLiteral("borderId"), QStringLiteral("0"));
-      w.writeAttribute(QStringLiteral("xfId"), QStringLiteral("0"));
-      if (font) w.writeAttribute(QStringLiteral("applyFont"), QStringLiteral("1"));
-      if (fill) w.writeAttribute(QStringLiteral("applyFill"), QStringLiteral("1"));
+      QStringList attributes{"fontId", QString::number(font), "fillId", QString::number(fill), "borderId", "0",
+                             "xfId", "0"};
+      if (font) attributes << "applyFont" << "1";
+      if (fill) attributes << "applyFill" << "1";
+      w.Empty("xf", attributes);
     }
-    w.writeEndElement();
     w.writeEndElement();
   });
 }
 
 QByteArray Workbook(const QString& sheet) {
-  return Xml([&](QXmlStreamWriter& w) {
-    w.writeDefaultNamespace(kMain);
-    w.writeNamespace(kOfficeRelations, QStringLiteral("r"));
-    w.writeStartElement(kMain, QStringLiteral("workbook"));
-    w.writeStartElement(kMain, QStringLiteral("sheets"));
-    w.writeEmptyElement(kMain, QStringLiteral("sheet"));
-    w.writeAttribute(QStringLiteral("name"), sheet);
-    w.writeAttribute(QStringLiteral("sheetId"), QStringLiteral("1"));
-    w.writeAttribute(kOfficeRelations, QStringLiteral("id"), QStringLiteral("rId1"));
-    w.writeEndElement();
+  return Xml("workbook", {{"", kMain}, {"r", kOfficeRelations}}, [&](XmlWriter& w) {
+    w.Start("sheets");
+    w.Empty("sheet", {"name", sheet, "sheetId", "1", "r:id", "rId1"});
     w.writeEndElement();
   });
 }
 
 // Relationships: {id, type's last part, target}.
 QByteArray Relations(const QList<std::array<QString, 3>>& relations) {
-  return Xml([&](QXmlStreamWriter& w) {
-    w.writeDefaultNamespace(kRelations);
-    w.writeStartElement(kRelations, QStringLiteral("Relationships"));
-    for (const auto& [id, type, target] : relations) {
-      w.writeEmptyElement(kRelations, QStringLiteral("Relationship"));
-      w.writeAttribute(QStringLiteral("Id"), id);
-      w.writeAttribute(QStringLiteral("Type"), kOfficeRelations + '/' + type);
-      w.writeAttribute(QStringLiteral("Target"), target);
-    }
-    w.writeEndElement();
+  return Xml("Relationships", {{"", kRelations}}, [&](XmlWriter& w) {
+    for (const auto& [id, type, target] : relations)
+      w.Empty("Relationship", {"Id", id, "Type", kOfficeRelations + '/' + type, "Target", target});
   });
 }
 
 QByteArray ContentTypes() {
-  const QString types = QStringLiteral("http://schemas.openxmlformats.org/package/2006/content-types");
   const QString sml = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.");
-  return Xml([&](QXmlStreamWriter& w) {
-    w.writeDefaultNamespace(types);
-    w.writeStartElement(types, QStringLiteral("Types"));
-    w.writeEmptyElement(types, QStringLiteral("Default"));
-    w.writeAttribute(QStringLiteral("Extension"), QStringLiteral("rels"));
-    w.writeAttribute(QStringLiteral("ContentType"),
-                     QStringLiteral("application/vnd.openxmlformats-package.relationships+xml"));
-    w.writeEmptyElement(types, QStringLiteral("Default"));
-    w.writeAttribute(QStringLiteral("Extension"), QStringLiteral("xml"));
-    w.writeAttribute(QStringLiteral("ContentType"), QStringLiteral("application/xml"));
-    for (const auto& [part, type] : {std::pair{QStringLiteral("/xl/workbook.xml"), QStringLiteral("sheet.main+xml")},
-                                     std::pair{QStringLiteral("/xl/worksheets/sheet1.xml"), QStringLiteral("worksheet+xml")},
-                                     std::pair{QStringLiteral("/xl/styles.xml"), QStringLiteral("styles+xml")}}) {
-      w.writeEmptyElement(types, QStringLiteral("Override"));
-      w.writeAttribute(QStringLiteral("PartName"), part);
-      w.writeAttribute(QStringLiteral("ContentType"), sml + type);
-    }
-    w.writeEndElement();
+  return Xml("Types", {{"", "http://schemas.openxmlformats.org/package/2006/content-types"}}, [&](XmlWriter& w) {
+    w.Empty("Default", {"Extension", "rels", "ContentType", "application/vnd.openxmlformats-package.relationships+xml"});
+    w.Empty("Default", {"Extension", "xml", "ContentType", "application/xml"});
+    for (const auto& [part, type] : {std::pair{"/xl/workbook.xml", "sheet.main+xml"},
+                                     std::pair{"/xl/worksheets/sheet1.xml", "worksheet+xml"},
+                                     std::pair{"/xl/styles.xml", "styles+xml"}})
+      w.Empty("Override", {"PartName", part, "ContentType", sml + type});
   });
 }
 

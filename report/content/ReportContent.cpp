@@ -29,11 +29,13 @@ class ContentBuilder {
   void Section(const QString& title) {
     blocks_.emplace_back(std::in_place_type<ReportHeading>, QString::number(++sections_) + ' ' + title);
   }
-  void Paragraph(TextRuns runs) { blocks_.emplace_back(std::in_place_type<ReportParagraph>, std::move(runs)); }
+  void Paragraph(TextRuns runs, bool keepWithNext = false) {
+    blocks_.emplace_back(std::in_place_type<ReportParagraph>, std::move(runs), true, keepWithNext);
+  }
   // The prose's own sentences, their mathematics marked (TextRuns.h).
   void Prose(const QString& marked) { Paragraph(MarkedRuns(marked)); }
   // What a run wrote, as it stands.
-  void Plain(const QString& text) { Paragraph(PlainRuns(text)); }
+  void Plain(const QString& text, bool keepWithNext = false) { Paragraph(PlainRuns(text), keepWithNext); }
   // The symbols of the formula just above, named.
   void Where(const QString& marked) {
     blocks_.emplace_back(std::in_place_type<ReportParagraph>, MarkedRuns(QStringLiteral("где ") + marked), false);
@@ -45,8 +47,7 @@ class ContentBuilder {
     blocks_.emplace_back(std::in_place_type<ReportTable>, ++tables_, title, std::move(header), std::move(rows));
   }
   void Figure(const QString& title, Drawing draw) {
-    blocks_.emplace_back(std::in_place_type<ReportFigure>, ++figures_, title, std::move(draw),
-                         page::kBodyWidth * page::kFigureAspect);
+    blocks_.emplace_back(std::in_place_type<ReportFigure>, ++figures_, title, std::move(draw));
   }
 
  private:
@@ -118,10 +119,11 @@ QList<std::pair<QString, QString>> ReportContent::StudentFields() const {
           {QStringLiteral("Проверил(а)"), student.checker}};
 }
 
-QList<std::pair<QString, int>> ReportContent::Contents() const {
+QList<std::pair<QString, int>> ReportContent::Contents(const QList<int>& headingPages, int pages) const {
   QList<std::pair<QString, int>> entries{{Introduction(), 3}};
   for (const ReportBlock& block : blocks)
-    if (const auto* h = std::get_if<ReportHeading>(&block)) entries.append({h->text, h->page + 2});
+    if (const auto* h = std::get_if<ReportHeading>(&block))
+      entries.append({h->text, headingPages.value(entries.size() - 1) + 2});
   entries.append({Conclusion(), pages + 3});
   return entries;
 }
@@ -130,7 +132,7 @@ namespace {
 // Lines of `text` at `points` across the text's width, set single, as a word processor
 // sets them: 1.15 of the size each.
 double Height(const QString& text, double points) {
-  return std::max(1.0, std::ceil(TextWidth(text, points) / page::kBodyWidth)) * 1.15 * points;
+  return std::max(1.0, std::ceil(TextWidth(text, points) / page::kBodyWidth)) * page::kSingleLine * points;
 }
 }  // namespace
 
@@ -147,7 +149,7 @@ double ReportContent::FootGap() const {
   for (const auto& field : StudentFields())
     above += std::max(1.0, std::ceil(TextWidth(field.second, kTextPoints) /
                                      (kBodyWidth * kTitleBlockShare - kTitleLabelWidth - 2 * kCellPadding))) *
-                 1.15 * kTextPoints +
+                 kSingleLine * kTextPoints +
              2 * kCellPadding;
   // Two lines short of the last: a word processor's rules and rows come out a little
   // higher than measured here, and a foot pushed over would leave a page of its own.
@@ -208,7 +210,7 @@ ReportContent ContentOf(const ReportParts& parts) {
     const int passes = b.NextTable();
     b.Table(QStringLiteral("Проходы интеграла"), PassHeaders(), PassRows(run));
     if (const QString note = RoundOffNote(run); !note.isEmpty()) b.Prose(note + ' ' + RoundOffWhy());
-    b.Plain(QStringLiteral("Столбцы таблицы %1:").arg(passes));
+    b.Plain(QStringLiteral("Столбцы таблицы %1:").arg(passes), true);
     const QStringList headers = PassHeaders(), tips = PassHeaderTips();
     for (qsizetype i = 0; i < headers.size(); ++i) {
       QString tip = tips[i];

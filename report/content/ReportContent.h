@@ -22,12 +22,13 @@ struct ReportParts;
 
 struct ReportHeading {
   QString text;  // numbered: "2 Исходные данные"
-  int page = 0;  // the PDF's page it stands on; 0 until the pages have placed it (PagedContent)
 };
 struct ReportParagraph {
   TextRuns runs;
   // A formula's «где», which names its symbols, starts at the margin.
   bool indented = true;
+  // Kept on the page of what follows it, as a table's key's lead line is.
+  bool keepWithNext = false;
 };
 // A formula on a line of its own, centred, its number in brackets at the right edge.
 struct ReportFormula {
@@ -41,11 +42,6 @@ struct ReportTable {
   QStringList header;
   QList<QStringList> rows;
   int stub = 1;  // leading columns that name a row: left-aligned, and repeated in each part
-  // For each part of its columns, the rows that start a page (PagedContent finds them).
-  QList<QList<int>> breaks = {};
-  // Whether it starts a page with its caption, as the PDF's pages have it where it is
-  // taller than half a page (a shorter one a word processor keeps whole by itself).
-  bool newPage = false;
 
   QString Caption() const;       // "Таблица 2 — Проходы интеграла"
   QString Continued() const;     // "Продолжение таблицы 2"
@@ -54,7 +50,6 @@ struct ReportFigure {
   int number;
   QString title;
   Drawing draw;
-  double height;  // points; fitted to its page by PagedContent
   QString Caption() const;  // "Рисунок 1 — …"
 };
 using ReportBlock = std::variant<ReportHeading, ReportParagraph, ReportFormula, ReportTable, ReportFigure>;
@@ -66,7 +61,6 @@ struct ReportContent {
   QDateTime when;   // of the run
   QString program; // name and version
   std::vector<ReportBlock> blocks;
-  int pages = 0;  // the PDF's, its title page among them; 0 until laid out (PagedContent)
 
   // The title page's top lines: the organisation, department and discipline given.
   QStringList Head() const;
@@ -81,9 +75,10 @@ struct ReportContent {
   static QString Conclusion() { return QStringLiteral("ЗАКЛЮЧЕНИЕ"); }
   static QString ContentsTitle() { return QStringLiteral("СОДЕРЖАНИЕ"); }
   // The word processors' contents, each heading with the page it stands on there: the
-  // introduction, the program's sections on the PDF's pages after the title page, the
-  // contents and the introduction, each a page, and the conclusion after them.
-  QList<std::pair<QString, int>> Contents() const;
+  // introduction, the program's sections on the PDF's pages (`headingPages`, of the
+  // PDF's `pages`) after the contents and the introduction, each a page, and the
+  // conclusion after them.
+  QList<std::pair<QString, int>> Contents(const QList<int>& headingPages, int pages) const;
   // The title page's lengths in points, the same in each format: above the kind of work
   // (its top lines taken from its 70 mm), and between the block and the foot, which
   // brings the foot to the page's last line.

@@ -28,7 +28,7 @@ QList<double> Natural(const ReportTable& table, double points, bool wrapHeaders)
     const QStringList words = wrapHeaders ? table.header[c].split(' ', Qt::SkipEmptyParts) : QStringList{table.header[c]};
     for (const QString& word : words) w = std::max(w, TextWidth(word, points));
     for (const QStringList& row : table.rows) w = std::max(w, TextWidth(row.value(c), points));
-    widths << w + 2 * kCellPadding + kSlack;
+    widths << w + 2 * page::kCellPadding + kSlack;
   }
   return widths;
 }

@@ -13,9 +13,6 @@ namespace rgr {
 
 struct ReportTable;
 
-inline constexpr double kCellPadding = 3;  // points, each side of a cell's text
-inline constexpr double kRule = 0.5;       // points, a table's lines
-
 struct TablePart {
   QList<int> columns;     // of the table, left to right
   QList<double> widths;   // points, padding included

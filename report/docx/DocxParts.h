@@ -10,9 +10,9 @@
 #include <QString>
 #include <QStringList>
 
-class QXmlStreamWriter;
-
 namespace rgr {
+
+class XmlWriter;
 
 struct ReportContent;
 
@@ -38,7 +38,7 @@ using Element = QStringList;  // an empty element: its name, then its attributes
 // both are empty. Word opens no document whose properties stand out of the order it
 // requires, so they are written in that order, whatever order they are given in. A
 // `mark` above 0 sizes the paragraph's mark, which sets an empty paragraph's height.
-void ParagraphProperties(QXmlStreamWriter& w, QList<Element> properties, const QList<Element>& tabs = {},
+void ParagraphProperties(XmlWriter& w, QList<Element> properties, const QList<Element>& tabs = {},
                          double mark = 0);
 }  // namespace docx
 

@@ -1,7 +1,5 @@
 #include "DocxReport.h"
 
-#include <QXmlStreamWriter>
-
 #include "DocxParts.h"
 #include "packaging/FigurePng.h"
 #include "report/math/Omml.h"
@@ -20,17 +18,22 @@ using namespace docx;
 
 constexpr double kEmuPerPoint = 12700;
 const Element kPageBreak{"w:pageBreakBefore"};
+// A heading that starts a page stands at its top, as in the PDF.
+const Element kAtTop{"w:spacing", "w:before", "0"};
 
 class DocumentXml {
  public:
-  explicit DocumentXml(const ReportContent& content) : w_(&xml_) {
-    w_.writeStartDocument(QStringLiteral("1.0"), true);
-    Start(w_, "w:document",
-          {"xmlns:w", kMain, "xmlns:r", kRelations, "xmlns:wp",
-           "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing", "xmlns:a",
-           "http://schemas.openxmlformats.org/drawingml/2006/main", "xmlns:pic",
-           "http://schemas.openxmlformats.org/drawingml/2006/picture", "xmlns:m", kOmml});
-    Start(w_, "w:body", {});
+  DocumentXml(const ReportContent& content, const BodyPages& pages)
+      : pages_(pages),
+        w_("w:document",
+           {{"w", kMain},
+            {"r", kRelations},
+            {"wp", "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing"},
+            {"a", "http://schemas.openxmlformats.org/drawingml/2006/main"},
+            {"pic", "http://schemas.openxmlformats.org/drawingml/2006/picture"},
+            {"m", kOmml}},
+           {}, XmlDeclaration::Standalone) {
+    w_.Start("w:body", {});
     TitlePage(content);
     Contents(content);
     // On pages of their own, as written works have them: the program's pages are then
@@ -39,7 +42,7 @@ class DocumentXml {
     for (const ReportBlock& block : content.blocks) std::visit([&](const auto& x) { Add(x); }, block);
     Unnumbered(ReportContent::Conclusion());
     Section();
-    w_.writeEndDocument();
+    xml_ = w_.Bytes();
   }
 
   QByteArray Xml() const { return xml_; }
@@ -54,18 +57,18 @@ class DocumentXml {
   }
   // A paragraph's start and its properties; the caller writes its content and ends it.
   void StartParagraph(const QString& style, const QList<Element>& properties = {}, double mark = 0) {
-    Start(w_, "w:p", {});
+    w_.Start("w:p", {});
     ParagraphProperties(w_, QList<Element>{{"w:pStyle", "w:val", style}} + properties, {}, mark);
   }
   void Run(const QString& text, double points = 0) {
-    Start(w_, "w:r", {});
+    w_.Start("w:r", {});
     if (points > 0) {
-      Start(w_, "w:rPr", {});
-      Empty(w_, "w:sz", {"w:val", HalfPoints(points)});
-      Empty(w_, "w:szCs", {"w:val", HalfPoints(points)});
+      w_.Start("w:rPr", {});
+      w_.Empty("w:sz", {"w:val", HalfPoints(points)});
+      w_.Empty("w:szCs", {"w:val", HalfPoints(points)});
       w_.writeEndElement();
     }
-    Start(w_, "w:t", {"xml:space", "preserve"});
+    w_.Start("w:t", {"xml:space", "preserve"});
     w_.writeCharacters(text);
     w_.writeEndElement();
     w_.writeEndElement();
@@ -82,10 +85,10 @@ class DocumentXml {
     Space(kTitleBlockGap);
     const double block = kBodyWidth * kTitleBlockShare;
     const QList<double> widths{kTitleLabelWidth, block - kTitleLabelWidth};
-    Start(w_, "w:tbl", {});
+    w_.Start("w:tbl", {});
     TableProperties(widths, "right", false);
     for (const auto& [label, value] : c.StudentFields()) {
-      Start(w_, "w:tr", {});
+      w_.Start("w:tr", {});
       Cell(widths[0], kTableContents, label + ':', 0, false);
       // An empty field is a line to write on.
       Cell(widths[1], kTableContents, value, 0, value.isEmpty());
@@ -95,64 +98,76 @@ class DocumentXml {
     Paragraph(kTitleFoot, c.Foot(), {{"w:spacing", "w:before", Twips(c.FootGap())}});
   }
 
-  // "Содержание" on a page of its own: a field of the headings, which a word processor
-  // fills in again when it opens the document (the settings ask it to); till then it
-  // has the pages the PDF's layout gives them.
+  // "СОДЕРЖАНИЕ" on a page of its own: each heading with a reference to its bookmark's
+  // page, which Word brings up to date as it opens the document (the settings ask it
+  // to) and LibreOffice gives from its own layout, the PDF's page standing for it
+  // until then. Inside a contents field LibreOffice would keep the pages written.
   void Contents(const ReportContent& c) {
     Paragraph(kContentsHeading, ReportContent::ContentsTitle(), {kPageBreak});
-    const QList<std::pair<QString, int>> headings = c.Contents();
-    const auto field = [&](const char* type) {
-      Start(w_, "w:r", {});
-      Empty(w_, "w:fldChar", {"w:fldCharType", type, "w:dirty", "true"});
-      w_.writeEndElement();
-    };
+    const QList<std::pair<QString, int>> headings = c.Contents(pages_.headingPages, pages_.pages);
     for (qsizetype i = 0; i < headings.size(); ++i) {
       StartParagraph(kContents);
-      if (i == 0) {
-        field("begin");
-        Start(w_, "w:r", {});
-        Start(w_, "w:instrText", {"xml:space", "preserve"});
-        w_.writeCharacters(QStringLiteral(" TOC \\o \"1-1\" \\h \\z \\u "));
-        w_.writeEndElement();
-        w_.writeEndElement();
-        field("separate");
-      }
       Run(headings[i].first);
       Tab();
+      Field(QStringLiteral(" PAGEREF %1 \\h ").arg(Bookmark(int(i))));
       Run(QString::number(headings[i].second));
-      if (i + 1 == headings.size()) field("end");
+      FieldMark("end");
       w_.writeEndElement();
     }
   }
-  void Unnumbered(const QString& title) {
-    Paragraph(kHeading, title, {kPageBreak, {"w:ind", "w:firstLine", "0"}, {"w:jc", "w:val", "center"}});
-    Paragraph(kText, {});
+  // A field's start and instruction; its result and end follow.
+  void Field(const QString& instruction) {
+    FieldMark("begin");
+    w_.Start("w:r", {});
+    w_.Start("w:instrText", {"xml:space", "preserve"});
+    w_.writeCharacters(instruction);
+    w_.writeEndElement();
+    w_.writeEndElement();
+    FieldMark("separate");
   }
-  void NewPageHeading(const QString& title) {
-    Paragraph(kHeading, title, {kPageBreak});
+  void FieldMark(const char* type) {
+    w_.Start("w:r", {});
+    w_.Empty("w:fldChar", {"w:fldCharType", type});
+    w_.writeEndElement();
+  }
+  // Each heading bookmarked, in order, for the contents to give its page.
+  static QString Bookmark(int heading) { return QStringLiteral("_Toc%1").arg(heading + 1); }
+  void Heading(const QString& title, const QList<Element>& properties = {}) {
+    StartParagraph(kHeading, properties);
+    const QString id = QString::number(headings_);
+    w_.Empty("w:bookmarkStart", {"w:id", id, "w:name", Bookmark(headings_++)});
+    Run(title);
+    w_.Empty("w:bookmarkEnd", {"w:id", id});
+    w_.writeEndElement();
+  }
+  void Unnumbered(const QString& title) {
+    Heading(title, {kPageBreak, kAtTop, {"w:ind", "w:firstLine", "0"}, {"w:jc", "w:val", "center"}});
+    Paragraph(kText, {});
   }
 
   void Add(const ReportHeading& h) {
-    if (firstHeading_) NewPageHeading(h.text);
-    else Paragraph(kHeading, h.text);
+    Heading(h.text, firstHeading_ ? QList<Element>{kPageBreak, kAtTop} : QList<Element>{});
     firstHeading_ = false;
   }
   void Add(const ReportParagraph& p) {
-    StartParagraph(kText, p.indented ? QList<Element>{} : QList<Element>{{"w:ind", "w:firstLine", "0"}});
+    QList<Element> properties;
+    if (!p.indented) properties << Element{"w:ind", "w:firstLine", "0"};
+    if (p.keepWithNext) properties << Element{"w:keepNext"};
+    StartParagraph(kText, properties);
     for (const TextRun& run : p.runs) Run(run);
     w_.writeEndElement();
   }
   // A run of the prose, italic, raised or lowered as Word sets an index.
   void Run(const TextRun& run) {
-    Start(w_, "w:r", {});
+    w_.Start("w:r");
     if (run.italic || run.position != TextRun::Position::Line) {
-      Start(w_, "w:rPr", {});
-      if (run.italic) Empty(w_, "w:i", {});
+      w_.Start("w:rPr");
+      if (run.italic) w_.Empty("w:i");
       if (run.position != TextRun::Position::Line)
-        Empty(w_, "w:vertAlign", {"w:val", run.position == TextRun::Position::Raised ? "superscript" : "subscript"});
+        w_.Empty("w:vertAlign", {"w:val", run.position == TextRun::Position::Raised ? "superscript" : "subscript"});
       w_.writeEndElement();
     }
-    Start(w_, "w:t", {"xml:space", "preserve"});
+    w_.Start("w:t", {"xml:space", "preserve"});
     w_.writeCharacters(run.text);
     w_.writeEndElement();
     w_.writeEndElement();
@@ -167,12 +182,12 @@ class DocumentXml {
     w_.writeEndElement();
   }
   void Tab() {
-    Start(w_, "w:r", {});
-    Empty(w_, "w:tab", {});
+    w_.Start("w:r", {});
+    w_.Empty("w:tab", {});
     w_.writeEndElement();
   }
   void Add(const ReportFigure& f) {
-    const QSizeF size(kBodyWidth, f.height);
+    const QSizeF size(kBodyWidth, pages_.FigureHeight(figures_++));
     Picture(Raster(f.draw, size), size, QStringLiteral("Рисунок %1").arg(f.number));
     Paragraph(kFigureCaption, f.Caption());
   }
@@ -182,31 +197,31 @@ class DocumentXml {
     const QString cx = QString::number(qRound64(size.width() * kEmuPerPoint));
     const QString cy = QString::number(qRound64(size.height() * kEmuPerPoint));
     StartParagraph(kFigure);
-    Start(w_, "w:r", {});
-    Start(w_, "w:drawing", {});
-    Start(w_, "wp:inline", {"distT", "0", "distB", "0", "distL", "0", "distR", "0"});
-    Empty(w_, "wp:extent", {"cx", cx, "cy", cy});
-    Empty(w_, "wp:docPr", {"id", n, "name", QStringLiteral("%1 (%2)").arg(name, n)});
-    Start(w_, "a:graphic", {});
-    Start(w_, "a:graphicData", {"uri", "http://schemas.openxmlformats.org/drawingml/2006/picture"});
-    Start(w_, "pic:pic", {});
-    Start(w_, "pic:nvPicPr", {});
-    Empty(w_, "pic:cNvPr", {"id", n, "name", "image" + n + ".png"});
-    Empty(w_, "pic:cNvPicPr", {});
+    w_.Start("w:r", {});
+    w_.Start("w:drawing", {});
+    w_.Start("wp:inline", {"distT", "0", "distB", "0", "distL", "0", "distR", "0"});
+    w_.Empty("wp:extent", {"cx", cx, "cy", cy});
+    w_.Empty("wp:docPr", {"id", n, "name", QStringLiteral("%1 (%2)").arg(name, n)});
+    w_.Start("a:graphic", {});
+    w_.Start("a:graphicData", {"uri", "http://schemas.openxmlformats.org/drawingml/2006/picture"});
+    w_.Start("pic:pic", {});
+    w_.Start("pic:nvPicPr", {});
+    w_.Empty("pic:cNvPr", {"id", n, "name", "image" + n + ".png"});
+    w_.Empty("pic:cNvPicPr", {});
     w_.writeEndElement();
-    Start(w_, "pic:blipFill", {});
-    Empty(w_, "a:blip", {"r:embed", "rIdImage" + n});
-    Start(w_, "a:stretch", {});
-    Empty(w_, "a:fillRect", {});
+    w_.Start("pic:blipFill", {});
+    w_.Empty("a:blip", {"r:embed", "rIdImage" + n});
+    w_.Start("a:stretch", {});
+    w_.Empty("a:fillRect", {});
     w_.writeEndElement();
     w_.writeEndElement();
-    Start(w_, "pic:spPr", {});
-    Start(w_, "a:xfrm", {});
-    Empty(w_, "a:off", {"x", "0", "y", "0"});
-    Empty(w_, "a:ext", {"cx", cx, "cy", cy});
+    w_.Start("pic:spPr", {});
+    w_.Start("a:xfrm", {});
+    w_.Empty("a:off", {"x", "0", "y", "0"});
+    w_.Empty("a:ext", {"cx", cx, "cy", cy});
     w_.writeEndElement();
-    Start(w_, "a:prstGeom", {"prst", "rect"});
-    Empty(w_, "a:avLst", {});
+    w_.Start("a:prstGeom", {"prst", "rect"});
+    w_.Empty("a:avLst", {});
     w_.writeEndElement();
     w_.writeEndElement();
     for (int i = 0; i < 7; ++i) w_.writeEndElement();  // pic:pic … w:p
@@ -214,24 +229,27 @@ class DocumentXml {
 
   void Add(const ReportTable& t) {
     const TableShape shape = ShapeOf(t);
-    for (const TablePiece& piece : PiecesOf(t, shape)) {
-      // Where the PDF's page cuts the rows, so does this one's.
+    // Where the PDF's page cuts the rows, so does this one's, and a long part starts a
+    // page where the PDF's does, so that its rows are cut alike; the rest is the word
+    // processor's to place.
+    const BodyPages::Table& cut = pages_.TableOf(t.number);
+    for (const TablePiece& piece : WordProcessorPiecesOf(t, shape, cut.breaks, cut.partsOnNewPage)) {
       Paragraph(kTableCaption, piece.continued ? t.Continued() : t.Caption(),
                 piece.newPage ? QList<Element>{kPageBreak} : QList<Element>{});
       Piece(t, shape.parts[piece.part], t.rows.mid(piece.first, piece.last - piece.first), shape.points, piece.whole);
     }
     // The room below a table, as in the PDF.
-    Space(10);
+    Space(kTableBelow);
   }
   // A `whole` piece is kept on one page.
   void Piece(const ReportTable& t, const TablePart& part, const QList<QStringList>& rows, double points, bool whole) {
-    Start(w_, "w:tbl", {});
+    w_.Start("w:tbl", {});
     TableProperties(part.widths, "left", true);
     const auto row = [&](const QStringList& cells, bool header, bool last) {
-      Start(w_, "w:tr", {});
-      Start(w_, "w:trPr", {});
-      Empty(w_, "w:cantSplit", {});
-      if (header) Empty(w_, "w:tblHeader", {});
+      w_.Start("w:tr", {});
+      w_.Start("w:trPr", {});
+      w_.Empty("w:cantSplit", {});
+      if (header) w_.Empty("w:tblHeader", {});
       w_.writeEndElement();
       for (qsizetype i = 0; i < part.columns.size(); ++i) {
         const int col = part.columns[i];
@@ -247,34 +265,34 @@ class DocumentXml {
   void TableProperties(const QList<double>& widths, const char* align, bool ruled) {
     double sum = 0;
     for (double w : widths) sum += w;
-    Start(w_, "w:tblPr", {});
-    Empty(w_, "w:tblW", {"w:w", Twips(sum), "w:type", "dxa"});
-    Empty(w_, "w:jc", {"w:val", align});
-    Start(w_, "w:tblBorders", {});
+    w_.Start("w:tblPr", {});
+    w_.Empty("w:tblW", {"w:w", Twips(sum), "w:type", "dxa"});
+    w_.Empty("w:jc", {"w:val", align});
+    w_.Start("w:tblBorders", {});
     for (const char* side : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"})
-      Empty(w_, side, ruled ? QStringList{"w:val", "single", "w:sz", QString::number(qRound(kRule * 8)), "w:space", "0",
+      w_.Empty(side, ruled ? QStringList{"w:val", "single", "w:sz", QString::number(qRound(kRule * 8)), "w:space", "0",
                                           "w:color", "000000"}
                             : QStringList{"w:val", "nil"});
     w_.writeEndElement();
-    Empty(w_, "w:tblLayout", {"w:type", "fixed"});
-    Start(w_, "w:tblCellMar", {});
+    w_.Empty("w:tblLayout", {"w:type", "fixed"});
+    w_.Start("w:tblCellMar", {});
     for (const char* side : {"w:top", "w:left", "w:bottom", "w:right"})
-      Empty(w_, side, {"w:w", Twips(kCellPadding), "w:type", "dxa"});
+      w_.Empty(side, {"w:w", Twips(kCellPadding), "w:type", "dxa"});
     w_.writeEndElement();
-    Empty(w_, "w:tblLook", {"w:val", "0000", "w:firstRow", "0", "w:lastRow", "0", "w:firstColumn", "0", "w:lastColumn",
+    w_.Empty("w:tblLook", {"w:val", "0000", "w:firstRow", "0", "w:lastRow", "0", "w:firstColumn", "0", "w:lastColumn",
                             "0", "w:noHBand", "1", "w:noVBand", "1"});
     w_.writeEndElement();
-    Start(w_, "w:tblGrid", {});
-    for (double w : widths) Empty(w_, "w:gridCol", {"w:w", Twips(w)});
+    w_.Start("w:tblGrid", {});
+    for (double w : widths) w_.Empty("w:gridCol", {"w:w", Twips(w)});
     w_.writeEndElement();
   }
   void Cell(double width, const QString& style, const QString& text, double points, bool line, bool keep = false) {
-    Start(w_, "w:tc", {});
-    Start(w_, "w:tcPr", {});
-    Empty(w_, "w:tcW", {"w:w", Twips(width), "w:type", "dxa"});
+    w_.Start("w:tc", {});
+    w_.Start("w:tcPr", {});
+    w_.Empty("w:tcW", {"w:w", Twips(width), "w:type", "dxa"});
     if (line) {
-      Start(w_, "w:tcBorders", {});
-      Empty(w_, "w:bottom", {"w:val", "single", "w:sz", QString::number(qRound(kRule * 8)), "w:space", "0", "w:color",
+      w_.Start("w:tcBorders", {});
+      w_.Empty("w:bottom", {"w:val", "single", "w:sz", QString::number(qRound(kRule * 8)), "w:space", "0", "w:color",
                              "000000"});
       w_.writeEndElement();
     }
@@ -289,25 +307,28 @@ class DocumentXml {
   // A4 with the work's margins; the footer 10 mm above the page's edge, inside the
   // bottom margin; the title page with a footer of its own, empty.
   void Section() {
-    Start(w_, "w:sectPr", {});
-    Empty(w_, "w:footerReference", {"w:type", "default", "r:id", kFooterId});
-    Empty(w_, "w:pgSz", {"w:w", Twips(kWidth), "w:h", Twips(kHeight)});
-    Empty(w_, "w:pgMar", {"w:top", Twips(kTop), "w:right", Twips(kRight), "w:bottom", Twips(kBottom), "w:left",
-                          Twips(kLeft), "w:header", Twips(kTop / 2), "w:footer", Twips(kBottom / 2), "w:gutter", "0"});
-    Empty(w_, "w:titlePg", {});
+    w_.Start("w:sectPr", {});
+    w_.Empty("w:footerReference", {"w:type", "default", "r:id", kFooterId});
+    w_.Empty("w:pgSz", {"w:w", Twips(kWidth), "w:h", Twips(kHeight)});
+    w_.Empty("w:pgMar", {"w:top", Twips(kTop), "w:right", Twips(kRight), "w:bottom", Twips(kBottom), "w:left",
+                          Twips(kLeft), "w:header", Twips(kHeaderFromEdge), "w:footer", Twips(kFooterFromEdge), "w:gutter", "0"});
+    w_.Empty("w:titlePg", {});
     w_.writeEndElement();
   }
 
+  const BodyPages& pages_;
+  XmlWriter w_;
   QByteArray xml_;
-  QXmlStreamWriter w_;
+  int figures_ = 0;
   QList<QByteArray> pictures_;
   bool firstHeading_ = true;
+  int headings_ = 0;
 };
 
 }  // namespace
 
-QByteArray DocxOf(const ReportContent& content) {
-  const DocumentXml document(content);
+QByteArray DocxOf(const ReportContent& content, const BodyPages& pages) {
+  const DocumentXml document(content, pages);
   QList<ZipEntry> entries{{"[Content_Types].xml", DocxContentTypes()},
                           {"_rels/.rels", DocxPackageRelations()},
                           {"word/document.xml", document.Xml()},

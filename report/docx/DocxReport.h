@@ -8,11 +8,14 @@
 
 #include <QByteArray>
 
+#include "report/layout/BodyPages.h"
+
 namespace rgr {
 
 struct ReportContent;
 
 // Empty if it could not be written.
-QByteArray DocxOf(const ReportContent& content);
+// `pages`: what the PDF\'s pages made of its body.
+QByteArray DocxOf(const ReportContent& content, const BodyPages& pages);
 
 }  // namespace rgr

@@ -19,10 +19,12 @@ using namespace page;
 
 namespace {
 
-constexpr double kFigureAspectLeast = 0.35;
 // A continuation caption stands above at least this many rows, and a table leaves at
 // least as many on the page it starts on.
 constexpr int kLeastRows = 2;
+// Rows a page that cuts a table leaves free: room for a word processor, whose text
+// before the table runs a line or two longer or shorter, to hold the same rows.
+constexpr int kCutRoom = 3;
 
 }  // namespace
 
@@ -35,12 +37,13 @@ void SetUpPdfPages(QPdfWriter& writer) {
 
 // Lengths are given in points and set in the writer's units: at its resolution, Qt's
 // tables take theirs unscaled.
-BodyDocument::BodyDocument(const ReportContent& content, QPdfWriter& writer) : u_(writer.logicalDpiY() / 72.0) {
+BodyDocument::BodyDocument(const ReportContent& content, const BodyPages& pages, QPdfWriter& writer)
+    : u_(writer.logicalDpiY() / 72.0), pages_(pages) {
   doc_.documentLayout()->setPaintDevice(&writer);
   doc_.documentLayout()->registerHandler(PictureObjects::kType, &objects_);
   doc_.setUseDesignMetrics(true);
   doc_.setDocumentMargin(0);
-  doc_.setPageSize(QSizeF(kBodyWidth, kBodyHeight) * u_);
+  doc_.setPageSize(QSizeF(kBodyWidth, kFlowHeight) * u_);
   text_.setFont(QFont(Face()));
   text_.setFontPointSize(kTextPoints);
   // Letter spacing, however slight, turns ligatures off: "fl" stays two letters that a
@@ -57,7 +60,7 @@ BodyDocument::BodyDocument(const ReportContent& content, QPdfWriter& writer) : u
   KeepWithNext();
 }
 
-double BodyDocument::PageHeight() const { return kBodyHeight * u_; }
+double BodyDocument::PageHeight() const { return kFlowHeight * u_; }
 
 // The page `y` is on, within a unit: the layout's fixed-point positions fall a little
 // short of a page's top.
@@ -80,10 +83,10 @@ bool BodyDocument::Split(const Placed& t) const {
   return PageOf(doc_.documentLayout()->frameBoundingRect(t.table).top()) != PageOfRow(t, t.table->rows() - 1);
 }
 
-// A row fewer than the page holds: the table's lower rule must end on it too, or Qt
-// carries its header row over alone.
+// Rows fewer than the page holds: the table's lower rule must end on it too, or Qt
+// carries its header row over alone, and the word processors' layout has room.
 int BodyDocument::RowsBeforeCut(const Placed& t) const {
-  return std::min(RowsOnFirstPage(t) - 1, t.table->rows() - 1 - kLeastRows);
+  return std::min(RowsOnFirstPage(t) - kCutRoom, t.table->rows() - 1 - kLeastRows);
 }
 
 std::optional<BodyDocument::Cut> BodyDocument::NextCut() const {
@@ -102,14 +105,14 @@ QList<double> BodyDocument::FigureHeights() const {
   return heights;
 }
 
-QList<int> BodyDocument::TablesStartingPages() const {
-  QList<int> numbers;
+QList<std::pair<int, int>> BodyDocument::PartsStartingPages() const {
+  QList<std::pair<int, int>> parts;
   for (const Placed& t : tables_)
-    if (t.part == 0 && t.first == 0 &&
+    if (t.first == 0 &&
         ChainStart(doc_.findBlock(t.caption)).blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore &&
         doc_.documentLayout()->frameBoundingRect(t.table).height() > PageHeight() / 2)
-      numbers << t.number;
-  return numbers;
+      parts.append({t.number, t.part});
+  return parts;
 }
 
 QList<int> BodyDocument::HeadingPages() const {
@@ -149,7 +152,7 @@ void BodyDocument::Add(QTextCursor& c, const ReportHeading& h) {
 }
 
 void BodyDocument::Add(QTextCursor& c, const ReportParagraph& p) {
-  Block(c, Paragraph(Qt::AlignJustify, p.indented), {}, text_);
+  Block(c, Paragraph(Qt::AlignJustify, p.indented), {}, text_, p.keepWithNext);
   for (const TextRun& run : p.runs) c.insertText(run.text, RunFormat(run));
 }
 
@@ -168,8 +171,8 @@ void BodyDocument::Add(QTextCursor& c, const ReportFormula& f) {
   QTextBlockFormat line;
   line.setTabPositions({QTextOption::Tab(Pt(kBodyWidth / 2), QTextOption::CenterTab),
                         QTextOption::Tab(Pt(kBodyWidth), QTextOption::RightTab)});
-  line.setTopMargin(Pt(6));
-  line.setBottomMargin(Pt(6));
+  line.setTopMargin(Pt(kFormulaGap));
+  line.setBottomMargin(Pt(kFormulaGap));
   Block(c, line, QStringLiteral("\t"), text_);
   const FormulaPicture picture = PictureOf(f.math, kTextPoints);
   QTextCharFormat object = objects_.Format(picture.draw, picture.size);
@@ -182,14 +185,14 @@ void BodyDocument::Add(QTextCursor& c, const ReportFigure& f) {
   if (!emptyBlock_) keep_ << c.block().position();  // as before a table
   QTextBlockFormat picture;
   picture.setAlignment(Qt::AlignHCenter);
-  picture.setTopMargin(Pt(6));
-  picture.setBottomMargin(Pt(6));
-  Block(c, picture, QString(QChar::ObjectReplacementCharacter), objects_.Format(f.draw, QSizeF(kBodyWidth, f.height)),
-        true);
+  picture.setTopMargin(Pt(kFigureAbove));
+  picture.setBottomMargin(Pt(kFigureBelow));
+  const QSizeF size(kBodyWidth, pages_.FigureHeight(int(figures_.size())));
+  Block(c, picture, QString(QChar::ObjectReplacementCharacter), objects_.Format(f.draw, size), true);
   figures_ << c.block().position();
   QTextBlockFormat caption = Paragraph(Qt::AlignHCenter, false);
-  caption.setTopMargin(Pt(4));
-  caption.setBottomMargin(Pt(8));
+  caption.setTopMargin(Pt(kFigureCaptionAbove));
+  caption.setBottomMargin(Pt(kFigureCaptionBelow));
   Block(c, caption, f.Caption(), text_);
 }
 
@@ -199,18 +202,19 @@ void BodyDocument::Add(QTextCursor& c, const ReportTable& t) {
   chars.setFontPointSize(shape.points);
   // The text before a table, which names it, goes with it.
   if (!emptyBlock_) keep_ << c.block().position();
-  const QList<TablePiece> pieces = PiecesOf(t, shape);
+  const BodyPages::Table& cut = pages_.TableOf(t.number);
+  const QList<TablePiece> pieces = PiecesOf(t, shape, cut.breaks, cut.partsOnNewPage);
   for (qsizetype i = 0; i < pieces.size(); ++i) {
     const TablePiece& piece = pieces[i];
     QTextBlockFormat caption = Paragraph(Qt::AlignLeft, false);
-    caption.setTopMargin(Pt(8));
-    caption.setBottomMargin(Pt(2));
+    caption.setTopMargin(Pt(kTableCaptionAbove));
+    caption.setBottomMargin(Pt(kTableCaptionBelow));
     Block(c, caption, piece.continued ? t.Continued() : t.Caption(), text_, true);
     const int captionAt = c.block().position();
     // A page's cut is where the rows filled their page: the continuation goes on to the
     // next one by itself, and the room would take a line there.
-    const bool cut = i + 1 < pieces.size() && pieces[i + 1].newPage;
-    tables_ << Placed{Piece(c, t, shape.parts[piece.part], piece.first, piece.last, chars, cut ? 0 : 10), t.number,
+    const bool byPage = i + 1 < pieces.size() && pieces[i + 1].newPage;
+    tables_ << Placed{Piece(c, t, shape.parts[piece.part], piece.first, piece.last, chars, byPage ? 0 : kTableBelow), t.number,
                       piece.part, piece.first, captionAt};
   }
 }
@@ -354,32 +358,25 @@ bool BodyDocument::FitFigure() {
   return false;
 }
 
-ReportContent PagedContent(ReportContent content) {
+BodyPages LayOutBody(const ReportContent& content) {
   QBuffer sink;
   sink.open(QIODevice::WriteOnly);
   QPdfWriter writer(&sink);
   SetUpPdfPages(writer);
+  BodyPages pages;
   for (;;) {
-    const BodyDocument body(content, writer);
+    const BodyDocument body(content, pages, writer);
     if (const std::optional<BodyDocument::Cut> cut = body.NextCut()) {
-      for (ReportBlock& block : content.blocks)
-        if (auto* t = std::get_if<ReportTable>(&block); t && t->number == cut->table) {
-          while (t->breaks.size() <= cut->part) t->breaks.append(QList<int>());
-          t->breaks[cut->part] << cut->row;
-        }
+      QList<QList<int>>& breaks = pages.tables[cut->table].breaks;
+      while (breaks.size() <= cut->part) breaks.append(QList<int>());
+      breaks[cut->part] << cut->row;
       continue;
     }
-    const QList<double> heights = body.FigureHeights();
-    const QList<int> pages = body.HeadingPages();
-    const QList<int> starting = body.TablesStartingPages();
-    qsizetype figure = 0, heading = 0;
-    for (ReportBlock& block : content.blocks) {
-      if (auto* t = std::get_if<ReportTable>(&block)) t->newPage = starting.contains(t->number);
-      if (auto* f = std::get_if<ReportFigure>(&block)) f->height = heights.value(figure++);
-      if (auto* h = std::get_if<ReportHeading>(&block)) h->page = pages.value(heading++);
-    }
-    content.pages = body.PageCount() + 1;
-    return content;
+    for (const auto& [number, part] : body.PartsStartingPages()) pages.tables[number].partsOnNewPage << part;
+    pages.figureHeights = body.FigureHeights();
+    pages.headingPages = body.HeadingPages();
+    pages.pages = body.PageCount() + 1;
+    return pages;
   }
 }
 

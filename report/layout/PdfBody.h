@@ -1,13 +1,14 @@
 // The report's body, its headings, paragraphs, tables and figures, as a Qt text document
-// laid out over the pages of a PDF writer; and the content as those pages cut it
-// (PagedContent): where a page breaks a table's rows and how high each figure fits, so
-// that the word processors' formats break their tables where the PDF does.
+// laid out over the pages of a PDF writer; and what those pages make of it (BodyPages):
+// where a page breaks a table's rows, how high each figure fits, where the headings
+// stand.
 #pragma once
 
 #include <QList>
 #include <QTextDocument>
 #include <optional>
 
+#include "BodyPages.h"
 #include "PictureObjects.h"
 #include "report/content/ReportContent.h"
 #include "report/content/TableShape.h"
@@ -23,7 +24,8 @@ void SetUpPdfPages(QPdfWriter& writer);
 
 class BodyDocument {
  public:
-  BodyDocument(const ReportContent& content, QPdfWriter& writer);
+  // Its tables cut and its figures sized as `pages` has them.
+  BodyDocument(const ReportContent& content, const BodyPages& pages, QPdfWriter& writer);
 
   QTextDocument& Document() { return doc_; }
   int PageCount() const { return doc_.pageCount(); }
@@ -35,8 +37,9 @@ class BodyDocument {
   std::optional<Cut> NextCut() const;
   // The figures' heights as fitted to their pages, in points, in order.
   QList<double> FigureHeights() const;
-  // The tables, by number, taller than half a page that start a page with their caption.
-  QList<int> TablesStartingPages() const;
+  // The parts of the tables' columns, table's number and part, taller than half a page
+  // that start a page with their caption.
+  QList<std::pair<int, int>> PartsStartingPages() const;
   // The pages the headings stand on, in order, counted from the title page's 1.
   QList<int> HeadingPages() const;
 
@@ -79,6 +82,7 @@ class BodyDocument {
   bool FitFigure();
 
   double u_;
+  const BodyPages& pages_;
   PictureObjects objects_;
   QTextDocument doc_;
   QTextCharFormat text_;
@@ -87,7 +91,7 @@ class BodyDocument {
   QList<Placed> tables_;
 };
 
-// The content with its tables cut and its figures fitted as the PDF's pages have them.
-ReportContent PagedContent(ReportContent content);
+// The body laid out until its pages cut every table they break and fit every figure.
+BodyPages LayOutBody(const ReportContent& content);
 
 }  // namespace rgr

@@ -10,21 +10,21 @@ namespace {
 
 using K = Math::Kind;
 
-void Write(QXmlStreamWriter& w, const Math& m);
+void Write(XmlWriter& w, const Math& m);
 
 // How a run of math text is set: as the editor sets math (a letter italic), upright math
 // (a function's name) or normal text (words), which the editors all set upright.
 enum class Style { Math, Upright, Text };
 
-void Run(QXmlStreamWriter& w, const QString& text, Style style = Style::Math) {
-  Start(w, "m:r", {});
+void Run(XmlWriter& w, const QString& text, Style style = Style::Math) {
+  w.Start("m:r", {});
   if (style != Style::Math) {
-    Start(w, "m:rPr", {});
-    if (style == Style::Text) Empty(w, "m:nor", {});
-    else Empty(w, "m:sty", {"m:val", "p"});
+    w.Start("m:rPr", {});
+    if (style == Style::Text) w.Empty("m:nor", {});
+    else w.Empty("m:sty", {"m:val", "p"});
     w.writeEndElement();
   }
-  Start(w, "m:t", {"xml:space", "preserve"});
+  w.Start("m:t", {"xml:space", "preserve"});
   w.writeCharacters(text);
   w.writeEndElement();
   w.writeEndElement();
@@ -32,12 +32,12 @@ void Run(QXmlStreamWriter& w, const QString& text, Style style = Style::Math) {
 
 // `name`: first what `properties` writes, then each part in its argument element ("m:e",
 // "m:num", …).
-void Structure(QXmlStreamWriter& w, const char* name, const std::vector<std::pair<const char*, const Math*>>& arguments,
+void Structure(XmlWriter& w, const char* name, const std::vector<std::pair<const char*, const Math*>>& arguments,
                const std::function<void()>& properties = {}) {
-  Start(w, name, {});
+  w.Start(name, {});
   if (properties) properties();
   for (const auto& [element, part] : arguments) {
-    Start(w, element, {});
+    w.Start(element, {});
     Write(w, *part);
     w.writeEndElement();
   }
@@ -45,13 +45,13 @@ void Structure(QXmlStreamWriter& w, const char* name, const std::vector<std::pai
 }
 
 // A properties element of empty ones, each its name and attributes in turn.
-void Properties(QXmlStreamWriter& w, const char* name, const QList<QStringList>& properties) {
-  Start(w, name, {});
-  for (const QStringList& p : properties) Empty(w, p.first(), p.mid(1));
+void Properties(XmlWriter& w, const char* name, const QList<QStringList>& properties) {
+  w.Start(name, {});
+  for (const QStringList& p : properties) w.Empty(p.first(), p.mid(1));
   w.writeEndElement();
 }
 
-void Write(QXmlStreamWriter& w, const Math& m) {
+void Write(XmlWriter& w, const Math& m) {
   const std::vector<Math>& p = m.parts;
   switch (m.kind) {
     case K::Row:
@@ -68,7 +68,7 @@ void Write(QXmlStreamWriter& w, const Math& m) {
     case K::Root:
       return Structure(w, "m:rad", {{"m:e", &p[0]}}, [&] {
         Properties(w, "m:radPr", {{"m:degHide", "m:val", "1"}});
-        Empty(w, "m:deg", {});
+        w.Empty("m:deg", {});
       });
     case K::Integral:
       return Structure(w, "m:nary", {{"m:sub", &p[0]}, {"m:sup", &p[1]}, {"m:e", &p[2]}}, [&] {
@@ -76,16 +76,16 @@ void Write(QXmlStreamWriter& w, const Math& m) {
       });
     case K::Brackets: return Structure(w, "m:d", {{"m:e", &p[0]}});
     case K::Cases:
-      Start(w, "m:d", {});
+      w.Start("m:d", {});
       Properties(w, "m:dPr", {{"m:begChr", "m:val", "{"}, {"m:endChr", "m:val", ""}});
-      Start(w, "m:e", {});
-      Start(w, "m:m", {});
-      Start(w, "m:mPr", {});
+      w.Start("m:e", {});
+      w.Start("m:m", {});
+      w.Start("m:mPr", {});
       // The conditions stand apart from the values, as in a printed formula.
-      Empty(w, "m:cGpRule", {"m:val", "3"});
-      Empty(w, "m:cGp", {"m:val", "360"});
-      Start(w, "m:mcs", {});
-      Start(w, "m:mc", {});
+      w.Empty("m:cGpRule", {"m:val", "3"});
+      w.Empty("m:cGp", {"m:val", "360"});
+      w.Start("m:mcs", {});
+      w.Start("m:mc", {});
       Properties(w, "m:mcPr", {{"m:count", "m:val", "2"}, {"m:mcJc", "m:val", "left"}});
       w.writeEndElement();
       w.writeEndElement();
@@ -100,8 +100,8 @@ void Write(QXmlStreamWriter& w, const Math& m) {
 
 }  // namespace
 
-void WriteOmml(QXmlStreamWriter& w, const Math& formula) {
-  Start(w, "m:oMath", {});
+void WriteOmml(XmlWriter& w, const Math& formula) {
+  w.Start("m:oMath", {});
   Write(w, formula);
   w.writeEndElement();
 }

@@ -2,14 +2,14 @@
 // a word processor's equation editor opens.
 #pragma once
 
-#include <QXmlStreamWriter>
+#include "packaging/XmlWriter.h"
 
 #include "MathTree.h"
 
 namespace rgr {
 
 // <m:oMath> with the formula; the writer's document declares the prefix "m" as kOmml.
-void WriteOmml(QXmlStreamWriter& w, const Math& formula);
+void WriteOmml(XmlWriter& w, const Math& formula);
 
 inline constexpr char kOmml[] = "http://schemas.openxmlformats.org/officeDocument/2006/math";
 

@@ -1,6 +1,6 @@
 #include "OdtPackage.h"
 
-#include <QXmlStreamWriter>
+#include "packaging/XmlWriter.h"
 
 #include "packaging/ZipFiles.h"
 
@@ -20,22 +20,15 @@ void OdtPackage::Add(const QString& path, const QByteArray& data, const QString&
 void OdtPackage::AddFolder(const QString& path, const QString& mediaType) { files_ << File{path, {}, mediaType}; }
 
 QByteArray OdtPackage::Manifest() const {
-  QByteArray xml;
-  QXmlStreamWriter w(&xml);
-  w.writeStartDocument();
-  w.writeNamespace(kManifest, QStringLiteral("manifest"));
-  w.writeStartElement(kManifest, QStringLiteral("manifest"));
-  w.writeAttribute(kManifest, QStringLiteral("version"), QStringLiteral("1.3"));
+  XmlWriter w("manifest:manifest", {{"manifest", kManifest}}, {"manifest:version", "1.3"});
   const auto entry = [&](const QString& path, const QString& type) {
-    w.writeEmptyElement(kManifest, QStringLiteral("file-entry"));
-    w.writeAttribute(kManifest, QStringLiteral("full-path"), path);
-    if (path.endsWith('/')) w.writeAttribute(kManifest, QStringLiteral("version"), QStringLiteral("1.3"));
-    w.writeAttribute(kManifest, QStringLiteral("media-type"), type);
+    QStringList attributes{"manifest:full-path", path};
+    if (path.endsWith('/')) attributes << "manifest:version" << "1.3";
+    w.Empty("manifest:file-entry", attributes << "manifest:media-type" << type);
   };
   entry(QStringLiteral("/"), QString::fromLatin1(kMimeType));
   for (const File& f : files_) entry(f.path, f.mediaType);
-  w.writeEndDocument();
-  return xml;
+  return w.Bytes();
 }
 
 QByteArray OdtPackage::Zip() const {

@@ -1,6 +1,5 @@
 #include "OdtReport.h"
 
-#include <QBuffer>
 #include <set>
 
 #include "packaging/FigurePng.h"
@@ -8,7 +7,7 @@
 #include "report/math/MathMl.h"
 #include "OdtPackage.h"
 #include "OdtStyles.h"
-#include "packaging/XmlWriter.h"
+#include "OdfPart.h"
 #include "report/content/ReportContent.h"
 #include "report/style/ReportStyle.h"
 #include "report/content/TablePieces.h"
@@ -21,7 +20,14 @@ using namespace page;
 
 class ContentXml {
  public:
-  ContentXml(const ReportContent& content, OdtPackage& package) : w_(&body_), package_(package) {
+  ContentXml(const ReportContent& content, const BodyPages& pages, OdtPackage& package)
+      : w_(OdfPart("office:document-content")), pages_(pages), package_(package) {
+    // The automatic styles come first, and they depend on the tables' shapes.
+    for (const ReportBlock& block : content.blocks)
+      if (const auto* t = std::get_if<ReportTable>(&block)) Shape(*t);
+    AutomaticStyles(content);
+    w_.Start("office:body");
+    w_.Start("office:text");
     TitlePage(content);
     Contents(content);
     // On pages of their own, as written works have them: the program's pages are then
@@ -31,26 +37,11 @@ class ContentXml {
     Unnumbered(ReportContent::Conclusion());
   }
 
-  // The automatic styles depend on the tables: they are written once the body is.
-  QByteArray Document() const {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QXmlStreamWriter w(&buffer);
-    StartOdfRoot(w, "office:document-content");
-    AutomaticStyles(w);
-    Start(w, "office:body", {});
-    Start(w, "office:text", {});
-    w.writeCharacters(QString());  // closes the start tag before the body's bytes
-    buffer.write(body_);
-    w.writeEndElement();
-    w.writeEndElement();
-    w.writeEndDocument();
-    return buffer.data();
-  }
+  QByteArray Document() { return w_.Bytes(); }
 
  private:
   void Paragraph(const QString& style, const QString& text) {
-    Start(w_, "text:p", {"text:style-name", style});
+    w_.Start("text:p", {"text:style-name", style});
     w_.writeCharacters(text);
     w_.writeEndElement();
   }
@@ -60,14 +51,12 @@ class ContentXml {
     const QStringList head = c.Head();
     for (qsizetype i = 0; i < head.size(); ++i) Paragraph(i == 0 ? "PFirst" : odt::kTitleHead, head[i]);
     Paragraph(head.isEmpty() ? "PKindFirst" : "PKind", c.kind.toUpper());
-    kindGap_ = c.KindGap();
-    footGap_ = c.FootGap();
     Paragraph(odt::kTitle, c.title);
-    Start(w_, "table:table", {"table:name", "Титульный лист", "table:style-name", "TBlock"});
-    Empty(w_, "table:table-column", {"table:style-name", "TBlock.1"});
-    Empty(w_, "table:table-column", {"table:style-name", "TBlock.2"});
+    w_.Start("table:table", {"table:name", "Титульный лист", "table:style-name", "TBlock"});
+    w_.Empty("table:table-column", {"table:style-name", "TBlock.1"});
+    w_.Empty("table:table-column", {"table:style-name", "TBlock.2"});
     for (const auto& [label, value] : c.StudentFields()) {
-      Start(w_, "table:table-row", {});
+      w_.Start("table:table-row", {});
       Cell("CPlain", odt::kTableContents, label + ':');
       // An empty field is a line to write on.
       Cell(value.isEmpty() ? "CBlank" : "CPlain", odt::kTableContents, value);
@@ -77,31 +66,36 @@ class ContentXml {
     Paragraph("PFoot", c.Foot());
   }
   void Cell(const QString& cellStyle, const QString& paragraphStyle, const QString& text) {
-    Start(w_, "table:table-cell", {"table:style-name", cellStyle, "office:value-type", "string"});
+    w_.Start("table:table-cell", {"table:style-name", cellStyle, "office:value-type", "string"});
     Paragraph(paragraphStyle, text);
     w_.writeEndElement();
   }
 
-  // "СОДЕРЖАНИЕ" opens the numbered pages: the headings' index, filled in with the pages
-  // the PDF's layout gives them; a word processor brings it up to date when asked.
+  // "СОДЕРЖАНИЕ" opens the numbered pages: the headings' index, each entry's page a
+  // reference to its heading's bookmark, which the word processor's own layout gives as
+  // it opens the document (till then, the page the PDF's layout gives); brought up to
+  // date when asked, the index keeps the same entries.
   void Contents(const ReportContent& c) {
     Paragraph("PBody", ReportContent::ContentsTitle());
-    Start(w_, "text:table-of-content", {"text:name", "Содержание", "text:protected", "true"});
-    Start(w_, "text:table-of-content-source", {"text:outline-level", "1"});
+    w_.Start("text:table-of-content", {"text:name", "Содержание", "text:protected", "true"});
+    w_.Start("text:table-of-content-source", {"text:outline-level", "1"});
     // The page's heading is the index's title: an index brought up to date adds none of its own.
-    Empty(w_, "text:index-title-template", {});
-    Start(w_, "text:table-of-content-entry-template", {"text:outline-level", "1", "text:style-name", odt::kContents});
-    Empty(w_, "text:index-entry-text", {});
-    Empty(w_, "text:index-entry-tab-stop", {"style:type", "right", "style:leader-char", "."});
-    Empty(w_, "text:index-entry-page-number", {});
+    w_.Empty("text:index-title-template", {});
+    w_.Start("text:table-of-content-entry-template", {"text:outline-level", "1", "text:style-name", odt::kContents});
+    w_.Empty("text:index-entry-text", {});
+    w_.Empty("text:index-entry-tab-stop", {"style:type", "right", "style:leader-char", "."});
+    w_.Empty("text:index-entry-page-number", {});
     w_.writeEndElement();
     w_.writeEndElement();
-    Start(w_, "text:index-body", {});
-    for (const auto& [heading, page] : c.Contents()) {
-      Start(w_, "text:p", {"text:style-name", odt::kContents});
-      w_.writeCharacters(heading);
-      Empty(w_, "text:tab", {});
-      w_.writeCharacters(QString::number(page));
+    w_.Start("text:index-body", {});
+    const QList<std::pair<QString, int>> entries = c.Contents(pages_.headingPages, pages_.pages);
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+      w_.Start("text:p", {"text:style-name", odt::kContents});
+      w_.writeCharacters(entries[i].first);
+      w_.Empty("text:tab", {});
+      w_.Start("text:bookmark-ref", {"text:reference-format", "page", "text:ref-name", Bookmark(int(i))});
+      w_.writeCharacters(QString::number(entries[i].second));
+      w_.writeEndElement();
       w_.writeEndElement();
     }
     w_.writeEndElement();
@@ -111,8 +105,11 @@ class ContentXml {
     Heading("PUnnumbered", title);
     Paragraph(odt::kText, {});
   }
+  // Each heading bookmarked, in order, for the contents to give its page.
+  static QString Bookmark(int heading) { return QStringLiteral("heading%1").arg(heading + 1); }
   void Heading(const QString& style, const QString& text) {
-    Start(w_, "text:h", {"text:style-name", style, "text:outline-level", "1"});
+    w_.Start("text:h", {"text:style-name", style, "text:outline-level", "1"});
+    w_.Empty("text:bookmark", {"text:name", Bookmark(headings_++)});
     w_.writeCharacters(text);
     w_.writeEndElement();
   }
@@ -122,12 +119,12 @@ class ContentXml {
     firstHeading_ = false;
   }
   void Add(const ReportParagraph& p) {
-    Start(w_, "text:p", {"text:style-name", p.indented ? odt::kText : "PWhere"});
+    w_.Start("text:p", {"text:style-name", !p.indented ? "PWhere" : p.keepWithNext ? "PKept" : odt::kText});
     for (const TextRun& run : p.runs) {
       if (const QString style = TextStyle(run); style.isEmpty()) {
         w_.writeCharacters(run.text);
       } else {
-        Start(w_, "text:span", {"text:style-name", style});
+        w_.Start("text:span", {"text:style-name", style});
         w_.writeCharacters(run.text);
         w_.writeEndElement();
       }
@@ -143,7 +140,7 @@ class ContentXml {
   }
   // At two thirds of the size, as Qt's layout sets them in the PDF, placed by the word
   // processor within the line's height: a fixed offset would push its pitch apart.
-  static void TextStyles(QXmlStreamWriter& w) {
+  static void TextStyles(XmlWriter& w) {
     for (const bool italic : {false, true})
       for (const auto position : {TextRun::Position::Line, TextRun::Position::Raised, TextRun::Position::Lowered}) {
         const TextRun run{{}, italic, position};
@@ -152,8 +149,8 @@ class ContentXml {
         if (italic) properties << "fo:font-style" << "italic";
         if (position == TextRun::Position::Raised) properties << "style:text-position" << "super 67%";
         if (position == TextRun::Position::Lowered) properties << "style:text-position" << "sub 67%";
-        Start(w, "style:style", {"style:name", TextStyle(run), "style:family", "text"});
-        Empty(w, "style:text-properties", properties);
+        w.Start("style:style", {"style:name", TextStyle(run), "style:family", "text"});
+        w.Empty("style:text-properties", properties);
         w.writeEndElement();
       }
   }
@@ -165,66 +162,73 @@ class ContentXml {
     package_.Add(object + "/content.xml", MathMl(f.math), "text/xml");
     const FormulaPicture picture = PictureOf(f.math, kTextPoints);
     // The frame holds the whole picture and a blank margin round it: no limit is cut off.
-    constexpr double margin = 1;
-    const QSizeF size = picture.size.grownBy(QMarginsF(margin, margin, margin, margin));
-    package_.Add("ObjectReplacements/" + object, Png(ScaledRaster(picture.draw, picture.size, margin)), "image/png");
-    Start(w_, "text:p", {"text:style-name", odt::kFormula});
-    Empty(w_, "text:tab", {});
-    Start(w_, "draw:frame", {"draw:style-name", "FFormula", "draw:name", QStringLiteral("Формула %1").arg(f.number),
+    const QSizeF size = picture.size.grownBy(QMarginsF(kFormulaMargin, kFormulaMargin, kFormulaMargin, kFormulaMargin));
+    package_.Add("ObjectReplacements/" + object, Png(ScaledRaster(picture.draw, picture.size, kFormulaMargin)),
+                 "image/png");
+    w_.Start("text:p", {"text:style-name", odt::kFormula});
+    w_.Empty("text:tab", {});
+    w_.Start("draw:frame", {"draw:style-name", "FFormula", "draw:name", QStringLiteral("Формула %1").arg(f.number),
                              "text:anchor-type", "as-char", "svg:width", Points(size.width()), "svg:height",
                              Points(size.height()), "draw:z-index", "0"});
     const auto link = [&](const char* element, const QString& path) {
-      Empty(w_, element, {"xlink:href", "./" + path, "xlink:type", "simple", "xlink:show", "embed", "xlink:actuate", "onLoad"});
+      w_.Empty(element, {"xlink:href", "./" + path, "xlink:type", "simple", "xlink:show", "embed", "xlink:actuate", "onLoad"});
     };
     link("draw:object", object);
     link("draw:image", "ObjectReplacements/" + object);
     w_.writeEndElement();
-    Empty(w_, "text:tab", {});
+    w_.Empty("text:tab", {});
     w_.writeCharacters(f.Number());
     w_.writeEndElement();
   }
   void Add(const ReportFigure& f) {
-    const QSizeF size(kBodyWidth, f.height);
+    const QSizeF size(kBodyWidth, pages_.FigureHeight(figures_++));
     Picture(Raster(f.draw, size), size, QStringLiteral("Рисунок %1").arg(f.number));
     Paragraph(odt::kFigureCaption, f.Caption());
   }
   void Picture(const QImage& image, QSizeF size, const QString& name) {
     const QString path = QStringLiteral("Pictures/picture%1.png").arg(++pictures_);
     package_.Add(path, Png(image), "image/png");
-    Start(w_, "text:p", {"text:style-name", odt::kFigure});
-    Start(w_, "draw:frame", {"draw:style-name", "FPicture", "draw:name", QStringLiteral("%1 (%2)").arg(name).arg(pictures_),
+    w_.Start("text:p", {"text:style-name", odt::kFigure});
+    w_.Start("draw:frame", {"draw:style-name", "FPicture", "draw:name", QStringLiteral("%1 (%2)").arg(name).arg(pictures_),
                              "text:anchor-type", "as-char", "svg:width", Points(size.width()), "svg:height",
                              Points(size.height()), "draw:z-index", "0"});
-    Empty(w_, "draw:image", {"xlink:href", path, "xlink:type", "simple", "xlink:show", "embed", "xlink:actuate", "onLoad"});
+    w_.Empty("draw:image", {"xlink:href", path, "xlink:type", "simple", "xlink:show", "embed", "xlink:actuate", "onLoad"});
     w_.writeEndElement();
     w_.writeEndElement();
   }
 
-  void Add(const ReportTable& t) {
+  // Its shape and pieces, and a table style for each piece.
+  void Shape(const ReportTable& t) {
     const TableShape shape = ShapeOf(t);
     sizes_.insert(int(shape.points));
-    for (const TablePiece& piece : PiecesOf(t, shape)) {
-      // Where the PDF's page cuts the rows, so does this one's.
+    // A part the PDF cuts starts a page where the PDF's does, so that its rows are cut
+    // alike; the rest is the word processor's to place.
+    const BodyPages::Table& cut = pages_.TableOf(t.number);
+    const QList<TablePiece> pieces = WordProcessorPiecesOf(t, shape, cut.breaks, cut.partsOnNewPage);
+    for (const TablePiece& piece : pieces) parts_ << Columns{shape.parts[piece.part].widths, piece.whole};
+    tables_.push_back({shape, pieces});
+  }
+  void Add(const ReportTable& t) {
+    const auto& [shape, pieces] = tables_[std::size_t(table_++)];
+    for (const TablePiece& piece : pieces) {
       Paragraph(piece.newPage ? "PContinued" : odt::kTableCaption, piece.continued ? t.Continued() : t.Caption());
-      Part(t, shape.parts[piece.part], t.rows.mid(piece.first, piece.last - piece.first), int(shape.points),
-           piece.whole);
+      Part(t, shape.parts[piece.part], t.rows.mid(piece.first, piece.last - piece.first), int(shape.points));
     }
   }
-  void Part(const ReportTable& t, const TablePart& part, const QList<QStringList>& rows, int points, bool whole) {
-    const QString name = QStringLiteral("T%1").arg(parts_.size() + 1);
-    parts_ << Columns{part.widths, whole};
-    Start(w_, "table:table", {"table:name", QStringLiteral("Таблица %1 (%2)").arg(t.number).arg(parts_.size()),
+  void Part(const ReportTable& t, const TablePart& part, const QList<QStringList>& rows, int points) {
+    const QString name = QStringLiteral("T%1").arg(++piece_);
+    w_.Start("table:table", {"table:name", QStringLiteral("Таблица %1 (%2)").arg(t.number).arg(piece_),
                               "table:style-name", name});
     for (qsizetype i = 0; i < part.columns.size(); ++i)
-      Empty(w_, "table:table-column", {"table:style-name", name + '.' + QString::number(i + 1)});
-    Start(w_, "table:table-header-rows", {});
+      w_.Empty("table:table-column", {"table:style-name", name + '.' + QString::number(i + 1)});
+    w_.Start("table:table-header-rows", {});
     Row(t, t.header, part, points, true);
     w_.writeEndElement();
     for (const QStringList& row : rows) Row(t, row, part, points, false);
     w_.writeEndElement();
   }
   void Row(const ReportTable& t, const QStringList& cells, const TablePart& part, int points, bool header) {
-    Start(w_, "table:table-row", {});
+    w_.Start("table:table-row", {});
     for (int col : part.columns) {
       const char* style = header ? "H" : col < t.stub ? "C" : "N";
       Cell("CRuled", QStringLiteral("P%1%2").arg(QLatin1String(style)).arg(points), cells.value(col));
@@ -232,24 +236,28 @@ class ContentXml {
     w_.writeEndElement();
   }
 
-  void AutomaticStyles(QXmlStreamWriter& w) const {
-    Start(w, "office:automatic-styles", {});
+  void AutomaticStyles(const ReportContent& c) {
+    XmlWriter& w = w_;
+    w.Start("office:automatic-styles", {});
     const auto paragraph = [&](const QString& name, const QString& parent, const QStringList& properties,
                                const QStringList& text = {}, const QString& master = {}) {
       QStringList attributes{"style:name", name, "style:family", "paragraph", "style:parent-style-name", parent};
       if (!master.isEmpty()) attributes << "style:master-page-name" << master;
-      Start(w, "style:style", attributes);
-      if (!properties.isEmpty()) Empty(w, "style:paragraph-properties", properties);
-      if (!text.isEmpty()) Empty(w, "style:text-properties", text);
+      w.Start("style:style", attributes);
+      if (!properties.isEmpty()) w.Empty("style:paragraph-properties", properties);
+      if (!text.isEmpty()) w.Empty("style:text-properties", text);
       w.writeEndElement();
     };
     paragraph("PFirst", odt::kTitleHead, {}, {}, odt::kFirstPage);
-    paragraph("PKind", odt::kTitleKind, {"fo:margin-top", Points(kindGap_)});
-    paragraph("PKindFirst", odt::kTitleKind, {"fo:margin-top", Points(kindGap_)}, {}, odt::kFirstPage);
-    paragraph("PFoot", odt::kTitleFoot, {"fo:margin-top", Points(footGap_)});
+    paragraph("PKind", odt::kTitleKind, {"fo:margin-top", Points(c.KindGap())});
+    paragraph("PKindFirst", odt::kTitleKind, {"fo:margin-top", Points(c.KindGap())}, {}, odt::kFirstPage);
+    paragraph("PFoot", odt::kTitleFoot, {"fo:margin-top", Points(c.FootGap())});
     paragraph("PBody", odt::kContentsHeading, {}, {}, odt::kPage);
-    paragraph("PNewPage", odt::kHeading, {"fo:break-before", "page"});
-    paragraph("PUnnumbered", odt::kHeading, {"fo:break-before", "page", "fo:text-align", "center", "fo:text-indent", "0pt"});
+    // A heading that starts a page stands at its top, as in the PDF.
+    paragraph("PNewPage", odt::kHeading, {"fo:break-before", "page", "fo:margin-top", "0pt"});
+    paragraph("PKept", odt::kText, {"fo:keep-with-next", "always"});
+    paragraph("PUnnumbered", odt::kHeading,
+              {"fo:break-before", "page", "fo:margin-top", "0pt", "fo:text-align", "center", "fo:text-indent", "0pt"});
     paragraph("PContinued", odt::kTableCaption, {"fo:break-before", "page"});
     paragraph("PWhere", odt::kText, {"fo:text-indent", "0pt"});
     TextStyles(w);
@@ -262,13 +270,13 @@ class ContentXml {
     const auto table = [&](const QString& name, const QList<double>& widths, const QStringList& properties) {
       double sum = 0;
       for (double w : widths) sum += w;
-      Start(w, "style:style", {"style:name", name, "style:family", "table"});
-      Empty(w, "style:table-properties", QStringList{"style:width", Points(sum)} + properties);
+      w.Start("style:style", {"style:name", name, "style:family", "table"});
+      w.Empty("style:table-properties", QStringList{"style:width", Points(sum)} + properties);
       w.writeEndElement();
       for (qsizetype i = 0; i < widths.size(); ++i) {
-        Start(w, "style:style", {"style:name", name + '.' + QString::number(i + 1),
+        w.Start("style:style", {"style:name", name + '.' + QString::number(i + 1),
                                   "style:family", "table-column"});
-        Empty(w, "style:table-column-properties", {"style:column-width", Points(widths[i])});
+        w.Empty("style:table-column-properties", {"style:column-width", Points(widths[i])});
         w.writeEndElement();
       }
     };
@@ -277,12 +285,12 @@ class ContentXml {
           {"table:align", "right", "fo:margin-top", Points(kTitleBlockGap)});
     for (qsizetype i = 0; i < parts_.size(); ++i)
       table(QStringLiteral("T%1").arg(i + 1), parts_[i].widths,
-            {"table:align", "left", "fo:margin-left", "0pt", "fo:margin-bottom", "10pt", "style:may-break-between-rows",
+            {"table:align", "left", "fo:margin-left", "0pt", "fo:margin-bottom", Points(kTableBelow), "style:may-break-between-rows",
              parts_[i].whole ? "false" : "true"});
 
     const auto cell = [&](const QString& name, const QStringList& properties) {
-      Start(w, "style:style", {"style:name", name, "style:family", "table-cell"});
-      Empty(w, "style:table-cell-properties", properties);
+      w.Start("style:style", {"style:name", name, "style:family", "table-cell"});
+      w.Empty("style:table-cell-properties", properties);
       w.writeEndElement();
     };
     const QString rule = Points(kRule) + " solid #000000";
@@ -290,24 +298,29 @@ class ContentXml {
     cell("CPlain", {"fo:border", "none", "fo:padding", Points(kCellPadding)});
     cell("CBlank", {"fo:border", "none", "fo:border-bottom", rule, "fo:padding", Points(kCellPadding)});
 
-    Start(w, "style:style", {"style:name", "FFormula", "style:family", "graphic"});
-    Empty(w, "style:graphic-properties", {"style:vertical-pos", "middle", "style:vertical-rel", "text",
+    w.Start("style:style", {"style:name", "FFormula", "style:family", "graphic"});
+    w.Empty("style:graphic-properties", {"style:vertical-pos", "middle", "style:vertical-rel", "text",
                                            "fo:border", "none", "fo:padding", "0pt"});
     w.writeEndElement();
-    Start(w, "style:style", {"style:name", "FPicture", "style:family", "graphic"});
-    Empty(w, "style:graphic-properties", {"style:vertical-pos", "top", "style:vertical-rel", "baseline",
+    w.Start("style:style", {"style:name", "FPicture", "style:family", "graphic"});
+    w.Empty("style:graphic-properties", {"style:vertical-pos", "top", "style:vertical-rel", "baseline",
                                            "fo:border", "none", "fo:padding", "0pt"});
     w.writeEndElement();
     w.writeEndElement();
   }
 
-  QByteArray body_;
-  QXmlStreamWriter w_;
+  XmlWriter w_;
+  const BodyPages& pages_;
   OdtPackage& package_;
-  int pictures_ = 0;
+  int pictures_ = 0, figures_ = 0, headings_ = 0;
   bool firstHeading_ = true;
-  double kindGap_ = 0, footGap_ = 0;
   std::set<int> sizes_;
+  struct Pieces {
+    TableShape shape;
+    QList<TablePiece> pieces;
+  };
+  std::vector<Pieces> tables_;
+  int table_ = 0, piece_ = 0;
   struct Columns {
     QList<double> widths;
     bool whole;  // not split between pages
@@ -316,28 +329,25 @@ class ContentXml {
 };
 
 QByteArray Meta(const ReportContent& c) {
-  QByteArray xml;
-  QXmlStreamWriter w(&xml);
-  StartOdfRoot(w, "office:document-meta");
-  Start(w, "office:meta", {});
-  w.writeTextElement("meta:generator", c.program);
-  w.writeTextElement("dc:title", c.title);
-  w.writeTextElement("dc:subject", c.kind);
+  XmlWriter w = OdfPart("office:document-meta");
+  w.Start("office:meta", {});
+  w.TextElement("meta:generator", c.program);
+  w.TextElement("dc:title", c.title);
+  w.TextElement("dc:subject", c.kind);
   if (!c.student.author.isEmpty()) {
-    w.writeTextElement("meta:initial-creator", c.student.author);
-    w.writeTextElement("dc:creator", c.student.author);
+    w.TextElement("meta:initial-creator", c.student.author);
+    w.TextElement("dc:creator", c.student.author);
   }
-  w.writeTextElement("dc:language", "ru-RU");
-  w.writeTextElement("meta:creation-date", c.when.toString(Qt::ISODate));
-  w.writeEndDocument();
-  return xml;
+  w.TextElement("dc:language", "ru-RU");
+  w.TextElement("meta:creation-date", c.when.toString(Qt::ISODate));
+  return w.Bytes();
 }
 
 }  // namespace
 
-QByteArray OdtOf(const ReportContent& content) {
+QByteArray OdtOf(const ReportContent& content, const BodyPages& pages) {
   OdtPackage package;
-  const ContentXml body(content, package);
+  ContentXml body(content, pages, package);
   package.Add("content.xml", body.Document(), "text/xml");
   package.Add("styles.xml", OdtStyles(), "text/xml");
   package.Add("meta.xml", Meta(content), "text/xml");

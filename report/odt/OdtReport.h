@@ -6,11 +6,14 @@
 
 #include <QByteArray>
 
+#include "report/layout/BodyPages.h"
+
 namespace rgr {
 
 struct ReportContent;
 
 // Empty if it could not be written.
-QByteArray OdtOf(const ReportContent& content);
+// `pages`: what the PDF\'s pages made of its body.
+QByteArray OdtOf(const ReportContent& content, const BodyPages& pages);
 
 }  // namespace rgr

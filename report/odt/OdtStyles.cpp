@@ -1,6 +1,6 @@
 #include "OdtStyles.h"
 
-#include "packaging/XmlWriter.h"
+#include "OdfPart.h"
 #include "report/style/ReportStyle.h"
 
 namespace rgr {
@@ -8,8 +8,6 @@ namespace rgr {
 namespace {
 
 using namespace page;
-
-constexpr double kFooterGap = 4;  // points between the text and the footer
 
 struct ParagraphStyle {
   const char* name;
@@ -24,22 +22,22 @@ QStringList TabStop(const char* type, double position) {
   return {"style:position", Points(position), "style:type", type};
 }
 
-void Write(QXmlStreamWriter& w, const ParagraphStyle& s) {
+void Write(XmlWriter& w, const ParagraphStyle& s) {
   QStringList attributes{"style:name", s.name, "style:display-name", s.displayName, "style:family", "paragraph",
                          "style:parent-style-name", "Standard"};
   if (s.next) attributes << "style:next-style-name" << s.next;
   if (s.outline) attributes << "style:default-outline-level" << QString::number(s.outline);
-  Start(w, "style:style", attributes);
+  w.Start("style:style", attributes);
   if (!s.tabs.isEmpty()) {
-    Start(w, "style:paragraph-properties", s.paragraph);
-    Start(w, "style:tab-stops", {});
-    for (const QStringList& tab : s.tabs) Empty(w, "style:tab-stop", tab);
+    w.Start("style:paragraph-properties", s.paragraph);
+    w.Start("style:tab-stops", {});
+    for (const QStringList& tab : s.tabs) w.Empty("style:tab-stop", tab);
     w.writeEndElement();
     w.writeEndElement();
   } else if (!s.paragraph.isEmpty()) {
-    Empty(w, "style:paragraph-properties", s.paragraph);
+    w.Empty("style:paragraph-properties", s.paragraph);
   }
-  if (!s.text.isEmpty()) Empty(w, "style:text-properties", s.text);
+  if (!s.text.isEmpty()) w.Empty("style:text-properties", s.text);
   w.writeEndElement();
 }
 
@@ -53,19 +51,26 @@ QByteArray OdtStyles() {
   const QStringList keep{"fo:keep-with-next", "always"};
   const ParagraphStyle styles[] = {
       {odt::kText, "Text body",
-       {"fo:text-align", "justify", "fo:text-indent", indent, "fo:line-height", line, "fo:keep-together", "always"}, {}},
+       {"fo:text-align", "justify", "fo:text-indent", indent, "fo:line-height", line, "fo:keep-together", "always",
+        "fo:widows", "2", "fo:orphans", "2"},
+       {}},
       {odt::kHeading, "Heading 1",
        QStringList{"fo:text-indent", indent, "fo:line-height", pitch, "fo:margin-top", Points(kHeadingAbove),
                    "fo:margin-bottom", Points(kHeadingBelow)} + keep,
        {"fo:font-size", Points(kHeadingPoints), "fo:font-weight", "bold"}, odt::kText, 1},
       {odt::kTableCaption, "Table Caption",
-       QStringList{"fo:line-height", line, "fo:margin-top", "8pt", "fo:margin-bottom", "2pt"} + keep, {}},
-      {odt::kFigure, "Figure Body", QStringList{"fo:text-align", "center", "fo:margin-top", "6pt"} + keep, {}},
+       QStringList{"fo:line-height", line, "fo:margin-top", Points(kTableCaptionAbove), "fo:margin-bottom",
+                   Points(kTableCaptionBelow)} + keep, {}},
+      {odt::kFigure, "Figure Body", QStringList{"fo:text-align", "center", "fo:margin-top", Points(kFigureAbove), "fo:margin-bottom",
+                   Points(kFigureBelow)} + keep, {}},
       // A formula centred, its number at the right edge.
-      {odt::kFormula, "Formula", QStringList{"fo:margin-top", "6pt", "fo:margin-bottom", "6pt"}, {}, nullptr, 0,
+      {odt::kFormula, "Formula",
+       {"fo:margin-top", Points(kFormulaGap), "fo:margin-bottom", Points(kFormulaGap), "fo:keep-together", "always"}, {},
+       nullptr, 0,
        {TabStop("center", kBodyWidth / 2), TabStop("right", kBodyWidth)}},
       {odt::kFigureCaption, "Figure",
-       {"fo:text-align", "center", "fo:line-height", line, "fo:margin-top", "4pt", "fo:margin-bottom", "8pt"}, {}},
+       {"fo:text-align", "center", "fo:line-height", line, "fo:margin-top", Points(kFigureCaptionAbove),
+        "fo:margin-bottom", Points(kFigureCaptionBelow)}, {}},
       {odt::kTableContents, "Table Contents", {"fo:text-align", "start"}, {}},
       {odt::kTableHeading, "Table Heading", {"fo:text-align", "center"}, {}},
       {odt::kTableNumber, "Table Number", {"fo:text-align", "end"}, {}},
@@ -83,52 +88,49 @@ QByteArray OdtStyles() {
       {"Footer", "Footer", {"fo:text-align", "center", "fo:line-height", "100%"}, {}},
   };
 
-  QByteArray xml;
-  QXmlStreamWriter w(&xml);
-  StartOdfRoot(w, "office:document-styles");
-  Start(w, "office:font-face-decls", {});
-  Empty(w, "style:font-face", {"style:name", OdtFace(), "svg:font-family", "'" + OdtFace() + "'",
+  XmlWriter w = OdfPart("office:document-styles");
+  w.Start("office:font-face-decls", {});
+  w.Empty("style:font-face", {"style:name", OdtFace(), "svg:font-family", "'" + OdtFace() + "'",
                                "style:font-family-generic", "roman", "style:font-pitch", "variable"});
   w.writeEndElement();
 
-  Start(w, "office:styles", {});
-  Start(w, "style:default-style", {"style:family", "paragraph"});
-  Empty(w, "style:paragraph-properties", {"style:writing-mode", "lr-tb"});
-  Empty(w, "style:text-properties", {"style:font-name", OdtFace(), "fo:font-size", Points(kTextPoints),
+  w.Start("office:styles", {});
+  w.Start("style:default-style", {"style:family", "paragraph"});
+  w.Empty("style:paragraph-properties", {"style:writing-mode", "lr-tb"});
+  w.Empty("style:text-properties", {"style:font-name", OdtFace(), "fo:font-size", Points(kTextPoints),
                                      "fo:language", "ru", "fo:country", "RU", "fo:hyphenate", "false"});
   w.writeEndElement();
-  Empty(w, "style:style", {"style:name", "Standard", "style:family", "paragraph", "style:class", "text"});
+  w.Empty("style:style", {"style:name", "Standard", "style:family", "paragraph", "style:class", "text"});
   for (const ParagraphStyle& s : styles) Write(w, s);
   w.writeEndElement();
 
-  Start(w, "office:automatic-styles", {});
-  Start(w, "style:page-layout", {"style:name", "A4"});
+  w.Start("office:automatic-styles", {});
+  w.Start("style:page-layout", {"style:name", "A4"});
   // The page's own margins are the ones a teacher checks in the page's settings; the
   // footer, which an OpenDocument page keeps inside them, is as low as a line of it.
-  Empty(w, "style:page-layout-properties",
+  w.Empty("style:page-layout-properties",
         {"fo:page-width", Points(kWidth), "fo:page-height", Points(kHeight), "style:print-orientation", "portrait",
          "fo:margin-top", Points(kTop), "fo:margin-bottom", Points(kBottom), "fo:margin-left", Points(kLeft),
          "fo:margin-right", Points(kRight)});
-  Start(w, "style:footer-style", {});
-  Empty(w, "style:header-footer-properties", {"fo:min-height", "0pt", "fo:margin-top", Points(kFooterGap),
+  w.Start("style:footer-style", {});
+  w.Empty("style:header-footer-properties", {"fo:min-height", "0pt", "fo:margin-top", Points(kFooterGap),
                                               "style:dynamic-spacing", "false"});
   w.writeEndElement();
   w.writeEndElement();
   w.writeEndElement();
 
-  Start(w, "office:master-styles", {});
-  Start(w, "style:master-page", {"style:name", odt::kPage, "style:page-layout-name", "A4"});
-  Start(w, "style:footer", {});
-  Start(w, "text:p", {"text:style-name", "Footer"});
-  Empty(w, "text:page-number", {"text:select-page", "current"});
+  w.Start("office:master-styles", {});
+  w.Start("style:master-page", {"style:name", odt::kPage, "style:page-layout-name", "A4"});
+  w.Start("style:footer", {});
+  w.Start("text:p", {"text:style-name", "Footer"});
+  w.Empty("text:page-number", {"text:select-page", "current"});
   w.writeEndElement();
   w.writeEndElement();
   w.writeEndElement();
-  Empty(w, "style:master-page", {"style:name", odt::kFirstPage, "style:display-name", "First Page",
+  w.Empty("style:master-page", {"style:name", odt::kFirstPage, "style:display-name", "First Page",
                                  "style:page-layout-name", "A4", "style:next-style-name", odt::kPage});
   w.writeEndElement();
-  w.writeEndDocument();
-  return xml;
+  return w.Bytes();
 }
 
 }  // namespace rgr

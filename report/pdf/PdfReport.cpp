@@ -19,10 +19,10 @@ using namespace page;
 
 // Page `page` of the body, its number at the bottom centre.
 void DrawBodyPage(QPainter& painter, BodyDocument& body, int page, int number, double u) {
-  const QRectF area(kLeft * u, kTop * u, kBodyWidth * u, kBodyHeight * u);
+  const QRectF area(kLeft * u, kTop * u, kBodyWidth * u, kFlowHeight * u);
   const QFont font(Face(), int(kTextPoints));
   painter.setFont(font);
-  painter.drawText(QRectF(area.left(), area.bottom(), area.width(), kBottom * u), Qt::AlignCenter,
+  painter.drawText(QRectF(area.left(), (kTop + kBodyHeight) * u, area.width(), kBottom * u), Qt::AlignCenter,
                    QString::number(number));
   painter.save();
   painter.translate(area.left(), area.top() - page * area.height());
@@ -36,7 +36,7 @@ void DrawBodyPage(QPainter& painter, BodyDocument& body, int page, int number, d
 
 }  // namespace
 
-QByteArray PdfOf(const ReportContent& content) {
+QByteArray PdfOf(const ReportContent& content, const BodyPages& pages) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   PdfFacts facts{content.title, content.student.author, content.kind, QStringLiteral("ru-RU"), {}};
@@ -47,11 +47,10 @@ QByteArray PdfOf(const ReportContent& content) {
     writer.setTitle(content.title);
     writer.setCreator(content.program);
     const double u = writer.logicalDpiY() / 72.0;
-    BodyDocument body(content, writer);
-    const QList<int> pages = body.HeadingPages();
+    BodyDocument body(content, pages, writer);
     for (const ReportBlock& block : content.blocks)
       if (const auto* h = std::get_if<ReportHeading>(&block))
-        facts.outline.append({h->text, pages.value(facts.outline.size())});
+        facts.outline.append({h->text, pages.headingPages.value(facts.outline.size())});
     QPainter painter(&writer);
     DrawTitlePage(painter, content, u);
     for (int page = 0; page < body.PageCount(); ++page) {

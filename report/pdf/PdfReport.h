@@ -4,10 +4,13 @@
 
 #include <QByteArray>
 
+#include "report/layout/BodyPages.h"
+
 namespace rgr {
 
 struct ReportContent;
 
-QByteArray PdfOf(const ReportContent& content);
+// `pages`: what the PDF\'s pages made of its body.
+QByteArray PdfOf(const ReportContent& content, const BodyPages& pages);
 
 }  // namespace rgr

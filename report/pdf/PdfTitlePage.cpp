@@ -14,7 +14,7 @@ namespace {
 
 // A row of the block as a word processor sets it in a table: a line of the face between
 // the cells' padding.
-constexpr double kRow = 1.15 * kTextPoints + 2 * kCellPadding;
+constexpr double kRow = kSingleLine * kTextPoints + 2 * kCellPadding;
 
 // In pixels of the painter scaled to points: a size in points would be scaled twice.
 QFont Font(int points, bool bold = false) {

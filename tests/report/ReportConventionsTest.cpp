@@ -48,7 +48,7 @@ else:
         m = re.search(r'(<style:style style:name="%s"[^>]*?)(?:/>|>(.*?)</style:style>)' % name, c + s)
         parent = re.search(r'style:parent-style-name="(\w+)"', m.group(1))
         return (m.group(2) or "") + (props(parent.group(1)) if parent else "")
-    for tag, name, text in re.findall(r'<text:(p|h) text:style-name="(\w+)"[^>]*>([^<]*)</text:\1>', c):
+    for tag, name, text in re.findall(r'<text:(p|h) text:style-name="(\w+)"[^>]*>(?:<text:bookmark [^>]*/>)?([^<]*)</text:\1>', c):
         if text.upper() not in titles:
             continue
         p = props(name)
@@ -97,11 +97,12 @@ else:
 print("empty cells:", empty)
 )py";
 
-// A word processor's document's text, a paragraph a line.
+// A word processor's document's text, a paragraph a line; a field's code is not text.
 const char kReadText[] = R"py(
 import sys, zipfile, re
 z = zipfile.ZipFile(sys.argv[1])
 x = z.read("word/document.xml" if sys.argv[1].endswith(".docx") else "content.xml").decode()
+x = re.sub(r'<w:instrText[^>]*>.*?</w:instrText>', '', x)
 for p in re.findall(r'<(?:w|text):(?:p|h)[ >].*?</(?:w|text):(?:p|h)>', x):
     print(re.sub(r'<[^>]*>', '', p).replace("&apos;", "'").replace("&quot;", '"').replace("&amp;", "&"))
 )py";

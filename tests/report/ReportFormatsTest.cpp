@@ -3,16 +3,22 @@
 // no text twice, a table's continuation only inside the text and above at least two of
 // its rows, and, where LibreOffice is installed, the word processors' documents printed
 // by it: the title page's fields where the PDF has them, the formulas' numbers at the
-// right margin and as many pages as the PDF and pages of contents, introduction and
-// conclusion, within one; their equations as LibreOffice's editor reads them. A short
-// report, one of 26 passes and one of 78, whose table runs over pages.
+// right margin, as many pages as the PDF and pages of contents, introduction and
+// conclusion, within one, the contents' pages those the headings stand on, nothing
+// kept with what follows left at a page's foot, every table that goes on to a page
+// captioned there, no page left half empty; their equations as LibreOffice's editor
+// reads them. A short report, one of 26 passes, one of 78, whose table runs over pages,
+// and one of 20 arguments.
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <memory>
+#include <vector>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFOutlineDocumentHelper.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -79,14 +85,18 @@ if sys.argv[1].endswith(".docx"):
     for m in re.finditer(r'<w:p>((?:(?!</w:p>).)*?Продолжение таблицы(?:(?!</w:p>).)*)</w:p>(<w:tbl>.*?</w:tbl>)', d):
         print("continued:", "page break" if "pageBreakBefore" in m.group(1) else "no break", m.group(2).count("<w:tr>") - 1, "rows")
     print("headings:", len(re.findall(r'<w:pStyle w:val="Heading1"/>', d)))
-    print("contents:", "TOC \\o" in d and '<w:updateFields w:val="true"/>' in z.read("word/settings.xml").decode())
+    marks = re.findall(r'<w:pStyle w:val="Heading1"/>(?:(?!</w:p>).)*?<w:bookmarkStart w:id="\d+" w:name="([^"]+)"/>', d)
+    refs = re.findall(r'<w:pStyle w:val="TOC1"/>(?:(?!</w:p>).)*?PAGEREF (\S+) ', d)
+    print("contents: pages of", len(refs), "headings", refs == marks, '<w:updateFields w:val="true"/>' in z.read("word/settings.xml").decode())
     print("first and last:", re.findall(r'<w:pStyle w:val="Heading1"/>(?:(?!</w:p>).)*?<w:t[^>]*>([^<]*)<', d)[0::7])
 else:
     s = z.read("styles.xml").decode()
     c = z.read("content.xml").decode()
     p = re.search(r'<style:page-layout-properties ([^>]*)/>', s).group(1)
     toc = re.search(r'<text:index-body>(.*?)</text:index-body>', c).group(1)
-    print("contents:", re.findall(r'>([^<]+)<text:tab/>\d+</text:p>', toc)[0::7])
+    print("contents:", re.findall(r'>([^<]+)<text:tab/><text:bookmark-ref text:reference-format="page" text:ref-name="[^"]+">\d+</text:bookmark-ref></text:p>', toc)[0::7])
+    marks = re.findall(r'<text:h [^>]*><text:bookmark text:name="([^"]+)"/>', c)
+    print("pages of headings:", re.findall(r'text:ref-name="([^"]+)"', toc) == marks, len(marks))
     print("margins:", " ".join(re.findall(r'fo:margin-\w+="[^"]*"', p)))
     for m in re.finditer(r'<text:p text:style-name="(\w+)">Продолжение таблицы \d+</text:p>(<table:table .*?</table:table>)', c):
         print("continued:", "page break" if m.group(1) == "PContinued" else "no break", m.group(2).count("<table:table-row>") - 1, "rows")
@@ -144,8 +154,9 @@ else:
 class ReportFormatsTest : public QObject {
   Q_OBJECT
 
-  QTemporaryDir folder_;
+  QTemporaryDir folder_, printedFolder_;
   int passes_ = 0;
+  bool printed_ = false;
 
   QString Path(const QString& report, rgr::ReportFormat format) const {
     return folder_.filePath(report + '.' + rgr::ExtensionOf(format));
@@ -317,7 +328,9 @@ class ReportFormatsTest : public QObject {
             .simplified();
     for (const char* row : {"X[1]=0,5", "X[19]=9,5", "X[20]=10"}) QVERIFY2(text.contains(row), row);
     QVERIFY2(text.contains("Значений аргумента в ней 20, а сетка окна показывает из них 19: до X[19]."), qPrintable(text));
-    QVERIFY(text.contains("Продолжение таблицы 3"));
+    // The word processors keep the table, which fits on a page, whole, to place it on the
+    // page where it fits in their own layout; the PDF cuts it where its page ends.
+    QCOMPARE(text.contains("Продолжение таблицы 3"), format == int(rgr::ReportFormat::Pdf));
     if (format == int(rgr::ReportFormat::Pdf)) {
       // On the page the table goes on to, above its rows.
       for (int page = 2; page <= Pages(file); ++page) {
@@ -362,13 +375,14 @@ class ReportFormatsTest : public QObject {
         ++pages;
       }
       QVERIFY(pages > 0);
-      // The word processor's document cut where the PDF is.
+      // The word processor's document keeps the table, which fits on a page, whole
+      // wherever the PDF cuts it.
       QFile docx(folder_.filePath("passes.docx"));
       QVERIFY(docx.open(QIODevice::WriteOnly));
       docx.write(rgr::ReportDocx({{}, run}));
       docx.close();
       const QString text = Output("/usr/bin/python3", {"-c", kReadText, docx.fileName()});
-      QCOMPARE(text.count("Продолжение таблицы 3"), pages - 1);
+      QCOMPARE(text.count("Продолжение таблицы 3"), 0);
     }
   }
 
@@ -461,11 +475,11 @@ class ReportFormatsTest : public QObject {
     const QStringList docx{"margins: w:top=\"1134\" w:right=\"850\" w:bottom=\"1134\" w:left=\"1701\" w:header=\"567\" "
                            "w:footer=\"567\" w:gutter=\"0\"",
                            "size: w:w=\"11906\" w:h=\"16838\"", "title page: True", "footer: True",
-                           "heading: heading 1 outline 0", "headings: 8", "contents: True",
+                           "heading: heading 1 outline 0", "headings: 8", "contents: pages of 8 headings True True",
                            "first and last: ['ВВЕДЕНИЕ', 'ЗАКЛЮЧЕНИЕ']"};
     const QStringList odt{"margins: fo:margin-top=\"56.69pt\" fo:margin-bottom=\"56.69pt\" fo:margin-left=\"85.04pt\" "
                           "fo:margin-right=\"42.52pt\"",
-                          "contents: ['ВВЕДЕНИЕ', 'ЗАКЛЮЧЕНИЕ']"};
+                          "contents: ['ВВЕДЕНИЕ', 'ЗАКЛЮЧЕНИЕ']", "pages of headings: True 8"};
     QTest::newRow("DOCX, short") << "short" << int(rgr::ReportFormat::Docx) << docx;
     QTest::newRow("DOCX, 26 passes") << "long" << int(rgr::ReportFormat::Docx) << docx;
     QTest::newRow("ODT, short") << "short" << int(rgr::ReportFormat::Odt) << odt;
@@ -484,10 +498,11 @@ class ReportFormatsTest : public QObject {
       QVERIFY2(headers.hasMatch(), qPrintable(read));
       QCOMPARE(headers.captured(1).toInt(), headers.captured(2).toInt() - 1);  // but the title page's block
     }
-    // As many continuations cut by a page as the PDF has, each above two rows or more.
+    // A table that fits on a page is the word processor's to place whole; a longer one is
+    // cut where the PDF cuts it, each piece above two rows or more.
     const int pdfContinuations = ExpectContinuationsAboveTwoRows(Path(report, rgr::ReportFormat::Pdf));
     const QStringList continued = read.split('\n').filter("continued:");
-    QCOMPARE(continued.size(), pdfContinuations);
+    QVERIFY(continued.size() <= pdfContinuations);
     for (const QString& c : continued.filter("page break"))
       QVERIFY2(c.contains(QRegularExpression("^continued: page break ([2-9]|\\d\\d+) rows$")), qPrintable(c));
     if (report == "longer") QVERIFY(!continued.filter("page break").isEmpty());
@@ -532,45 +547,83 @@ class ReportFormatsTest : public QObject {
     }
   }
 
+  // Every word processor's document of every report printed by LibreOffice at once, each
+  // with a profile of its own; "" where it is not installed.
+  QString Printed(const QString& report, rgr::ReportFormat format) {
+    const QString office = LibreOfficeWriter();
+    if (office.isEmpty()) return {};
+    if (!printed_) {
+      printed_ = true;
+      std::vector<std::unique_ptr<QProcess>> runs;
+      for (const char* name : {"short", "long", "longer", "twenty"})
+        for (const rgr::ReportFormat f : {rgr::ReportFormat::Odt, rgr::ReportFormat::Docx}) {
+          const QString out = printedFolder_.filePath(rgr::ExtensionOf(f));
+          auto& run = runs.emplace_back(std::make_unique<QProcess>());
+          QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+          environment.insert("LC_ALL", "ru_RU.UTF-8");
+          run->setProcessEnvironment(environment);
+          run->start(office, {"-env:UserInstallation=" + QUrl::fromLocalFile(out + "-profile-" + name).toString(),
+                              "--headless", "--convert-to", "pdf", "--outdir", out, Path(name, f)});
+        }
+      for (const auto& run : runs) run->waitForFinished(180000);
+    }
+    return printedFolder_.filePath(rgr::ExtensionOf(format) + '/' + report + ".pdf");
+  }
+
   void printedByLibreOffice_data() {
     QTest::addColumn<QString>("report");
     QTest::addColumn<int>("format");
-    QTest::newRow("ODT, short") << "short" << int(rgr::ReportFormat::Odt);
-    QTest::newRow("ODT, 26 passes") << "long" << int(rgr::ReportFormat::Odt);
-    QTest::newRow("DOCX, short") << "short" << int(rgr::ReportFormat::Docx);
-    QTest::newRow("DOCX, 26 passes") << "long" << int(rgr::ReportFormat::Docx);
-    QTest::newRow("DOCX, 78 passes") << "longer" << int(rgr::ReportFormat::Docx);
+    for (const auto& [name, report] : {std::pair{"short", "short"}, {"26 passes", "long"}, {"78 passes", "longer"},
+                                       {"twenty arguments", "twenty"}})
+      for (const rgr::ReportFormat format : {rgr::ReportFormat::Odt, rgr::ReportFormat::Docx})
+        QTest::addRow("%s, %s", format == rgr::ReportFormat::Odt ? "ODT" : "DOCX", name) << report << int(format);
   }
   void printedByLibreOffice() {
-    const QString office = LibreOfficeWriter();
-    if (office.isEmpty()) QSKIP("LibreOffice Writer is not installed: the word processors' documents are not printed here");
     QFETCH(QString, report);
     QFETCH(int, format);
-    const QString source = Path(report, rgr::ReportFormat(format));
-    QTemporaryDir out, profile;
-    const QString told = Output(office, {"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(),
-                                         "--headless", "--convert-to", "pdf", "--outdir", out.path(), source});
-    const QString printed = out.filePath(report + ".pdf");
-    QVERIFY2(QFile::exists(printed), qPrintable(told));
+    const QString printed = Printed(report, rgr::ReportFormat(format));
+    if (printed.isEmpty()) QSKIP("LibreOffice Writer is not installed: the word processors' documents are not printed here");
+    QVERIFY2(QFile::exists(printed), qPrintable(printed));
     ExpectInsideTheMargins(printed);
     ExpectContinuationsAboveTwoRows(printed);
     const QString pdf = Path(report, rgr::ReportFormat::Pdf);
-    // Each heading on the page its line in the contents gives, or, where the PDF's
-    // layout and the word processor's part by a line or two at a page's foot, the next.
+    const int pages = Pages(printed);
+    // Each heading on the page its line in the contents gives: the word processor's own.
     const QRegularExpression entry(R"(^\s*(\S.*?)\s*\.{3,}\s*(\d+)\s*$)");
-    int entries = 0;
+    int entries = 0, firstBody = 0, conclusion = 0;
     for (const QString& line : PageLines(printed, 2)) {
       const QRegularExpressionMatch m = entry.match(line);
       if (!m.hasMatch()) continue;
       ++entries;
       const int given = m.captured(2).toInt();
-      const auto on = [&](int page) {
-        const QStringList there = PageLines(printed, page);
-        return std::any_of(there.begin(), there.end(), [&](const QString& l) { return l.trimmed() == m.captured(1); });
-      };
-      QVERIFY2(on(given) || on(given + 1), qPrintable(QString("\"%1\" is not on page %2").arg(m.captured(1)).arg(given)));
+      const QStringList there = PageLines(printed, given);
+      QVERIFY2(std::any_of(there.begin(), there.end(), [&](const QString& l) { return l.trimmed() == m.captured(1); }),
+               qPrintable(QString("\"%1\" is not on page %2").arg(m.captured(1)).arg(given)));
+      if (m.captured(1).startsWith("1 ")) firstBody = given;
+      conclusion = given;
     }
     QCOMPARE(entries, 8);
+    QVERIFY(firstBody > 2 && conclusion == pages);
+    // No heading, table caption or table's key at a page's foot, apart from what follows
+    // it; no table going on to a page without its continuation's caption; and no page
+    // of the body but its last left half empty.
+    const QRegularExpression kept(R"(^(\d+ \p{Lu}|Таблица \d+ —|Продолжение таблицы|Столбцы таблицы))");
+    const QRegularExpression headerRow(R"(^(Проход|X/A|Величина)\s)");
+    const QList<Word> words = Words(printed);
+    for (int page = firstBody; page < conclusion; ++page) {
+      QStringList lines = PageLines(printed, page);
+      if (!lines.isEmpty() && lines.last().trimmed() == QString::number(page)) lines.removeLast();
+      QVERIFY(!lines.isEmpty());
+      QVERIFY2(!kept.match(lines.last().trimmed()).hasMatch(),
+               qPrintable(QString("page %1 ends with \"%2\"").arg(page).arg(lines.last().trimmed())));
+      QVERIFY2(!headerRow.match(lines.first().trimmed()).hasMatch(),
+               qPrintable(QString("page %1 goes on with a table uncaptioned: %2").arg(page).arg(lines.first().trimmed())));
+      if (page + 1 == conclusion) continue;
+      double lowest = 0;
+      for (const Word& w : words)
+        if (w.page == page && w.box.bottom() < 277 * kMm) lowest = std::max(lowest, w.box.bottom());
+      QVERIFY2(lowest > 297 * kMm / 2, qPrintable(QString("page %1 ends at %2 pt").arg(page).arg(lowest)));
+    }
     // The PDF has no pages of contents, introduction and conclusion.
     QVERIFY2(std::abs(Pages(printed) - (Pages(pdf) + 3)) <= 1,
              qPrintable(QString("%1 pages printed, %2 in the PDF").arg(Pages(printed)).arg(Pages(pdf))));
@@ -586,7 +639,6 @@ class ReportFormatsTest : public QObject {
                qPrintable(QString("%1 at %2 pt, in the PDF at %3 pt").arg(field).arg(there).arg(here)));
     }
     // The formulas' numbers at the right margin.
-    const QList<Word> words = Words(printed);
     for (const char* number : {"(1)", "(2)"})
       QVERIFY2(std::any_of(words.begin(), words.end(),
                            [&](const Word& w) { return w.text == number && std::abs(w.box.right() - 195 * kMm) < 1; }),

@@ -75,7 +75,7 @@ class TableShapeTest : public QObject {
       for (qsizetype i = 0; i < part.columns.size(); ++i) {
         const int c = part.columns[i];
         if (c > 0) seen << c;
-        const double room = part.widths[i] - 2 * rgr::kCellPadding;
+        const double room = part.widths[i] - 2 * rgr::page::kCellPadding;
         sum += part.widths[i];
         // Nothing that must stand whole is wider than its column.
         for (const QStringList& row : table.rows) QVERIFY2(rgr::TextWidth(row[c], shape.points) <= room, qPrintable(row[c]));
