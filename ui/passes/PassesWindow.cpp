@@ -54,6 +54,7 @@ QString WithLongWordsShortened(const QString& text) {
 QLabel* NoteLabel(const QString& description) {
   auto* label = new QLabel;
   label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  label->setFocusPolicy(Qt::StrongFocus);  // Tab reaches it and a screen reader reads it
   label->setWordWrap(true);
   // Its text is what a screen reader reads as its name; the description says what it is.
   label->setAccessibleDescription(description);
@@ -145,6 +146,7 @@ PassesWindow::PassesWindow(QWidget* mainWindow)
   notesStrip->setWidgetResizable(true);
   notesStrip->setFrameShape(QFrame::NoFrame);
   notesStrip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  notesStrip->setFocusPolicy(Qt::NoFocus);  // Tab goes to the notes themselves, which are read
   notesStrip->setMinimumHeight(3 * fontMetrics().height());
   auto* lesson = new QSplitter(Qt::Vertical);
   lesson->addWidget(table_);
