@@ -167,6 +167,7 @@ PassesWindow::PassesWindow(QWidget* mainWindow)
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
   ShowRun(nullptr);
+  table_->setFocus();  // it opens in its table, though the note above it takes the focus too
 }
 
 void PassesWindow::ShowRun(std::shared_ptr<const RunRecord> run) {
