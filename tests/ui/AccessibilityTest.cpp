@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextBrowser>
 #include <QMenu>
 #include <QSet>
 #include <QTableView>
@@ -20,6 +21,9 @@
 #include "ui/Application.h"
 #include "ui/chart/Chart.h"
 #include "ui/grid/StringGrid.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/settings/TitleBlockSettings.h"
+#include "ui/views/TitleBlockDialog.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -146,6 +150,42 @@ class AccessibilityTest : public QObject {
     QVERIFY2(repeated.isEmpty(), qPrintable(repeated.join(" | ")));
     QVERIFY(form_->Image1->accessibleName().startsWith("I равно интегралу от C до D"));
     QVERIFY(form_->Image2->accessibleName().startsWith("y от x, a, b равно 4b минус e в степени a·x"));
+  }
+
+  // What Tab reaches in the title page's dialog is each a named control, no panel.
+  void theTitlePagesTabOrderHasNoUnnamedPanel() {
+    rgr::TitleBlockDialog dialog(form_.get(), rgr::TitleBlock{});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QStringList reached;
+    QWidget* w = &dialog;
+    do {
+      w = w->nextInFocusChain();
+      if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(&dialog) || w->focusProxy()) continue;
+      QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+      reached << i->text(QAccessible::Name);
+      QVERIFY2(!i->text(QAccessible::Name).isEmpty() && i->role() != QAccessible::Grouping && i->role() != QAccessible::Pane,
+               qPrintable(QString("%1 %2").arg(w->metaObject()->className()).arg(int(i->role()))));
+    } while (w != &dialog);
+    QVERIFY2(reached.contains("Далее…") && reached.contains("Отмена"), qPrintable(reached.join(", ")));
+  }
+
+  // The help's text as a screen reader reads it: no frame markers of Qt's text
+  // document, and its powers and the integral's limits in words.
+  void theHelpReadsAsText() {
+    rgr::HelpWindow help(form_.get());
+    for (const char* page : {"index", "entries", "stopping", "passes", "report", "teacher"}) {
+      help.ShowPage(page);
+      QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(help.Browser())->textInterface();
+      QVERIFY(text);
+      const QString read = text->text(0, text->characterCount());
+      QVERIFY2(read.size() > 300, page);
+      QVERIFY2(!read.contains(QChar(0xFDD0)) && !read.contains(QChar(0xFDD1)), page);
+      QVERIFY2(!read.contains("2k") && !read.contains("230") && !read.contains("∫CD"), page);
+    }
+    help.ShowPage("index");
+    QVERIFY(help.Browser()->toPlainText().contains("интеграл от C до D от x²"));
+    QVERIFY(help.Browser()->textInteractionFlags() & Qt::TextSelectableByKeyboard);
   }
 };
 
