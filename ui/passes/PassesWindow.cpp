@@ -30,6 +30,7 @@ namespace rgr {
 namespace {
 
 constexpr int kPlotWidth = 300, kPlotHeight = 180;  // the least the plot reads at
+constexpr int kLeastNoteLines = 5;  // a note and the start of the next in sight
 constexpr int kTableFont = 11;                     // pixels
 constexpr int kShortDigits = 3;  // of the differences and errors: their size is what they tell
 const QString kPlaceKey = QStringLiteral("passesWindow/geometry");
@@ -147,7 +148,7 @@ PassesWindow::PassesWindow(QWidget* mainWindow)
   notesStrip->setFrameShape(QFrame::NoFrame);
   notesStrip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   notesStrip->setFocusPolicy(Qt::NoFocus);  // Tab goes to the notes themselves, which are read
-  notesStrip->setMinimumHeight(3 * fontMetrics().height());
+  notesStrip->setMinimumHeight(kLeastNoteLines * fontMetrics().lineSpacing());
   auto* lesson = new QSplitter(Qt::Vertical);
   lesson->addWidget(table_);
   lesson->addWidget(notesStrip);

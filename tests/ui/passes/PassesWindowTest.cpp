@@ -10,6 +10,7 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QSignalSpy>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QAction>
 #include <QListWidget>
@@ -640,6 +641,11 @@ class PassesWindowTest : public QObject {
         for (int size : border->sizes()) QVERIFY(size > 0);
       }
     QVERIFY(t->viewport()->height() > 0 && w->Plot()->height() >= 180);
+    // The notes keep five lines in sight, whichever way their border is dragged.
+    auto* notes = w->findChild<QScrollArea*>();
+    QVERIFY(notes);
+    QVERIFY2(notes->viewport()->height() >= 5 * notes->fontMetrics().lineSpacing(),
+             qPrintable(QString::number(notes->viewport()->height())));
   }
 
   void aLongEntryLeavesTheWindowAsWide_data() {
