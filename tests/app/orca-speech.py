@@ -50,7 +50,9 @@ write(os.path.join(settings_dir, "orca-customizations.py"),
 mark = f"RGR_ORCA_RUN={os.getpid()}"
 env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
            XDG_DATA_HOME=os.path.join(home, ".local/share"), XDG_RUNTIME_DIR=os.path.join(folder, "run"),
-           RGR_ORCA_RUN=str(os.getpid()))
+           RGR_ORCA_RUN=str(os.getpid()),
+           # Orca's own words (roles, states) in English, and the program's decimal point.
+           LC_ALL="C.UTF-8", LANGUAGE="")
 os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
 started = []
 
