@@ -31,6 +31,7 @@ namespace {
 
 constexpr int kPlotWidth = 300, kPlotHeight = 180;  // the least the plot reads at
 constexpr int kLeastNoteLines = 5;  // a note and the start of the next in sight
+constexpr int kMostOwnEntries = 6;  // d, the error, Richardson's error, Eps and the two slopes
 constexpr int kTableFont = 11;                     // pixels
 constexpr int kShortDigits = 3;  // of the differences and errors: their size is what they tell
 const QString kPlaceKey = QStringLiteral("passesWindow/geometry");
@@ -218,6 +219,16 @@ void PassesWindow::ShowCurves() {
   QList<const RunRecord*> kept(MaxKept, nullptr);
   for (int i = 0; i < kept_.size(); ++i) kept[places_[i]] = kept_[i].get();
   ShowPassCurves(*plot_, run_.get(), kept);
+  // Kept runs lengthen the legend and bring their list under the plot, which would
+  // squeeze its data to a strip: its least height then grows by half again its legend's,
+  // which leaves the data a third of the pane at least.
+  // Counted for the most entries a run shows (Eps among them), so that no run moves the
+  // buttons.
+  const int entries = kMostOwnEntries + int(kept_.size());
+  const int rows = (entries + plot_->legend->wrap() - 1) / plot_->legend->wrap();
+  const int rowHeight = plot_->legend->item(0)->minimumOuterSizeHint().height() + plot_->legend->rowSpacing();
+  const int legendHeight = rows * rowHeight;
+  plot_->setMinimumHeight(kept_.isEmpty() ? kPlotHeight : kPlotHeight + legendHeight * 3 / 2);
   plot_->replot(QCustomPlot::rpQueuedReplot);
   keep_->setEnabled(Keepable());
   remove_->setEnabled(keptList_->currentRow() >= 0);

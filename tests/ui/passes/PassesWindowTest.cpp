@@ -332,7 +332,9 @@ class PassesWindowTest : public QObject {
     QTest::keyClick(list, Qt::Key_Delete);
     QCOMPARE(w->Kept().size(), 2);
     QCOMPARE(list->item(0)->text(), labels[2]);
-    // The round-off and order notes appear: the buttons stay where they were.
+    // The round-off and order notes appear: the buttons stay where they were (once the
+    // plot has taken the room one kept run fewer leaves it).
+    QTest::qWait(50);
     const QPoint keep = w->KeepButton()->mapTo(w, QPoint(0, 0));
     Run(With(With(Example(), 3, "0"), 4, "24"));
     QVERIFY(!w->RoundOffText().isEmpty());
@@ -646,6 +648,27 @@ class PassesWindowTest : public QObject {
     QVERIFY(notes);
     QVERIFY2(notes->viewport()->height() >= 5 * notes->fontMetrics().lineSpacing(),
              qPrintable(QString::number(notes->viewport()->height())));
+  }
+
+  // On a laptop's screen with two kept runs, stacked: the plot's data at least a third
+  // of its pane's height, its labels apart; the notes five lines.
+  void keptRunsLeaveThePlotRoomOnALaptop() {
+    const QRect screen(0, 0, 1366, 768), available(0, 0, 1366, 728);
+    const QRect main = rgr::FramePlacement(screen, available, QPoint(957, 269), QSize(744, 722));
+    PassesWindow* w = Opened();
+    QVERIFY(w);
+    w->resize(rgr::BesidePlacement(main, screen, available, QSize(1400, 900)).size());
+    for (const char* km : {"26", "20"}) {
+      Run(With(With(With(Example(), 3, "0"), 4, km), 2, km == QString("26") ? "1" : "2"));
+      w->KeepRun();
+    }
+    Run(With(With(Example(), 3, "0"), 4, "24"));
+    QTest::qWait(50);
+    QVERIFY(w->Stacked());
+    w->Plot()->replot();
+    const QWidget* pane = w->Plot()->parentWidget();
+    const int data = w->Plot()->axisRect()->rect().height();
+    QVERIFY2(3 * data >= pane->height(), qPrintable(QString("%1 of %2").arg(data).arg(pane->height())));
   }
 
   void aLongEntryLeavesTheWindowAsWide_data() {
