@@ -35,6 +35,7 @@ constexpr int kMostOwnEntries = 6;  // d, the error, Richardson's error, Eps and
 constexpr int kTableFont = 11;                     // pixels
 constexpr int kShortDigits = 3;  // of the differences and errors: their size is what they tell
 const QString kPlaceKey = QStringLiteral("passesWindow/geometry");
+const QString kNotesBorderKey = QStringLiteral("passesWindow/notesBorder");
 const QString kTitle = QStringLiteral("Проходы интеграла");
 
 // A number typed thousands of digits long is one word that no label can wrap: it would
@@ -150,14 +151,14 @@ PassesWindow::PassesWindow(QWidget* mainWindow)
   notesStrip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   notesStrip->setFocusPolicy(Qt::NoFocus);  // Tab goes to the notes themselves, which are read
   notesStrip->setMinimumHeight(kLeastNoteLines * fontMetrics().lineSpacing());
-  auto* lesson = new QSplitter(Qt::Vertical);
-  lesson->addWidget(table_);
-  lesson->addWidget(notesStrip);
-  lesson->setChildrenCollapsible(false);
-  lesson->setStretchFactor(0, 1);
-  lesson->setSizes({1000, 7 * fontMetrics().height()});  // the table takes what the notes leave
+  lesson_ = new QSplitter(Qt::Vertical);
+  lesson_->addWidget(table_);
+  lesson_->addWidget(notesStrip);
+  lesson_->setChildrenCollapsible(false);
+  lesson_->setStretchFactor(0, 1);
+  lesson_->setSizes({1000, 7 * fontMetrics().height()});  // the table takes what the notes leave
 
-  body_->addWidget(lesson);
+  body_->addWidget(lesson_);
   body_->addWidget(side);
   body_->setChildrenCollapsible(false);
   body_->setStretchFactor(1, 1);
@@ -308,6 +309,7 @@ void PassesWindow::ShowAt(const QRect& frame) {
       FitFrame(frame);
       FitWhenFramed(*this, [this, frame] { FitFrame(frame); });
     }
+    lesson_->restoreState(ProgramSettings()->value(kNotesBorderKey).toByteArray());
   }
   raise();
   activateWindow();
@@ -324,7 +326,11 @@ void PassesWindow::FitFrame(const QRect& frame) {
 
 bool PassesWindow::event(QEvent* e) {
   // Its place and size for the next session; RestoreWithinScreen keeps it on a screen.
-  if (e->type() == QEvent::Hide || e->type() == QEvent::Close) ProgramSettings()->setValue(kPlaceKey, saveGeometry());
+  // Where the student put the border over the notes goes with it.
+  if (e->type() == QEvent::Hide || e->type() == QEvent::Close) {
+    ProgramSettings()->setValue(kPlaceKey, saveGeometry());
+    ProgramSettings()->setValue(kNotesBorderKey, lesson_->saveState());
+  }
   if (e->type() == QEvent::ScreenChangeInternal || e->type() == QEvent::Show) DrawAtDensity(*plot_, devicePixelRatioF());
   return QWidget::event(e);
 }

@@ -706,6 +706,28 @@ class PassesWindowTest : public QObject {
     rgr::ProgramSettings()->remove("passesWindow/geometry");
   }
 
+  // The border the student dragged between the table and the notes is where it was in
+  // the next session, with the window's place.
+  void theNotesBorderIsKept() {
+    rgr::ProgramSettings()->remove("passesWindow/geometry");
+    PassesWindow* w = Opened();
+    QVERIFY(w);
+    Run(With(With(Example(), 3, "0"), 4, "24"));
+    auto* lesson = qobject_cast<QSplitter*>(w->Table()->parentWidget());  // the table over the notes
+    QVERIFY(lesson);
+    const int total = lesson->sizes().value(0) + lesson->sizes().value(1);
+    lesson->setSizes({total - 160, 160});
+    const QList<int> dragged = lesson->sizes();
+    w->close();
+    form_.Close();
+    QVERIFY(form_.OpenInRussian());
+    PassesWindow* again = Opened();
+    QVERIFY(again);
+    QCOMPARE(qobject_cast<QSplitter*>(again->Table()->parentWidget())->sizes(), dragged);
+    rgr::ProgramSettings()->remove("passesWindow/geometry");
+    rgr::ProgramSettings()->remove("passesWindow/notesBorder");
+  }
+
   // A kept place the screen cannot hold, as one a long entry once made, is ignored: the
   // window opens as it did the first time.
   void aKeptPlaceWiderThanTheScreenIsIgnored() {
