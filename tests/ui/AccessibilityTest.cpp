@@ -80,8 +80,14 @@ class AccessibilityTest : public QObject {
     QCOMPARE(cells->columnCount(), 19);
     QAccessibleTableCellInterface* cell = cells->cellAt(2, 1)->tableCellInterface();
     QCOMPARE(cells->cellAt(2, 1)->text(QAccessible::Name), QString("0,689152"));
-    QCOMPARE(cell->columnHeaderCells().value(0)->text(QAccessible::Name), QString("A[2]=1,5"));
-    QCOMPARE(cell->rowHeaderCells().value(0)->text(QAccessible::Name), QString("X[3]=1,5"));
+    // Qt makes a header cell anew for each question and leaves it to the asker, who gives
+    // it to Qt's cache (as the AT-SPI bridge does) to be deleted with the grid.
+    const auto header = [](const QList<QAccessibleInterface*>& cells) {
+      QAccessible::registerAccessibleInterface(cells.value(0));
+      return cells.value(0)->text(QAccessible::Name);
+    };
+    QCOMPARE(header(cell->columnHeaderCells()), QString("A[2]=1,5"));
+    QCOMPARE(header(cell->rowHeaderCells()), QString("X[3]=1,5"));
 
     // The index the arrows' focus reports names the cell moved to: Qt's own numbering
     // of a table's children, with its header row and column.
