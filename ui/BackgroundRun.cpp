@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kDialogAfterMs = 500;
 constexpr int kPollMs = 20;
-constexpr int kBarSteps = 1000;
+constexpr int kBarSteps = 100;  // the bar's value, also to a screen reader, is the percentage shown
 
 // Drops mouse and keyboard input everywhere but in the progress dialog, and brings the
 // dialog forward when the window is clicked, so that Esc reaches it again.
@@ -123,6 +123,7 @@ void RunInBackground(QWidget* window, const std::function<void(const Progress&)>
       dialog = std::make_unique<QProgressDialog>(QString(), QStringLiteral("Отмена"), 0, kBarSteps, owner);
       bar = new QProgressBar;  // the dialog's own, to be told the text's percentage
       bar->setRange(0, kBarSteps);
+      bar->setAccessibleName(QStringLiteral("Ход вычисления"));
       dialog->setBar(bar);
       dialog->setWindowTitle(rgr::ApplicationTitle());
       dialog->setWindowModality(Qt::NonModal);

@@ -14,7 +14,8 @@ class FirstCaret : public QObject {
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Polish)
-      if (auto* edit = qobject_cast<QLineEdit*>(watched); edit)
+      // A selection made before (which placing the caret would undo) has placed it already.
+      if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && !edit->hasSelectedText())
         edit->setCursorPosition(edit->cursorPosition());
     return false;
   }

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTableView>
 
+#include "Announcement.h"
 #include "Application.h"
 #include "BackgroundRun.h"
 #include "FrameFit.h"
@@ -91,8 +92,9 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text, int 
   return button;
 }
 
-QLabel* Picture(QWidget* parent, const char* name, int left, int top, QSize size) {
+QLabel* Picture(QWidget* parent, const char* name, int left, int top, QSize size, const QString& words) {
   auto* picture = Place(new QLabel, parent, name, left, top);
+  picture->setAccessibleName(words);
   picture->resize(size);
   picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   rgr::ShowPicture(*picture, picture->objectName());
@@ -133,8 +135,16 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
   Label21 = Label(client, "Label21", EntryLabel(rgr::kAk), 32, 568, kMedium);
   Label22 = Label(client, "Label22", "Таблица значений функции:", 376, 232, kLarge);
   Label23 = Label(client, "Label23", "Интеграл:", 392, 192, kMedium);
-  Image1 = Picture(client, "Image1", 80, 40, QSize(176, 80));
-  Image2 = Picture(client, "Image2", 336, 40, QSize(353, 100));
+  Image1 = Picture(client, "Image1", 80, 40, QSize(176, 80),
+                   QStringLiteral("I равно интегралу от C до D от x в квадрате, умноженного на e в степени x "
+                                  "и на косинус в квадрате от 6x, по dx"));
+  Image2 = Picture(client, "Image2", 336, 40, QSize(353, 100),
+                   QStringLiteral("y от x, a, b равно 4b минус e в степени a·x при x меньше 1, "
+                                  "и x в кубе, делённому на корень квадратный из a·x плюс b в квадрате, "
+                                  "при x не меньше 1"));
+  // Two labels say "Интеграл:", over the formula and beside the result; a screen reader
+  // tells them apart.
+  Label1->setAccessibleName(QStringLiteral("Вычисляемый интеграл:"));
 
   Edit1 = Edit(client, "Edit1", 256, 200, 57, Label9);
   Edit2 = Edit(client, "Edit2", 256, 232, 57, Label10);
@@ -155,6 +165,7 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
   StringGrid1->resize(353, 153);
   StringGrid1->setFont(Font(kMedium));
   StringGrid1->Body()->setAccessibleName(Label22->text());
+  Label22->setBuddy(StringGrid1->Body());  // the label names the table, as a screen reader is told
 
   Chart1 = Place(new Chart(QStringLiteral("График функции")), client, "Chart1", 336, 440);
   Chart1->resize(353, 177);
@@ -288,6 +299,8 @@ void TForm1::Button2Click(QObject*) {
     case rgr::RunRecord::Box::Kind::Error: rgr::Application::ShowErrorBox(rgr::Text(run->box.text)); break;
     case rgr::RunRecord::Box::Kind::None: break;
   }
+  // A cancelled run shows no box; a screen reader is told how it ended.
+  if (run->ending == rgr::RunRecord::Ending::Cancelled) rgr::Announce(*this, rgr::Text(rgr::EndingText(*run)));
 }
 
 void TForm1::ShowRun(const rgr::RunRecord& run) {

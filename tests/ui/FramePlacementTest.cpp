@@ -64,6 +64,15 @@ TEST(BesidePlacement, RightElseLeftElseCoveringTheLeast) {
        {464, 24, 560, 560}},
       {"on the second screen", {2000, 100, 744, 722}, {1920, 0, 1920, 1080}, {1920, 0, 1920, 1080},
        {2744, 100, 1096, 560}},
+      // Each comparison at its equal case: a room exactly as wide as the window takes it.
+      {"right of it where the room there is exactly as wide", {100, 50, 744, 722}, {0, 0, 2024, 1080},
+       {0, 0, 2024, 1080}, {844, 50, 1180, 560}},
+      {"left of it where the room there is exactly as wide", {1180, 50, 744, 722}, {0, 0, 2023, 1080},
+       {0, 0, 2023, 1080}, {0, 50, 1180, 560}},
+      {"narrowed to the right where both sides are as roomy", {600, 50, 744, 722}, {0, 0, 1944, 1080},
+       {0, 0, 1944, 1080}, {1344, 50, 600, 560}},
+      {"narrowed to a room exactly as wide as usable", {560, 50, 744, 722}, {0, 0, 1404, 1080},
+       {0, 0, 1404, 1080}, {0, 50, 560, 560}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -14,6 +14,9 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window), browser_(ne
   browser_->setAccessibleName(QStringLiteral("Текст справки"));
   browser_->setSearchPaths({QStringLiteral(":/help")});
   browser_->setOpenExternalLinks(false);
+  // A caret that the arrows move line by line, which a screen reader follows and reads;
+  // without it the page is one label to it.
+  browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);

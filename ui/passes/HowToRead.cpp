@@ -27,6 +27,7 @@ HowToRead::HowToRead(QWidget* parent)
       "формулы, отношение уходит от 4 и погрешность перестаёт падать."));
   text_->setWordWrap(true);
   text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  text_->setFocusPolicy(Qt::StrongFocus);
   text_->setAccessibleDescription(QStringLiteral("Как читать таблицу проходов"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -30,9 +30,12 @@ namespace rgr {
 namespace {
 
 constexpr int kPlotWidth = 300, kPlotHeight = 180;  // the least the plot reads at
+constexpr int kLeastNoteLines = 5;  // a note and the start of the next in sight
+constexpr int kMostOwnEntries = 6;  // d, the error, Richardson's error, Eps and the two slopes
 constexpr int kTableFont = 11;                     // pixels
 constexpr int kShortDigits = 3;  // of the differences and errors: their size is what they tell
 const QString kPlaceKey = QStringLiteral("passesWindow/geometry");
+const QString kNotesBorderKey = QStringLiteral("passesWindow/notesBorder");
 const QString kTitle = QStringLiteral("Проходы интеграла");
 
 // A number typed thousands of digits long is one word that no label can wrap: it would
@@ -54,6 +57,7 @@ QString WithLongWordsShortened(const QString& text) {
 QLabel* NoteLabel(const QString& description) {
   auto* label = new QLabel;
   label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  label->setFocusPolicy(Qt::StrongFocus);  // Tab reaches it and a screen reader reads it
   label->setWordWrap(true);
   // Its text is what a screen reader reads as its name; the description says what it is.
   label->setAccessibleDescription(description);
@@ -145,15 +149,16 @@ PassesWindow::PassesWindow(QWidget* mainWindow)
   notesStrip->setWidgetResizable(true);
   notesStrip->setFrameShape(QFrame::NoFrame);
   notesStrip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  notesStrip->setMinimumHeight(3 * fontMetrics().height());
-  auto* lesson = new QSplitter(Qt::Vertical);
-  lesson->addWidget(table_);
-  lesson->addWidget(notesStrip);
-  lesson->setChildrenCollapsible(false);
-  lesson->setStretchFactor(0, 1);
-  lesson->setSizes({1000, 7 * fontMetrics().height()});  // the table takes what the notes leave
+  notesStrip->setFocusPolicy(Qt::NoFocus);  // Tab goes to the notes themselves, which are read
+  notesStrip->setMinimumHeight(kLeastNoteLines * fontMetrics().lineSpacing());
+  lesson_ = new QSplitter(Qt::Vertical);
+  lesson_->addWidget(table_);
+  lesson_->addWidget(notesStrip);
+  lesson_->setChildrenCollapsible(false);
+  lesson_->setStretchFactor(0, 1);
+  lesson_->setSizes({1000, 7 * fontMetrics().height()});  // the table takes what the notes leave
 
-  body_->addWidget(lesson);
+  body_->addWidget(lesson_);
   body_->addWidget(side);
   body_->setChildrenCollapsible(false);
   body_->setStretchFactor(1, 1);
@@ -165,6 +170,7 @@ PassesWindow::PassesWindow(QWidget* mainWindow)
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
   ShowRun(nullptr);
+  table_->setFocus();  // it opens in its table, though the note above it takes the focus too
 }
 
 void PassesWindow::ShowRun(std::shared_ptr<const RunRecord> run) {
@@ -214,6 +220,16 @@ void PassesWindow::ShowCurves() {
   QList<const RunRecord*> kept(MaxKept, nullptr);
   for (int i = 0; i < kept_.size(); ++i) kept[places_[i]] = kept_[i].get();
   ShowPassCurves(*plot_, run_.get(), kept);
+  // Kept runs lengthen the legend and bring their list under the plot, which would
+  // squeeze its data to a strip: its least height then grows by half again its legend's,
+  // which leaves the data a third of the pane at least.
+  // Counted for the most entries a run shows (Eps among them), so that no run moves the
+  // buttons.
+  const int entries = kMostOwnEntries + int(kept_.size());
+  const int rows = (entries + plot_->legend->wrap() - 1) / plot_->legend->wrap();
+  const int rowHeight = plot_->legend->item(0)->minimumOuterSizeHint().height() + plot_->legend->rowSpacing();
+  const int legendHeight = rows * rowHeight;
+  plot_->setMinimumHeight(kept_.isEmpty() ? kPlotHeight : kPlotHeight + legendHeight * 3 / 2);
   plot_->replot(QCustomPlot::rpQueuedReplot);
   keep_->setEnabled(Keepable());
   remove_->setEnabled(keptList_->currentRow() >= 0);
@@ -293,6 +309,7 @@ void PassesWindow::ShowAt(const QRect& frame) {
       FitFrame(frame);
       FitWhenFramed(*this, [this, frame] { FitFrame(frame); });
     }
+    lesson_->restoreState(ProgramSettings()->value(kNotesBorderKey).toByteArray());
   }
   raise();
   activateWindow();
@@ -309,7 +326,11 @@ void PassesWindow::FitFrame(const QRect& frame) {
 
 bool PassesWindow::event(QEvent* e) {
   // Its place and size for the next session; RestoreWithinScreen keeps it on a screen.
-  if (e->type() == QEvent::Hide || e->type() == QEvent::Close) ProgramSettings()->setValue(kPlaceKey, saveGeometry());
+  // Where the student put the border over the notes goes with it.
+  if (e->type() == QEvent::Hide || e->type() == QEvent::Close) {
+    ProgramSettings()->setValue(kPlaceKey, saveGeometry());
+    ProgramSettings()->setValue(kNotesBorderKey, lesson_->saveState());
+  }
   if (e->type() == QEvent::ScreenChangeInternal || e->type() == QEvent::Show) DrawAtDensity(*plot_, devicePixelRatioF());
   return QWidget::event(e);
 }

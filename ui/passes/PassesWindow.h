@@ -80,6 +80,7 @@ class PassesWindow : public QWidget {
   PassTable* table_;
   QCustomPlot* plot_;
   QSplitter* body_;
+  QSplitter* lesson_;  // the table over the notes
   QLabel* status_;
   QLabel* steady_;
   QLabel* roundOff_;

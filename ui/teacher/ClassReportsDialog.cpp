@@ -71,6 +71,7 @@ ClassReportsDialog::ClassReportsDialog(QWidget* parent, const ClassReports& last
   auto* form = new QFormLayout;
   form->addRow(QStringLiteral("Папка:"), folderRow);
   form->addRow(QStringLiteral("Формат:"), format_);
+  format_->setAccessibleName(QStringLiteral("Формат"));  // else a screen reader names it by its value
   for (const TitleField& f : ClassFields()) {
     auto* field = new QLineEdit(last.forClass.*f.member);
     fields_ << field;

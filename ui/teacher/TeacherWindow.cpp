@@ -155,6 +155,8 @@ TeacherWindow::TeacherWindow(VariantOpener openVariant) : openVariant_(std::move
 
   tally_ = new QLabel(QStringLiteral("Откройте файл с ответами класса: «Открыть ответы…» или перетащите его в это окно."));
   tally_->setWordWrap(true);
+  tally_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  tally_->setFocusPolicy(Qt::StrongFocus);  // Tab reaches it and a screen reader reads it
   QFont bigger = tally_->font();
   bigger.setPointSizeF(bigger.pointSizeF() * 1.25);
   bigger.setBold(true);

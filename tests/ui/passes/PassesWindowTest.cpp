@@ -10,6 +10,7 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QSignalSpy>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QAction>
 #include <QListWidget>
@@ -331,7 +332,9 @@ class PassesWindowTest : public QObject {
     QTest::keyClick(list, Qt::Key_Delete);
     QCOMPARE(w->Kept().size(), 2);
     QCOMPARE(list->item(0)->text(), labels[2]);
-    // The round-off and order notes appear: the buttons stay where they were.
+    // The round-off and order notes appear: the buttons stay where they were (once the
+    // plot has taken the room one kept run fewer leaves it).
+    QTest::qWait(50);
     const QPoint keep = w->KeepButton()->mapTo(w, QPoint(0, 0));
     Run(With(With(Example(), 3, "0"), 4, "24"));
     QVERIFY(!w->RoundOffText().isEmpty());
@@ -640,6 +643,32 @@ class PassesWindowTest : public QObject {
         for (int size : border->sizes()) QVERIFY(size > 0);
       }
     QVERIFY(t->viewport()->height() > 0 && w->Plot()->height() >= 180);
+    // The notes keep five lines in sight, whichever way their border is dragged.
+    auto* notes = w->findChild<QScrollArea*>();
+    QVERIFY(notes);
+    QVERIFY2(notes->viewport()->height() >= 5 * notes->fontMetrics().lineSpacing(),
+             qPrintable(QString::number(notes->viewport()->height())));
+  }
+
+  // On a laptop's screen with two kept runs, stacked: the plot's data at least a third
+  // of its pane's height, its labels apart; the notes five lines.
+  void keptRunsLeaveThePlotRoomOnALaptop() {
+    const QRect screen(0, 0, 1366, 768), available(0, 0, 1366, 728);
+    const QRect main = rgr::FramePlacement(screen, available, QPoint(957, 269), QSize(744, 722));
+    PassesWindow* w = Opened();
+    QVERIFY(w);
+    w->resize(rgr::BesidePlacement(main, screen, available, QSize(1400, 900)).size());
+    for (const char* km : {"26", "20"}) {
+      Run(With(With(With(Example(), 3, "0"), 4, km), 2, km == QString("26") ? "1" : "2"));
+      w->KeepRun();
+    }
+    Run(With(With(Example(), 3, "0"), 4, "24"));
+    QTest::qWait(50);
+    QVERIFY(w->Stacked());
+    w->Plot()->replot();
+    const QWidget* pane = w->Plot()->parentWidget();
+    const int data = w->Plot()->axisRect()->rect().height();
+    QVERIFY2(3 * data >= pane->height(), qPrintable(QString("%1 of %2").arg(data).arg(pane->height())));
   }
 
   void aLongEntryLeavesTheWindowAsWide_data() {
@@ -675,6 +704,28 @@ class PassesWindowTest : public QObject {
     QVERIFY(room.contains(again->frameGeometry()));
     QCOMPARE(again->frameGeometry().width(), width);
     rgr::ProgramSettings()->remove("passesWindow/geometry");
+  }
+
+  // The border the student dragged between the table and the notes is where it was in
+  // the next session, with the window's place.
+  void theNotesBorderIsKept() {
+    rgr::ProgramSettings()->remove("passesWindow/geometry");
+    PassesWindow* w = Opened();
+    QVERIFY(w);
+    Run(With(With(Example(), 3, "0"), 4, "24"));
+    auto* lesson = qobject_cast<QSplitter*>(w->Table()->parentWidget());  // the table over the notes
+    QVERIFY(lesson);
+    const int total = lesson->sizes().value(0) + lesson->sizes().value(1);
+    lesson->setSizes({total - 160, 160});
+    const QList<int> dragged = lesson->sizes();
+    w->close();
+    form_.Close();
+    QVERIFY(form_.OpenInRussian());
+    PassesWindow* again = Opened();
+    QVERIFY(again);
+    QCOMPARE(qobject_cast<QSplitter*>(again->Table()->parentWidget())->sizes(), dragged);
+    rgr::ProgramSettings()->remove("passesWindow/geometry");
+    rgr::ProgramSettings()->remove("passesWindow/notesBorder");
   }
 
   // A kept place the screen cannot hold, as one a long entry once made, is ignored: the
