@@ -29,9 +29,10 @@ for format in pdf odt docx; do
 done
 for report in "Отчёты pdf"/*.pdf; do
   name=$(basename "$report")
-  # The run's date and time are the only text that may differ; its words, sorted (a
-  # plot's labels may come out in another order).
-  text() { pdftotext "$1" - | grep -v -E '^[0-9]{2}\.[0-9]{2}\.[0-9]{4}|[0-9]{2}:[0-9]{2}' | tr -s ' \n\f' '\n' | sort; }
+  # The run's date and time are the only text that may differ; its letters, sorted (a
+  # plot's labels may come out in another order, and where a line breaks next to a
+  # raised or lowered index decides where pdftotext ends a word).
+  text() { pdftotext "$1" - | grep -v -E '^[0-9]{2}\.[0-9]{2}\.[0-9]{4}|[0-9]{2}:[0-9]{2}' | tr -d ' \n\f' | grep -o . | sort; }
   diff <(text "linux-pdf/$name") <(text "$report") > /dev/null ||
     { echo "FAIL: $name's text differs from the Linux build's"; diff <(text "linux-pdf/$name") <(text "$report") | head; failed=1; }
 done
