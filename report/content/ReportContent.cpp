@@ -97,9 +97,11 @@ TextRuns WithNamesItalic(const QString& sentence) {
 }  // namespace
 
 QString ReportFormula::Number() const { return QStringLiteral("(%1)").arg(number); }
-QString ReportTable::Caption() const { return QStringLiteral("Таблица %1 — %2").arg(number).arg(title); }
+TextRuns ReportTable::CaptionRuns() const { return MarkedRuns(QStringLiteral("Таблица %1 — %2").arg(number).arg(title)); }
+QString ReportTable::Caption() const { return TextOf(CaptionRuns()); }
 QString ReportTable::Continued() const { return QStringLiteral("Продолжение таблицы %1").arg(number); }
-QString ReportFigure::Caption() const { return QStringLiteral("Рисунок %1 — %2").arg(number).arg(title); }
+TextRuns ReportFigure::CaptionRuns() const { return MarkedRuns(QStringLiteral("Рисунок %1 — %2").arg(number).arg(title)); }
+QString ReportFigure::Caption() const { return TextOf(CaptionRuns()); }
 
 QStringList ReportContent::Head() const {
   QStringList lines{student.organisation, student.department, student.discipline};
@@ -238,7 +240,7 @@ ReportContent ContentOf(const ReportParts& parts) {
                   .arg(grid.size())
                   .arg(shown);
     b.Plain(lead);
-    b.Table(QStringLiteral("Значения функции y(x, a, b)"), header, grid);
+    b.Table(QStringLiteral("Значения функции $y(x, a, b)$"), header, grid);
   }
 
   b.Section(QStringLiteral("График функции"));
@@ -253,7 +255,7 @@ ReportContent ContentOf(const ReportParts& parts) {
     b.Prose(QStringLiteral("Ни на одной кривой запуска нет точки с конечными $x$ и $y$: графика нет."));
   } else {
     b.Plain(QStringLiteral("Кривые, построенные запуском, показаны на рисунке %1.").arg(b.NextFigure()));
-    b.Figure(QStringLiteral("График функции y(x, a, b) при значениях параметра A"), FunctionPlot(run));
+    b.Figure(QStringLiteral("График функции $y(x, a, b)$ при значениях параметра $A$"), FunctionPlot(run));
   }
   return content;
 }

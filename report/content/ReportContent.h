@@ -43,6 +43,8 @@ struct ReportTable {
   QList<QStringList> rows;
   int stub = 1;  // leading columns that name a row: left-aligned, and repeated in each part
 
+  // Its mathematics marked, as the prose's is (TextRuns.h).
+  TextRuns CaptionRuns() const;
   QString Caption() const;       // "Таблица 2 — Проходы интеграла"
   QString Continued() const;     // "Продолжение таблицы 2"
 };
@@ -50,6 +52,7 @@ struct ReportFigure {
   int number;
   QString title;
   Drawing draw;
+  TextRuns CaptionRuns() const;
   QString Caption() const;  // "Рисунок 1 — …"
 };
 using ReportBlock = std::variant<ReportHeading, ReportParagraph, ReportFormula, ReportTable, ReportFigure>;

@@ -75,7 +75,7 @@ class DocumentXml {
   }
   // An empty paragraph exactly `points` high.
   void Space(double points) {
-    Paragraph(kSpace, {}, {{"w:spacing", "w:line", Twips(points), "w:lineRule", "exact"}});
+    Paragraph(kSpace, QString(), {{"w:spacing", "w:line", Twips(points), "w:lineRule", "exact"}});
   }
 
   void TitlePage(const ReportContent& c) {
@@ -142,7 +142,7 @@ class DocumentXml {
   }
   void Unnumbered(const QString& title) {
     Heading(title, {kPageBreak, kAtTop, {"w:ind", "w:firstLine", "0"}, {"w:jc", "w:val", "center"}});
-    Paragraph(kText, {});
+    Paragraph(kText, QString());
   }
 
   void Add(const ReportHeading& h) {
@@ -153,8 +153,11 @@ class DocumentXml {
     QList<Element> properties;
     if (!p.indented) properties << Element{"w:ind", "w:firstLine", "0"};
     if (p.keepWithNext) properties << Element{"w:keepNext"};
-    StartParagraph(kText, properties);
-    for (const TextRun& run : p.runs) Run(run);
+    Paragraph(kText, p.runs, properties);
+  }
+  void Paragraph(const QString& style, const TextRuns& runs, const QList<Element>& properties = {}) {
+    StartParagraph(style, properties);
+    for (const TextRun& run : runs) Run(run);
     w_.writeEndElement();
   }
   // A run of the prose, italic, raised or lowered as Word sets an index.
@@ -189,7 +192,7 @@ class DocumentXml {
   void Add(const ReportFigure& f) {
     const QSizeF size(kBodyWidth, pages_.FigureHeight(figures_++));
     Picture(Raster(f.draw, size), size, QStringLiteral("Рисунок %1").arg(f.number));
-    Paragraph(kFigureCaption, f.Caption());
+    Paragraph(kFigureCaption, f.CaptionRuns());
   }
   void Picture(const QImage& image, QSizeF size, const QString& name) {
     pictures_ << Png(image);
@@ -229,12 +232,11 @@ class DocumentXml {
 
   void Add(const ReportTable& t) {
     const TableShape shape = ShapeOf(t);
-    // Where the PDF's page cuts the rows, so does this one's, and a long part starts a
-    // page where the PDF's does, so that its rows are cut alike; the rest is the word
-    // processor's to place.
+    // A table that fits on a page is the word processor's to place whole; a longer one
+    // starts a page and is cut where the PDF cuts it (WordProcessorPiecesOf).
     const BodyPages::Table& cut = pages_.TableOf(t.number);
     for (const TablePiece& piece : WordProcessorPiecesOf(t, shape, cut.breaks, cut.partsOnNewPage)) {
-      Paragraph(kTableCaption, piece.continued ? t.Continued() : t.Caption(),
+      Paragraph(kTableCaption, piece.continued ? PlainRuns(t.Continued()) : t.CaptionRuns(),
                 piece.newPage ? QList<Element>{kPageBreak} : QList<Element>{});
       Piece(t, shape.parts[piece.part], t.rows.mid(piece.first, piece.last - piece.first), shape.points, piece.whole);
     }

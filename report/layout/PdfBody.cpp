@@ -153,7 +153,11 @@ void BodyDocument::Add(QTextCursor& c, const ReportHeading& h) {
 
 void BodyDocument::Add(QTextCursor& c, const ReportParagraph& p) {
   Block(c, Paragraph(Qt::AlignJustify, p.indented), {}, text_, p.keepWithNext);
-  for (const TextRun& run : p.runs) c.insertText(run.text, RunFormat(run));
+  Runs(c, p.runs);
+}
+
+void BodyDocument::Runs(QTextCursor& c, const TextRuns& runs) const {
+  for (const TextRun& run : runs) c.insertText(run.text, RunFormat(run));
 }
 
 // Qt's layout sets a raised or lowered run smaller, as a word processor does.
@@ -193,7 +197,8 @@ void BodyDocument::Add(QTextCursor& c, const ReportFigure& f) {
   QTextBlockFormat caption = Paragraph(Qt::AlignHCenter, false);
   caption.setTopMargin(Pt(kFigureCaptionAbove));
   caption.setBottomMargin(Pt(kFigureCaptionBelow));
-  Block(c, caption, f.Caption(), text_);
+  Block(c, caption, {}, text_);
+  Runs(c, f.CaptionRuns());
 }
 
 void BodyDocument::Add(QTextCursor& c, const ReportTable& t) {
@@ -209,7 +214,8 @@ void BodyDocument::Add(QTextCursor& c, const ReportTable& t) {
     QTextBlockFormat caption = Paragraph(Qt::AlignLeft, false);
     caption.setTopMargin(Pt(kTableCaptionAbove));
     caption.setBottomMargin(Pt(kTableCaptionBelow));
-    Block(c, caption, piece.continued ? t.Continued() : t.Caption(), text_, true);
+    Block(c, caption, {}, text_, true);
+    Runs(c, piece.continued ? PlainRuns(t.Continued()) : t.CaptionRuns());
     const int captionAt = c.block().position();
     // A page's cut is where the rows filled their page: the continuation goes on to the
     // next one by itself, and the room would take a line there.

@@ -68,6 +68,7 @@ class BodyDocument {
   void Add(QTextCursor& c, const ReportHeading& h);
   void Add(QTextCursor& c, const ReportParagraph& p);
   QTextCharFormat RunFormat(const TextRun& run) const;
+  void Runs(QTextCursor& c, const TextRuns& runs) const;
   void Add(QTextCursor& c, const ReportFormula& f);
   void Add(QTextCursor& c, const ReportFigure& f);
   void Add(QTextCursor& c, const ReportTable& t);

@@ -103,7 +103,7 @@ class ContentXml {
   }
   void Unnumbered(const QString& title) {
     Heading("PUnnumbered", title);
-    Paragraph(odt::kText, {});
+    Paragraph(odt::kText, QString());
   }
   // Each heading bookmarked, in order, for the contents to give its page.
   static QString Bookmark(int heading) { return QStringLiteral("heading%1").arg(heading + 1); }
@@ -119,8 +119,11 @@ class ContentXml {
     firstHeading_ = false;
   }
   void Add(const ReportParagraph& p) {
-    w_.Start("text:p", {"text:style-name", !p.indented ? "PWhere" : p.keepWithNext ? "PKept" : odt::kText});
-    for (const TextRun& run : p.runs) {
+    Paragraph(!p.indented ? "PWhere" : p.keepWithNext ? "PKept" : odt::kText, p.runs);
+  }
+  void Paragraph(const QString& style, const TextRuns& runs) {
+    w_.Start("text:p", {"text:style-name", style});
+    for (const TextRun& run : runs) {
       if (const QString style = TextStyle(run); style.isEmpty()) {
         w_.writeCharacters(run.text);
       } else {
@@ -183,7 +186,7 @@ class ContentXml {
   void Add(const ReportFigure& f) {
     const QSizeF size(kBodyWidth, pages_.FigureHeight(figures_++));
     Picture(Raster(f.draw, size), size, QStringLiteral("Рисунок %1").arg(f.number));
-    Paragraph(odt::kFigureCaption, f.Caption());
+    Paragraph(odt::kFigureCaption, f.CaptionRuns());
   }
   void Picture(const QImage& image, QSizeF size, const QString& name) {
     const QString path = QStringLiteral("Pictures/picture%1.png").arg(++pictures_);
@@ -201,8 +204,8 @@ class ContentXml {
   void Shape(const ReportTable& t) {
     const TableShape shape = ShapeOf(t);
     sizes_.insert(int(shape.points));
-    // A part the PDF cuts starts a page where the PDF's does, so that its rows are cut
-    // alike; the rest is the word processor's to place.
+    // A table that fits on a page is the word processor's to place whole; a longer one
+    // starts a page and is cut where the PDF cuts it (WordProcessorPiecesOf).
     const BodyPages::Table& cut = pages_.TableOf(t.number);
     const QList<TablePiece> pieces = WordProcessorPiecesOf(t, shape, cut.breaks, cut.partsOnNewPage);
     for (const TablePiece& piece : pieces) parts_ << Columns{shape.parts[piece.part].widths, piece.whole};
@@ -211,7 +214,8 @@ class ContentXml {
   void Add(const ReportTable& t) {
     const auto& [shape, pieces] = tables_[std::size_t(table_++)];
     for (const TablePiece& piece : pieces) {
-      Paragraph(piece.newPage ? "PContinued" : odt::kTableCaption, piece.continued ? t.Continued() : t.Caption());
+      Paragraph(piece.newPage ? "PContinued" : odt::kTableCaption,
+                piece.continued ? PlainRuns(t.Continued()) : t.CaptionRuns());
       Part(t, shape.parts[piece.part], t.rows.mid(piece.first, piece.last - piece.first), int(shape.points));
     }
   }

@@ -323,6 +323,35 @@ class ReportConventionsTest : public QObject {
     }
   }
 
+  // The captions' mathematics set as the prose's: the function and its parameter italic.
+  void captionsTypeset_data() {
+    QTest::addColumn<int>("format");
+    QTest::newRow("ODT") << int(rgr::ReportFormat::Odt);
+    QTest::newRow("DOCX") << int(rgr::ReportFormat::Docx);
+  }
+  void captionsTypeset() {
+    QFETCH(int, format);
+    const QString path = Written("captions", rgr::ReportFormat(format), Run(Entries(Example())));
+    const char* script = R"py(
+import sys, zipfile, re, html
+path = sys.argv[1]
+docx = path.endswith(".docx")
+x = zipfile.ZipFile(path).read("word/document.xml" if docx else "content.xml").decode()
+italic = set(re.findall(r'style:name="(\w+)" style:family="text"><style:text-properties [^>]*fo:font-style="italic"', x))
+for p in re.findall(r'<w:p>.*?</w:p>' if docx else r'<text:p [^>]*>.*?</text:p>', x):
+    text = html.unescape(re.sub(r'<[^>]*>', '', p))
+    if not re.match(r'(Таблица|Рисунок) \d+ — ', text): continue
+    if docx:
+        runs = [t for props, t in re.findall(r'<w:r><w:rPr>((?:(?!</w:rPr>).)*)</w:rPr><w:t[^>]*>([^<]*)</w:t></w:r>', p) if '<w:i/>' in props]
+    else:
+        runs = [t for style, t in re.findall(r'<text:span text:style-name="(\w+)">([^<]*)</text:span>', p) if style in italic]
+    print(text.split(' — ')[0] + ': ' + ' '.join(html.unescape(r) for r in runs))
+)py";
+    const QStringList read = Output("/usr/bin/python3", {"-c", script, path}).split('\n', Qt::SkipEmptyParts);
+    for (const char* caption : {"Таблица 1: ", "Таблица 3: y x a b", "Рисунок 2: y x a b A"})
+      QVERIFY2(read.contains(caption), qPrintable(QString(caption) + "\n---\n" + read.join('\n')));
+  }
+
   // Each numbered formula followed by the paragraph that names its symbols, «где» at
   // the margin, as technical writing has it.
   void whereAfterEachFormula_data() {
