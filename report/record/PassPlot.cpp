@@ -4,12 +4,25 @@
 
 #include "qcustomplot.h"
 #include "RecordTexts.h"
+#include "platform/DecimalSeparator.h"
 #include "platform/QtText.h"
+#include "texts/NumberTexts.h"
 
 namespace rgr {
 
 namespace {
 
+// The powers of ten on the y axis written as the tables beside the plot write numbers
+// ("0,001", "1E-5"), not in QCustomPlot's own form ("1E-03", "1E-05").
+class PowerTicker : public QCPAxisTickerLog {
+ public:
+  char16_t separator = DecimalSeparator();
+
+ protected:
+  QString getTickLabel(double tick, const QLocale&, QChar, int) override {
+    return Text(RealText(tick, 15, separator));
+  }
+};
 
 // The points of one curve: pass against |value|, where it can stand on a logarithmic scale.
 void SetCurve(QCPGraph& graph, const RunRecord* run, double (*value)(const RunRecord::Pass&)) {
@@ -65,9 +78,7 @@ QColor KeptColour(int place) { return kKept[place % std::size(kKept)]; }
 
 void SetUpPassPlot(QCustomPlot& plot) {
   plot.yAxis->setScaleType(QCPAxis::stLogarithmic);
-  plot.yAxis->setTicker(QSharedPointer<QCPAxisTickerLog>::create());
-  plot.yAxis->setNumberFormat(QStringLiteral("eb"));
-  plot.yAxis->setNumberPrecision(0);
+  plot.yAxis->setTicker(QSharedPointer<PowerTicker>::create());
   auto ticker = QSharedPointer<QCPAxisTickerFixed>::create();
   ticker->setTickStep(1);
   ticker->setScaleStrategy(QCPAxisTickerFixed::ssMultiples);
@@ -86,6 +97,8 @@ void SetUpPassPlot(QCustomPlot& plot) {
 }
 
 void ShowPassCurves(QCustomPlot& plot, const RunRecord* run, const QList<const RunRecord*>& kept) {
+  if (const auto ticker = plot.yAxis->ticker().dynamicCast<PowerTicker>(); ticker && run)
+    ticker->separator = run->separator;
   SetCurve(*plot.graph(0), run, DifferenceOf);
   SetCurve(*plot.graph(1), run, ErrorOf);
   SetCurve(*plot.graph(kRichardsonCurve), run, RichardsonErrorOf);

@@ -323,6 +323,15 @@ class ReportConventionsTest : public QObject {
     }
   }
 
+  // The passes plot's powers of ten written as its table writes numbers: "1E-6", never
+  // the plotting library's "1E-06".
+  void plotNumbersAsTheTables() {
+    const QString text = PdfText(Written("axis", rgr::ReportFormat::Pdf, Run(Entries(Example()))));
+    QVERIFY2(QRegularExpression("(^|\\s)1E-6(\\s|$)").match(text).hasMatch(), qPrintable(text));
+    const QRegularExpressionMatch padded = QRegularExpression("\\d[Ee][-+]0\\d").match(text);
+    QVERIFY2(!padded.hasMatch(), qPrintable(padded.captured()));
+  }
+
   // The captions' mathematics set as the prose's: the function and its parameter italic.
   void captionsTypeset_data() {
     QTest::addColumn<int>("format");
