@@ -15,23 +15,24 @@ struct Module {
     const QDir beside(QCoreApplication::applicationDirPath());
     QString path;
     for (const char* folder : {".", RGR_PACKAGES_INSTALLED_DIR}) {
-      path = QDir::toNativeSeparators(QDir::cleanPath(beside.filePath(QLatin1String(folder) + "/" RGR_PACKAGES_FILE)));
+      path = QDir::cleanPath(beside.filePath(QLatin1String(folder) + "/" RGR_PACKAGES_FILE));
       if (!QFileInfo::exists(path)) continue;
       library.setFileName(path);
-      if (!library.load()) reason = QStringLiteral("модуль программы «%1» не загружается").arg(path);
+      if (!library.load())
+        reason = QStringLiteral("модуль программы «%1» не загружается").arg(QDir::toNativeSeparators(path));
       return;
     }
-    reason = QStringLiteral("нет модуля программы «%1»").arg(path);
+    reason = QStringLiteral("нет модуля программы «%1»").arg(QDir::toNativeSeparators(path));
   }
 
   QLibrary library;
   QString reason;  // why it is not loaded; empty once it is
-  std::mutex resolving;
+  std::mutex resolving;  // a class's reports are written on several threads at once
 };
 
 }  // namespace
 
-PackagesFunctionPointer PackagesFunction(const char* name) {
+QFunctionPointer PackagesFunction(const char* name) {
   static Module module;
   if (!module.reason.isEmpty()) throw PackagesMissing(module.reason + QStringLiteral("; переустановите программу"));
   const std::lock_guard lock(module.resolving);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include "computation/Errors.h"
 
@@ -17,9 +18,8 @@ class PackagesMissing : public Error {
   QString Reason() const { return QString::fromStdU16String(Message()); }
 };
 
-using PackagesFunctionPointer = void (*)();
 // Throws PackagesMissing.
-PackagesFunctionPointer PackagesFunction(const char* name);
+QFunctionPointer PackagesFunction(const char* name);
 
 // The module's function `name`, declared in Packages.h as `function`:
 // Packaged<decltype(rgr_zip_files)>("rgr_zip_files").

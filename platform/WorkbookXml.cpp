@@ -37,6 +37,8 @@ Function& Unzip(const char* name) {
   }
 }
 
+bool Intact(QIODevice* part) { return Unzip<decltype(rgr_unzip_intact)>("rgr_unzip_intact")(part); }
+
 }  // namespace
 
 void Damaged(const QString& what) {
@@ -141,7 +143,7 @@ void XmlPart::Ended() {
   ended_ = true;
   if (!zipped_) return;
   zipped_->close();
-  if (!Unzip<decltype(rgr_unzip_intact)>("rgr_unzip_intact")(zipped_.get())) Damaged(What() + QStringLiteral(" не распаковывается"));
+  if (!Intact(zipped_.get())) Damaged(What() + QStringLiteral(" не распаковывается"));
 }
 
 void XmlPart::Failed() const {
@@ -155,7 +157,7 @@ void XmlPart::Failed() const {
     case Guard::Bound::None:
       break;
   }
-  if (zipped_ && !Unzip<decltype(rgr_unzip_intact)>("rgr_unzip_intact")(zipped_.get())) Damaged(What() + QStringLiteral(" не распаковывается"));
+  if (zipped_ && !Intact(zipped_.get())) Damaged(What() + QStringLiteral(" не распаковывается"));
   Damaged(QStringLiteral("ошибка разметки %1, строка %2").arg(Where()).arg(xml_.lineNumber()));
 }
 
@@ -177,7 +179,9 @@ Archive::~Archive() = default;
 
 bool Archive::Has(const QString& path) { return Unzip<decltype(rgr_unzip_select)>("rgr_unzip_select")(zip_.get(), path); }
 
-std::unique_ptr<QIODevice> Archive::Part() { return std::unique_ptr<QIODevice>(Unzip<decltype(rgr_unzip_part)>("rgr_unzip_part")(zip_.get())); }
+std::unique_ptr<QIODevice> Archive::Part() {
+  return std::unique_ptr<QIODevice>(Unzip<decltype(rgr_unzip_part)>("rgr_unzip_part")(zip_.get()));
+}
 
 std::unique_ptr<XmlPart> Archive::Open(const QString& path) {
   if (!Has(path)) Damaged(QStringLiteral("нет части «%1»").arg(path));
