@@ -1,22 +1,16 @@
-// Files packed as one zip, as OpenDocument and Office Open XML packages are: in the
-// order given, each deflated unless stored, readable by everyone once unpacked.
+// Files packed as one zip (ZipEntry, packages/Packages.h), as OpenDocument and Office
+// Open XML packages are: by QuaZip, in the program's module.
 #pragma once
 
 #include <QByteArray>
 #include <QList>
-#include <QString>
+
+#include "packages/Packages.h"
 
 namespace rgr {
 
-struct ZipEntry {
-  QString path;
-  QByteArray data;
-  // Uncompressed, as a package's "mimetype" must be, and as a picture already deflated
-  // is best kept: deflating it again costs time and saves hardly anything.
-  bool stored = false;
-};
-
-// The zip's bytes; empty if it could not be written.
+// The zip's bytes; empty if it could not be written. Throws PackagesMissing
+// (packages/PackagesModule.h).
 QByteArray ZipFiles(const QList<ZipEntry>& entries);
 
 }  // namespace rgr

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "SaveReason.h"
+#include "packages/PackagesModule.h"
 
 namespace rgr {
 
@@ -15,7 +16,13 @@ SaveError::SaveError(const QString& path, const QString& reason)
 void SaveFile(const QString& path, const std::function<bool(QIODevice&)>& write) {
   QBuffer content;
   content.open(QIODevice::WriteOnly);
-  if (!write(content)) throw SaveError(path, QStringLiteral("не удалось подготовить содержимое"));
+  bool made = false;
+  try {
+    made = write(content);
+  } catch (const PackagesMissing& missing) {
+    throw SaveError(path, missing.Reason());
+  }
+  if (!made) throw SaveError(path, QStringLiteral("не удалось подготовить содержимое"));
   SaveFile(path, content.data());
 }
 

@@ -1,7 +1,8 @@
 // Writes a file whole or not at all. The bytes go through QSaveFile, so a failure at
 // any point (no such folder, no write permission, a full disk) leaves an earlier file
 // of that name as it was. A failure throws SaveError, whose message names the file and
-// the reason in Russian (SaveReason.h), for the error box.
+// the reason in Russian (SaveReason.h), for the error box; so does a content that needs
+// the program's module where it is missing (packages/PackagesModule.h).
 #pragma once
 
 #include <QString>

@@ -1,10 +1,10 @@
 #include "platform/WorkbookXml.h"
 
 #include <string_view>
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
 
 #include "classwork/variants/TextDecoding.h"
+#include "packages/Packages.h"
+#include "packages/PackagesModule.h"
 
 namespace rgr::workbook {
 
@@ -26,6 +26,18 @@ std::unique_ptr<QBuffer> OpenBuffer(const QByteArray& bytes) {
   buffer->open(QIODevice::ReadOnly);
   return buffer;
 }
+
+// The module's function, or the workbook refused for want of the module.
+template <typename Function>
+Function& Unzip(const char* name) {
+  try {
+    return Packaged<Function>(name);
+  } catch (const PackagesMissing& missing) {
+    throw Refused{missing.Message()};
+  }
+}
+
+bool Intact(QIODevice* part) { return Unzip<decltype(rgr_unzip_intact)>("rgr_unzip_intact")(part); }
 
 }  // namespace
 
@@ -83,8 +95,8 @@ class XmlPart::Guard final : public QIODevice {
   Bound passed_ = Bound::None;
 };
 
-XmlPart::XmlPart(std::unique_ptr<QuaZipFile> file, const QString& path, qint64& read)
-    : zipped_(std::move(file)), path_(path), guard_(std::make_unique<Guard>(*zipped_, read)), xml_(guard_.get()) {}
+XmlPart::XmlPart(std::unique_ptr<QIODevice> part, const QString& path, qint64& read)
+    : zipped_(std::move(part)), path_(path), guard_(std::make_unique<Guard>(*zipped_, read)), xml_(guard_.get()) {}
 
 XmlPart::XmlPart(const QByteArray& flat, qint64& read)
     : flat_(OpenBuffer(flat)), guard_(std::make_unique<Guard>(*flat_, read)), xml_(guard_.get()) {}
@@ -131,7 +143,7 @@ void XmlPart::Ended() {
   ended_ = true;
   if (!zipped_) return;
   zipped_->close();
-  if (zipped_->getZipError() != UNZ_OK) Damaged(What() + QStringLiteral(" не распаковывается"));
+  if (!Intact(zipped_.get())) Damaged(What() + QStringLiteral(" не распаковывается"));
 }
 
 void XmlPart::Failed() const {
@@ -145,7 +157,7 @@ void XmlPart::Failed() const {
     case Guard::Bound::None:
       break;
   }
-  if (zipped_ && zipped_->getZipError() != UNZ_OK) Damaged(What() + QStringLiteral(" не распаковывается"));
+  if (zipped_ && !Intact(zipped_.get())) Damaged(What() + QStringLiteral(" не распаковывается"));
   Damaged(QStringLiteral("ошибка разметки %1, строка %2").arg(Where()).arg(xml_.lineNumber()));
 }
 
@@ -158,25 +170,30 @@ QString XmlPart::What() const {
 }
 
 Archive::Archive(const QByteArray& bytes, qint64& read)
-    : bytes_(bytes), buffer_(&bytes_), zip_(std::make_unique<QuaZip>(&buffer_)), read_(read) {
-  if (!zip_->open(QuaZip::mdUnzip)) Damaged(QStringLiteral("архив ZIP не читается"));
+    : zip_(Unzip<decltype(rgr_unzip_open)>("rgr_unzip_open")(bytes), &Unzip<decltype(rgr_unzip_close)>("rgr_unzip_close")),
+      read_(read) {
+  if (!zip_) Damaged(QStringLiteral("архив ZIP не читается"));
 }
 
 Archive::~Archive() = default;
 
-bool Archive::Has(const QString& path) { return zip_->setCurrentFile(path); }
+bool Archive::Has(const QString& path) { return Unzip<decltype(rgr_unzip_select)>("rgr_unzip_select")(zip_.get(), path); }
+
+std::unique_ptr<QIODevice> Archive::Part() {
+  return std::unique_ptr<QIODevice>(Unzip<decltype(rgr_unzip_part)>("rgr_unzip_part")(zip_.get()));
+}
 
 std::unique_ptr<XmlPart> Archive::Open(const QString& path) {
-  if (!zip_->setCurrentFile(path)) Damaged(QStringLiteral("нет части «%1»").arg(path));
-  auto file = std::make_unique<QuaZipFile>(zip_.get());
-  if (!file->open(QIODevice::ReadOnly)) Damaged(QStringLiteral("часть «%1» не открывается").arg(path));
-  return std::make_unique<XmlPart>(std::move(file), path, read_);
+  if (!Has(path)) Damaged(QStringLiteral("нет части «%1»").arg(path));
+  std::unique_ptr<QIODevice> part = Part();
+  if (!part) Damaged(QStringLiteral("часть «%1» не открывается").arg(path));
+  return std::make_unique<XmlPart>(std::move(part), path, read_);
 }
 
 QByteArray Archive::Head(const QString& path, qint64 most) {
-  if (!zip_->setCurrentFile(path)) return {};
-  QuaZipFile file(zip_.get());
-  return file.open(QIODevice::ReadOnly) ? file.read(most) : QByteArray();
+  if (!Has(path)) return {};
+  const std::unique_ptr<QIODevice> part = Part();
+  return part ? part->read(most) : QByteArray();
 }
 
 }  // namespace rgr::workbook

@@ -13,8 +13,7 @@
 #include <string>
 #include <string_view>
 
-class QuaZip;
-class QuaZipFile;
+struct RgrZip;
 
 namespace rgr::workbook {
 
@@ -48,8 +47,9 @@ inline std::size_t TextBytes(std::size_t units) { return units * sizeof(char16_t
 // One part's XML. Every movement of the reader goes through it.
 class XmlPart {
  public:
-  // A part of a ZIP archive, open. `read` counts the bytes of all the workbook's parts.
-  XmlPart(std::unique_ptr<QuaZipFile> file, const QString& path, qint64& read);
+  // A part of a ZIP archive, open (Archive). `read` counts the bytes of all the
+  // workbook's parts.
+  XmlPart(std::unique_ptr<QIODevice> part, const QString& path, qint64& read);
   // A flat file, one part.
   XmlPart(const QByteArray& flat, qint64& read);
   ~XmlPart();
@@ -75,7 +75,7 @@ class XmlPart {
   QString Where() const;  // "в части «…»", or "в файле" for a flat one
   QString What() const;   // "часть «…»", or "файл"
 
-  std::unique_ptr<QuaZipFile> zipped_;  // the source: a ZIP archive's part,
+  std::unique_ptr<QIODevice> zipped_;   // the source: a ZIP archive's part,
   std::unique_ptr<QBuffer> flat_;       // or a flat file
   QString path_;                        // the part's; empty for a flat file
   std::unique_ptr<Guard> guard_;
@@ -84,7 +84,8 @@ class XmlPart {
   bool ended_ = false;
 };
 
-// A ZIP archive's parts, one open at a time.
+// A ZIP archive's parts, one open at a time, unpacked by QuaZip in the program's module
+// (packages/Packages.h): refused with the reason where the module is missing.
 class Archive {
  public:
   // Damaged unless `bytes` open as an archive; `read` as XmlPart's.
@@ -98,9 +99,10 @@ class Archive {
   QByteArray Head(const QString& path, qint64 most);
 
  private:
-  QByteArray bytes_;
-  QBuffer buffer_;
-  std::unique_ptr<QuaZip> zip_;
+  // The part Has() found, open; null if it does not open.
+  std::unique_ptr<QIODevice> Part();
+
+  std::unique_ptr<RgrZip, void (*)(RgrZip*)> zip_;
   qint64& read_;
 };
 

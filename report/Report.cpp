@@ -5,6 +5,7 @@
 #include "report/layout/PdfBody.h"
 #include "report/pdf/PdfReport.h"
 #include "report/content/ReportContent.h"
+#include "packages/PackagesModule.h"
 #include "platform/SaveFile.h"
 
 namespace rgr {
@@ -46,7 +47,12 @@ QByteArray ReportIn(ReportFormat format, const ReportParts& parts) {
 }
 
 void SaveReport(const QString& path, const ReportParts& parts, ReportFormat format) {
-  const QByteArray report = ReportIn(format, parts);
+  QByteArray report;
+  try {
+    report = ReportIn(format, parts);
+  } catch (const PackagesMissing& missing) {
+    throw SaveError(path, missing.Reason());
+  }
   if (report.isEmpty()) throw SaveError(path, QStringLiteral("не удалось подготовить отчёт"));
   SaveFile(path, report);
 }

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$1"
 
 # Bottom first.
-layers=(computation texts run classwork platform packaging report tables cli ui)
+layers=(computation texts run classwork packages platform packaging report tables cli ui)
 rank() {
   local i
   for i in "${!layers[@]}"; do [ "${layers[$i]}" = "$1" ] && { echo "$i"; return; }; done
