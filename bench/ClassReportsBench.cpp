@@ -4,7 +4,6 @@
 // is a ratio measured in one run. Needs no display.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <chrono>
 #include <vector>
@@ -68,13 +67,3 @@ BENCHMARK_CAPTURE(BM_ClassReports, pdf, rgr::ReportFormat::Pdf)->UseManualTime()
 BENCHMARK_CAPTURE(BM_ClassReports, docx, rgr::ReportFormat::Docx)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
-
-int main(int argc, char* argv[]) {
-  // The report's fonts and pictures want an application, not a screen.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-}

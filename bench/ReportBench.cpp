@@ -2,7 +2,6 @@
 // ODT costs beside the PDF can be read off one run. Needs no display.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 
 #include "report/Report.h"
 #include "run/RunCommand.h"
@@ -34,13 +33,3 @@ BENCHMARK_CAPTURE(BM_Report, odt, rgr::ReportFormat::Odt)->Unit(benchmark::kMill
 BENCHMARK_CAPTURE(BM_Report, docx, rgr::ReportFormat::Docx)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char* argv[]) {
-  // The report's fonts and pictures want an application, not a screen.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-}
