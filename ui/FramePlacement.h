@@ -17,7 +17,9 @@ QRect FramePlacement(const QRect& screen, const QRect& available, QPoint place, 
 // available area, else to its left, else on the roomier side narrowed to the room there
 // (not below kNarrowestBeside), covering as little of the main window as it can; top
 // edges level where they can be, shrunk like the main window where the area is small.
-inline constexpr int kNarrowestBeside = 560;
+// The narrowest the window of the passes shows its table's columns at, with room to
+// spare: 488 pixels for [0.1, 0.7] to 26 passes, the widest of the runs measured.
+inline constexpr int kNarrowestBeside = 500;
 QRect BesidePlacement(const QRect& mainFrame, const QRect& screen, const QRect& available, QSize outer);
 
 }  // namespace rgr

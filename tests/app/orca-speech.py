@@ -1,7 +1,8 @@
 """The main window, the window of the passes and the help followed by ear: Orca 43
 running on a silent sound device, its speech read from its debug log while the window
-is driven by keys alone: the entries, the message, grid cells with their headers, the
-chart, the result, a passes cell and note, help lines and a cancelled run.
+is driven by keys alone: the entries, the message, grid cells with their rows' and
+columns' headers, the chart, the result, a passes cell and note, help lines and a
+cancelled run.
 
 Run inside a session bus of its own (dbus-run-session) on a display with a window
 manager: orca-speech.py RGR FOLDER. Prints FAIL lines; the exit code is their count.
@@ -175,11 +176,19 @@ try:
     # The grid: one table, its cells spoken with the column headers it shows as the
     # arrows cross its columns.
     hear("grid", ["Tab", "Tab"], ["Закрыть push button", "Таблица значений функции:", "table with 19 rows 19 columns"])
-    # (Entering a row, Orca reads all of it; the first step right it says nothing of.)
-    key("Right")
+    # The focus is on the table, not on a cell, until an arrow moves: the first step
+    # right enters a row, which Orca reads whole, by default without the row's header.
+    hear("grid row", ["Right"], ["-0.349038", "-0.817317", "-1.4186"])
     hear("grid cell", ["Right"], ["A[3]=2 column header -1.4186"])
     hear("grid cell", ["Left"], ["A[2]=1.5 column header -0.817317"])
     hear("grid cell", ["Down", "Right"], ["0.951056", "A[3]=2 column header 0.689152"])
+    # Read cell by cell (Orca+F11), as a spreadsheet is: a new row's cell with its row's
+    # header, a new column's with its column's; then back to whole rows.
+    hear("cell by cell", ["Insert+F11"], ["Speak cell"])
+    hear("grid row header", ["Down"], ["X[3]=1.5 row header 1.91515"])
+    hear("grid column header", ["Left"], ["A[2]=1.5 column header 2.199"])
+    hear("grid both headers", ["Up", "Right"], ["X[2]=1 row header 0.789196", "A[3]=2 column header 0.689152"])
+    hear("row by row", ["Insert+F11"], ["Speak row"])
 
     # The chart, reached from the grid's menu by Shift+F10: what it shows, in words.
     hear("menu", ["shift+F10", "Down"], ["Копировать"])

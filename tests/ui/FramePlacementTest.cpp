@@ -61,7 +61,7 @@ TEST(BesidePlacement, RightElseLeftElseCoveringTheLeast) {
       {"narrowed to the right where it is the roomier side", {300, 100, 744, 722}, {0, 0, 1920, 1080},
        {0, 0, 1920, 1040}, {1044, 100, 876, 560}},
       {"not narrower than usable, over the least of it", {0, 0, 744, 722}, {0, 0, 1024, 600}, {0, 24, 1024, 576},
-       {464, 24, 560, 560}},
+       {524, 24, 500, 560}},
       {"on the second screen", {2000, 100, 744, 722}, {1920, 0, 1920, 1080}, {1920, 0, 1920, 1080},
        {2744, 100, 1096, 560}},
       // Each comparison at its equal case: a room exactly as wide as the window takes it.
@@ -71,8 +71,10 @@ TEST(BesidePlacement, RightElseLeftElseCoveringTheLeast) {
        {0, 0, 2023, 1080}, {0, 50, 1180, 560}},
       {"narrowed to the right where both sides are as roomy", {600, 50, 744, 722}, {0, 0, 1944, 1080},
        {0, 0, 1944, 1080}, {1344, 50, 600, 560}},
-      {"narrowed to a room exactly as wide as usable", {560, 50, 744, 722}, {0, 0, 1404, 1080},
-       {0, 0, 1404, 1080}, {0, 50, 560, 560}},
+      {"narrowed to a room exactly as wide as usable", {500, 50, 744, 722}, {0, 0, 1344, 1080},
+       {0, 0, 1344, 1080}, {0, 50, 500, 560}},
+      {"a pixel over it where the room is a pixel short of usable", {499, 50, 744, 722}, {0, 0, 1343, 1080},
+       {0, 0, 1343, 1080}, {0, 50, 500, 560}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -92,6 +94,7 @@ TEST(BesidePlacement, OnCommonScreens) {
   } cases[] = {
       {"1366x768", {0, 0, 1366, 768}, {0, 0, 1366, 728}, {0, 6, 622, 600}, 0},
       {"1920x1080", {0, 0, 1920, 1080}, {0, 0, 1920, 1040}, {0, 269, 957, 600}, 0},
+      {"2560x1440 at 2x, in logical pixels", {0, 0, 1280, 720}, {0, 0, 1280, 720}, {0, 0, 536, 600}, 0},
   };
   for (const auto& c : cases) {
     const QRect main = rgr::FramePlacement(c.screen, c.available, QPoint(957, 269), QSize(744, 722));

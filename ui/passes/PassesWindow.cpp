@@ -1,6 +1,7 @@
 #include "PassesWindow.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
@@ -97,7 +98,11 @@ PassesWindow::PassesWindow(QWidget* mainWindow)
   roundOff_->setToolTip(Unmarked(RoundOffWhy()));
   QFont font = table_->font();
   font.setPixelSize(kTableFont);
+  // A condensed face, the header's too (the platform gives headers a font of their
+  // own): all the columns fit beside the main window on a 2560×1440 screen at 2×.
+  font.setStretch(QFont::Condensed);
   table_->setFont(font);
+  table_->horizontalHeader()->setFont(font);
   table_->setAccessibleName(QStringLiteral("Таблица проходов"));
   table_->setMinimumSize(200, 120);
 

@@ -604,13 +604,16 @@ class PassesWindowTest : public QObject {
       QVERIFY2(all.contains(said), qPrintable(said));
   }
 
-  // At a laptop's and a desktop's screen, beside the main window where it opens: the
-  // columns that teach and the plot in sight, none of the main window covered.
+  // At a laptop's and a desktop's screen, and a 2560x1440 one at 2x (whose 1280x720
+  // logical pixels leave the least room beside the main window; passes_window_tests_2x
+  // runs this at that scale), beside the main window where it opens: the columns that
+  // teach and the plot in sight, none of the main window covered.
   void theLessonFitsTheScreen_data() {
     QTest::addColumn<QRect>("screen");
     QTest::addColumn<QRect>("available");
     QTest::newRow("1366x768") << QRect(0, 0, 1366, 768) << QRect(0, 0, 1366, 728);
     QTest::newRow("1920x1080") << QRect(0, 0, 1920, 1080) << QRect(0, 0, 1920, 1040);
+    QTest::newRow("2560x1440 at 2x") << QRect(0, 0, 1280, 720) << QRect(0, 0, 1280, 720);
   }
   void theLessonFitsTheScreen() {
     QFETCH(QRect, screen);
@@ -621,6 +624,8 @@ class PassesWindowTest : public QObject {
     QVERIFY(available.contains(frame));
     PassesWindow* w = Opened();
     QVERIFY(w);
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+      QCOMPARE(w->devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
     w->resize(frame.size());
     Run(With(With(With(With(Example(), 1, "-3"), 2, "5"), 3, "0"), 4, "26"));
     QTest::qWait(50);
