@@ -1,20 +1,25 @@
 // What a screen reader reads of the main window through Qt's accessibility interface
 // (its events are heard only with a screen reader on a real display: orca-speech.py):
 // no caret move of an entry before its focus, the grid as one table with the headers it
-// shows, the chart described and reached from the grid's menu by keyboard, a cancelled
-// run's notification, the pictures and labels named.
+// shows and its current cell reported as Tab reaches it, the chart described and reached
+// from the grid's menu by keyboard, a cancelled run's notification, the pictures and
+// labels named.
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextBrowser>
 #include <QMenu>
+#include <QPushButton>
 #include <QSet>
 #include <QTableView>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include "ShownForm.h"
 #include "ui/Announcement.h"
@@ -35,6 +40,45 @@ void Walk(QAccessibleInterface* root, const std::function<void(QAccessibleInterf
   for (int i = 0; i < root->childCount(); ++i)
     if (QAccessibleInterface* child = root->child(i)) Walk(child, visit);
 }
+
+// The focus events Qt gives a screen reader while alive: what each names, the table's
+// child index (-1 for the object itself) and that child's text.
+class FocusReports {
+ public:
+  struct Report {
+    QObject* object;
+    int child;
+    QString name;
+  };
+
+  // Qt passes on no event while no screen reader is there, unless its platform is
+  // told one is, as Qt's own tests do.
+  FocusReports() : platform_(QGuiApplicationPrivate::platformIntegration()->accessibility()) {
+    reports_ = &reports;
+    wasActive_ = platform_->isActive();
+    platform_->setActive(true);
+    previous_ = QAccessible::installUpdateHandler(&Record);
+  }
+  ~FocusReports() {
+    QAccessible::installUpdateHandler(previous_);
+    platform_->setActive(wasActive_);
+    reports_ = nullptr;
+  }
+
+  QList<Report> reports;
+
+ private:
+  static void Record(QAccessibleEvent* event) {
+    if (event->type() != QAccessible::Focus) return;
+    QAccessibleInterface* reported = event->accessibleInterface();
+    reports_->append({event->object(), event->child(), reported ? reported->text(QAccessible::Name) : QString()});
+  }
+
+  static inline QList<Report>* reports_ = nullptr;
+  QPlatformAccessibility* platform_;
+  bool wasActive_;
+  QAccessible::UpdateHandler previous_;
+};
 
 }  // namespace
 
@@ -92,6 +136,51 @@ class AccessibilityTest : public QObject {
     // The index the arrows' focus reports names the cell moved to: Qt's own numbering
     // of a table's children, with its header row and column.
     QCOMPARE(table->child((2 + 1) * (19 + 1) + 1 + 1)->text(QAccessible::Name), QString("0,689152"));
+  }
+
+  // Qt reports a cell focused only when the current cell moves; Tab onto the grid must
+  // report the one it is on after the table itself, or Orca names the table alone.
+  void tabOntoTheGridReportsItsCurrentCell_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::newRow("the first cell, as the window opens") << 0 << 0;
+    QTest::newRow("a cell the arrows moved to") << 2 << 1;
+  }
+  void tabOntoTheGridReportsItsCurrentCell() {
+    QFETCH(int, row);
+    QFETCH(int, column);
+    rgr::StringGrid& grid = *form_->StringGrid1;
+    grid.SetCell(1, 1, "-0,349038");
+    grid.SetCell(2, 3, "0,689152");
+    QTableView* body = grid.Body();
+    body->setCurrentIndex(body->model()->index(row, column));
+    form_->Button3->setFocus();
+    const QString value = grid.Cell(column + 1, row + 1);
+
+    FocusReports focus;
+    QTest::keyClick(form_->Button3, Qt::Key_Tab);
+    QVERIFY(body->hasFocus());
+    QTRY_VERIFY(!focus.reports.isEmpty() && focus.reports.back().child >= 0);
+    const FocusReports::Report table = focus.reports.front(), cell = focus.reports.back();
+    QCOMPARE(table.object, body);
+    QCOMPARE(table.child, -1);
+    QCOMPARE(cell.object, body);
+    QCOMPARE(cell.name, value);
+    // The index names the cell in Qt's numbering, as the arrows' reports do.
+    QCOMPARE(cell.child, (row + 1) * (19 + 1) + column + 1);
+    QCOMPARE(body->currentIndex(), body->model()->index(row, column));
+  }
+
+  // The report waits for the focus change to end: a focus gone by then reports nothing.
+  void aFocusThatPassesOnReportsNoCell() {
+    QTableView* body = form_->StringGrid1->Body();
+    form_->Button3->setFocus();
+    FocusReports focus;
+    body->setFocus(Qt::TabFocusReason);
+    form_->Button3->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QCOMPARE(focus.reports.size(), 2);
+    for (const FocusReports::Report& report : focus.reports) QCOMPARE(report.child, -1);
   }
 
   void theChartIsDescribedAndReachedFromTheGridsMenu() {

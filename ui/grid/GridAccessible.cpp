@@ -1,6 +1,7 @@
 #include "GridAccessible.h"
 
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -33,6 +34,32 @@ class GridFrame : public QAccessibleWidget {
   }
 };
 
+// Qt reports the widget focused after its focus-in event, so the cell is reported once
+// the events of the focus change are through, or the table's own report would follow it.
+class CurrentCellReport : public QObject {
+ public:
+  explicit CurrentCellReport(QTableView* table) : QObject(table), table_(table) { table->installEventFilter(this); }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) QMetaObject::invokeMethod(this, &CurrentCellReport::Report, Qt::QueuedConnection);
+    return false;
+  }
+
+ private:
+  void Report() const {
+    const QModelIndex current = table_->currentIndex();
+    if (!QAccessible::isActive() || !table_->hasFocus() || !current.isValid()) return;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(table_);
+    // Qt's own numbering of the table's children, header row and column included.
+    const int cell = table->indexOfChild(table->tableInterface()->cellAt(current.row(), current.column()));
+    QAccessibleEvent focus(table_, QAccessible::Focus);
+    focus.setChild(cell);
+    QAccessible::updateAccessibility(&focus);
+  }
+
+  QTableView* table_;
+};
+
 QAccessibleInterface* GridFrames(const QString&, QObject* object) {
   if (auto* grid = dynamic_cast<StringGrid*>(object)) return new GridFrame(grid);
   return nullptr;
@@ -44,5 +71,7 @@ void InstallGridAccessible() {
   static const bool installed = (QAccessible::installFactory(GridFrames), true);
   (void)installed;
 }
+
+void ReportCurrentCellOnFocus(QTableView* table) { new CurrentCellReport(table); }
 
 }  // namespace rgr

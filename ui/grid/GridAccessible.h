@@ -3,9 +3,16 @@
 // their own for the eye only; the table already has their texts as its headers.
 #pragma once
 
+class QTableView;
+
 namespace rgr {
 
 // Once for the application; later calls do nothing.
 void InstallGridAccessible();
+
+// On every focus the table gets, its current cell is reported focused too, as Qt does
+// only when the current cell moves: else a screen reader reached by Tab names the
+// table and nothing of the cell it is on.
+void ReportCurrentCellOnFocus(QTableView* table);
 
 }  // namespace rgr

@@ -126,6 +126,7 @@ StringGrid::StringGrid(int colCount, int rowCount, QWidget* parent, int colWidth
   body_->setFocusPolicy(Qt::StrongFocus);
   body_->setCurrentIndex(body_->model()->index(0, 0));
   setFocusProxy(body_);
+  ReportCurrentCellOnFocus(body_);
 
   auto* vertical = new QScrollBar(Qt::Vertical, this);
   auto* horizontal = new QScrollBar(Qt::Horizontal, this);
