@@ -174,11 +174,11 @@ try:
     hear("message closed", ["Return"], ["Выполнить push button"])
 
     # The grid: one table, its cells spoken with the column headers it shows as the
-    # arrows cross its columns.
-    hear("grid", ["Tab", "Tab"], ["Закрыть push button", "Таблица значений функции:", "table with 19 rows 19 columns"])
-    # The focus is on the table, not on a cell, until an arrow moves: the first step
-    # right enters a row, which Orca reads whole, by default without the row's header.
-    hear("grid row", ["Right"], ["-0.349038", "-0.817317", "-1.4186"])
+    # arrows cross its columns. Tab onto it lands on its current cell, whose row Orca
+    # reads whole, as it reads a row an arrow enters, by default without its header.
+    hear("grid", ["Tab", "Tab"], ["Закрыть push button", "Таблица значений функции:", "table with 19 rows 19 columns",
+                                  "-0.349038", "-0.817317", "-1.4186"])
+    hear("grid cell", ["Right"], ["A[2]=1.5 column header -0.817317"])
     hear("grid cell", ["Right"], ["A[3]=2 column header -1.4186"])
     hear("grid cell", ["Left"], ["A[2]=1.5 column header -0.817317"])
     hear("grid cell", ["Down", "Right"], ["0.951056", "A[3]=2 column header 0.689152"])
@@ -194,7 +194,8 @@ try:
     hear("menu", ["shift+F10", "Down"], ["Копировать"])
     hear("chart's actions", ["Down"] * 4, ["Сохранить как…", "Копировать график", "Сохранить график как…", "Что на графике"])
     hear("chart", ["Return"], [re.compile(r"График функции: A\[1\]: x от 0.5 до 2, y от -0.349 до 5.513; A\[2\]: .*; A\[3\]: x от ")])
-    hear("chart closed", ["Return"], ["Таблица значений функции:"])
+    # Back in the grid, on the cell it was on: its row.
+    hear("chart closed", ["Return"], ["0.951056", "0.789196", "0.689152"])
     hear("result", ["Tab"], ["Интеграл: text", "0.324920703"])
 
     # The passes: a cell with its column's header, a note, and the help, line by line.
