@@ -4,6 +4,7 @@
 // descriptor is waited on, never spun on; a failed read is an error, never an end.
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <string>
 
@@ -17,6 +18,16 @@ struct InputBytes {
   std::string bytes;  // as read up to the end, or up to the failure
   int error = 0;      // the errno of the failed call (EFBIG past kInputLimit); 0: read to the end
 };
+
+// `n` bytes read into `in`; false, with EFBIG, where they would take it past kInputLimit.
+inline bool Append(InputBytes& in, const char* block, std::size_t n) {
+  if (in.bytes.size() + n > kInputLimit) {
+    in.error = EFBIG;
+    return false;
+  }
+  in.bytes.append(block, n);
+  return true;
+}
 
 // Reads `fd` to its end.
 InputBytes ReadToEnd(int fd);

@@ -18,11 +18,7 @@ InputBytes ReadToEnd(int fd) {
   for (;;) {
     const int n = _read(fd, block, sizeof block);
     if (n > 0) {
-      if (in.bytes.size() + std::size_t(n) > kInputLimit) {
-        in.error = EFBIG;
-        return in;
-      }
-      in.bytes.append(block, std::size_t(n));
+      if (!Append(in, block, std::size_t(n))) return in;
     } else if (n == 0) {
       return in;
     } else if (errno != EINTR) {
