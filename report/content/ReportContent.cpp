@@ -239,7 +239,7 @@ ReportContent ContentOf(const ReportParts& parts) {
       lead += QStringLiteral(" Значений аргумента в ней %1, а сетка окна показывает из них %2: до X[%2].")
                   .arg(grid.size())
                   .arg(shown);
-    b.Plain(lead);
+    b.Plain(lead, true);
     b.Table(QStringLiteral("Значения функции $y(x, a, b)$"), header, grid);
   }
 
@@ -254,7 +254,7 @@ ReportContent ContentOf(const ReportParts& parts) {
   } else if (!drawn) {
     b.Prose(QStringLiteral("Ни на одной кривой запуска нет точки с конечными $x$ и $y$: графика нет."));
   } else {
-    b.Plain(QStringLiteral("Кривые, построенные запуском, показаны на рисунке %1.").arg(b.NextFigure()));
+    b.Plain(QStringLiteral("Кривые, построенные запуском, показаны на рисунке %1.").arg(b.NextFigure()), true);
     b.Figure(QStringLiteral("График функции $y(x, a, b)$ при значениях параметра $A$"), FunctionPlot(run));
   }
   return content;
