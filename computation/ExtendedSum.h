@@ -12,6 +12,7 @@
 #pragma once
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 #include "Extended.h"
@@ -22,8 +23,16 @@ namespace rgr::x87 {
 
 inline double Sum(double a, double b) {
   const double s = a + b;
-  const double bv = s - a;
-  const double e = (a - (s - bv)) + (b - bv);
+  // Where |a| >= |b|, as for a running sum of values of one sign and for nodes stepped
+  // by a smaller h, Dekker's Fast2Sum gives the same exact error in two operations
+  // instead of five, which leaves the adders to the work beside the chain.
+  double e;
+  if (std::fabs(a) >= std::fabs(b)) [[likely]] {
+    e = b - (s - a);
+  } else {
+    const double bv = s - a;
+    e = (a - (s - bv)) + (b - bv);
+  }
   // |e| is at most half a unit of s, 2^(E-53) for s in [2^E, 2^(E+1)), and the first
   // rounding reaches the halfway point there from within 2^(E-64). The one halfway
   // below a power of two s is harmless: the second rounding goes from it to s, which

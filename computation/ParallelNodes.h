@@ -16,6 +16,10 @@
 // together. A thread that finds nothing formed yet waits yielding its core (Backoff.h),
 // so that a core shared with another process goes to whoever has work.
 //
+// Where the pass takes no values, only every kAnchor-th node is stored, and a thread
+// steps from it to the others of its block by the same additions: the nodes then
+// cost the owner one addition each and no memory that other cores read, where
+// storing each of them made the owner the pass's bottleneck on many cores.
 // Where every node is known to be x + i*h exactly (a placed pass, NodeWalk.h) nothing
 // is formed at all: the threads evaluate the nodes where they lie (only the new ones
 // where the pass is aligned), and the adding takes the others' values from the
@@ -51,7 +55,8 @@ class ParallelNodes {
     walk_ = NodeWalk(values_.Begin(x, h, count), x, h);
     // Read here once: the forming rewrites walk_ while the threads evaluate.
     const NodeWalk start = walk_;
-    Shared shared{count, (count + kChunk - 1) / kChunk, pool_.Threads(), start.Placed()};
+    Shared shared{count, (count + kChunk - 1) / kChunk, pool_.Threads(), start.Placed(),
+                  !start.Placed() && !start.Pass().taken};
     std::exception_ptr failure;
     pool_.OnEachThread([&](int thread) {
       if (thread != 0) return Evaluate(shared, start, nullptr);
@@ -79,10 +84,15 @@ class ParallelNodes {
   // position is touched rarely) and at least, towards the pass's end.
   static constexpr int kBlock = 256;
   static constexpr int kSmallestBlock = 16;
+  // Every block but a chunk's last starts at a multiple of it: the nodes stored where
+  // the others are stepped to.
+  static constexpr int kAnchor = kSmallestBlock;
+  static_assert(kBlock % kAnchor == 0 && kChunk % kAnchor == 0);
 
   struct Chunk {
     std::vector<double> xs = std::vector<double>(kChunk), fs = std::vector<double>(kChunk);
     std::vector<int> todo = std::vector<int>(kChunk);  // the nodes whose value is still to be evaluated
+    std::vector<double> anchors = std::vector<double>(kChunk / kAnchor);  // every kAnchor-th node
     int base = 0;   // the pass's index of the first node
     int count = 0;  // nodes formed
     double next = 0;  // the node after the last one formed
@@ -99,6 +109,7 @@ class ParallelNodes {
   struct Shared {
     int count, chunks, threads;
     bool placed;
+    bool anchored;  // nodes stepped to from anchors: the pass takes no values
     std::atomic<std::int64_t> position{0};
     std::atomic<int> formed{0};  // chunks whose nodes are in their slots
     std::atomic<bool> stop{false};
@@ -123,7 +134,8 @@ class ParallelNodes {
       const int todo = Slot(c).todoCount.load(std::memory_order_relaxed);
       const int left = todo - offset;
       const std::int64_t passLeft = std::int64_t(shared.chunks - 1 - c) * kChunk + left;
-      const int n = std::min({left, kBlock, int(std::max<std::int64_t>(kSmallestBlock, passLeft / (2 * shared.threads)))});
+      const int share = int(std::max<std::int64_t>(kSmallestBlock, passLeft / (2 * shared.threads)));
+      const int n = std::min({left, kBlock, share / kAnchor * kAnchor});
       const std::int64_t after = n < left ? at + n : At(c + 1, 0);
       if (shared.position.compare_exchange_weak(at, after, std::memory_order_acq_rel)) {
         block = {c, offset, n};
@@ -152,6 +164,12 @@ class ParallelNodes {
         // Only the new nodes, the even ones, where the odd ones are the previous pass's.
         const int stride = start.Aligned() ? 2 : 1, base = chunk.base;
         for (int t = block.first; t < end; ++t) fs[stride * t] = f_(start.Node(base + stride * t));
+      } else if (shared.anchored) {
+        double xi = chunk.anchors[block.first / kAnchor];
+        for (int t = block.first; t < end; ++t) {
+          fs[t] = f_(xi);
+          xi = start.Step(xi);
+        }
       } else {
         const double* xs = chunk.xs.data();
         const int* todo = chunk.todo.data();
@@ -184,7 +202,7 @@ class ParallelNodes {
           into.todoCount.store(start.Aligned() ? (n + 1) / 2 : n, std::memory_order_relaxed);
           if (ready) Add(*ready, I);
         } else {
-          overflowed = !Form(into, n, x, ready, I);
+          overflowed = shared.anchored ? !Form<true>(into, n, x, ready, I) : !Form<false>(into, n, x, ready, I);
         }
         shared.formed.store(++formed, std::memory_order_release);
       } else if (ready) {
@@ -211,8 +229,10 @@ class ParallelNodes {
   }
 
   // Forms n nodes into `into` from x on, taking what values it can from the previous
-  // pass, and in the same loop adds up (and keeps) `add` if given. Forming stops at a
-  // node whose successor overflows (false then); adding is checked as it goes.
+  // pass, or only its anchors where it takes none, and in the same loop adds up (and
+  // keeps) `add` if given. Forming stops at a node whose successor overflows (false
+  // then); adding is checked as it goes.
+  template <bool anchored>
   bool Form(Chunk& into, int n, double& x, const Chunk* add, double& I) {
     // Plain pointers and locals: stores into the arrays cannot then be taken to change
     // the chunks' own fields, which would be reloaded at every node.
@@ -220,6 +240,7 @@ class ParallelNodes {
     double* xs = into.xs.data();
     double* fs = into.fs.data();
     int* todo = into.todo.data();
+    double* anchors = into.anchors.data();
     const int m = add ? add->count : 0, addBase = add ? add->base : 0;
     const double* added = add ? add->fs.data() : nullptr;
     NodeWalk walk = walk_;
@@ -227,14 +248,18 @@ class ParallelNodes {
     bool overflows = false;
     int i = 0, t = 0;
     for (; i < n && !overflows; ++i) {
-      xs[i] = xi;
-      if (!walk.Take(base + i, xi, fs[i])) todo[t++] = i;
+      if (anchored) {
+        if (i % kAnchor == 0) anchors[i / kAnchor] = xi;
+      } else {
+        xs[i] = xi;
+        if (!walk.Take(base + i, xi, fs[i])) todo[t++] = i;
+      }
       xi = walk.Step(xi);
       overflows = !std::isfinite(xi);
       if (i < m) walk.Add(addBase + i, added[i], Ii, I);
     }
     into.count = i;
-    into.todoCount.store(t, std::memory_order_relaxed);
+    into.todoCount.store(anchored ? i : t, std::memory_order_relaxed);
     into.next = xi;
     for (; i < m; ++i) walk.Add(addBase + i, added[i], Ii, I);
     x = xi;

@@ -2,7 +2,10 @@
 // progress after every ChunkNodes nodes. A few nodes at a time are formed, then
 // evaluated, then added: a node whose successor overflows ends the forming, and the
 // sum stops where a node-by-node walk would (the values evaluated past a faulty one
-// are never added, and f has no other effect).
+// are never added, and f has no other effect). Where every node is known to be
+// x + i*h exactly (a placed pass) nothing is formed: the nodes to evaluate are taken
+// where they lie, and in an aligned pass only the new ones, the others' values coming
+// from the previous pass as they are added.
 #pragma once
 
 #include <algorithm>
@@ -25,6 +28,23 @@ struct SequentialNodes {
   template <class Tick>
   void Sum(double& x, double h, int count, double& I, Tick&& tick) {
     NodeWalk walk(values.Begin(x, h, count), x, h);
+    if (walk.Placed()) {
+      SumPlaced(walk, count, I, tick);
+      x = walk.Node(count);
+    } else {
+      SumFormed(walk, x, count, I, tick);
+    }
+    values.End(count, walk.Pass());
+  }
+
+ private:
+  // Nodes formed, evaluated and added a loop at a time: the evaluations, each a long
+  // chain of x87 steps, then follow each other with nothing between them to hold up
+  // the next one's start, as in the bare loop.
+  static constexpr int kGroup = 16;
+
+  template <class Tick>
+  void SumFormed(NodeWalk& walk, double& x, int count, double& I, Tick& tick) {
     for (int first = 0; first < count; first += ChunkNodes) {
       const int end = std::min(count, first + ChunkNodes);
       // The loops run on locals; the references are written back before a fault leaves.
@@ -47,14 +67,33 @@ struct SequentialNodes {
       I = Ii;
       tick(end);
     }
-    values.End(count, walk.Pass());
   }
 
- private:
-  // Nodes formed, evaluated and added a loop at a time: the evaluations, each a long
-  // chain of x87 steps, then follow each other with nothing between them to hold up
-  // the next one's start, as in the bare loop.
-  static constexpr int kGroup = 16;
+  template <class Tick>
+  void SumPlaced(NodeWalk& pass, int count, double& I, Tick& tick) {
+    const int stride = pass.Aligned() ? 2 : 1;
+    for (int first = 0; first < count; first += ChunkNodes) {
+      const int end = std::min(count, first + ChunkNodes);
+      // On locals, so that the stores of kept values cannot be taken to change the
+      // walk, which would then be reloaded at every node.
+      NodeWalk walk = pass;
+      double Ii = I;
+      for (int group = first; group < end; group += kGroup) {
+        const int n = std::min(end - group, kGroup);
+        double fs[kGroup];
+        for (int i = 0; i < n; i += stride) fs[i] = f(walk.Node(group + i));
+        for (int i = 0; i < n; ++i) {
+          // An aligned pass's Take does not look at the node.
+          double fx;
+          if (!walk.Take(group + i, 0.0, fx)) fx = fs[i];
+          walk.Add(group + i, fx, Ii, I);
+        }
+      }
+      I = Ii;
+      pass = walk;
+      tick(end);
+    }
+  }
 };
 
 }  // namespace rgr
