@@ -42,6 +42,31 @@ class NodeWalk {
     pass_.Keep(i, fx);
     AddNodeValue(fx, Ii, I);
   }
+  // Adds (and keeps) the values of nodes first, first + 1, ... first + n - 1 of a placed
+  // pass, fs[i] being node first + i's; in an aligned pass (first even) only the even
+  // nodes' are there, the odd ones' being the previous pass's. One loop for all the
+  // nodes, with no test of each node on its way: the adding is a chain that a pass on
+  // many cores waits for.
+  void AddPlaced(int first, int n, const double* fs, double& Ii, double& I) {
+    double* const keep = pass_.keep;
+    if (!Aligned()) {
+      for (int i = 0; i < n; ++i) Add(first + i, fs[i], Ii, I);
+      return;
+    }
+    const double* const taken = pass_.taken + first / 2;
+    int i = 0;
+    for (; i + 1 < n; i += 2) {
+      const double even = fs[i], odd = taken[i / 2];
+      if (keep) {
+        keep[first + i] = even;
+        keep[first + i + 1] = odd;
+      }
+      AddNodeValue(even, Ii, I);
+      AddNodeValue(odd, Ii, I);
+    }
+    if (i < n) Add(first + i, fs[i], Ii, I);
+    pass_.hits += n / 2;
+  }
   double Step(double x) const { return NextNode(x, h_, pass_.exact); }
   // The node after the last one added: beyond the double range it ends the run there.
   static void Check(double next, double Ii, double& I) {

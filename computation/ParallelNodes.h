@@ -125,7 +125,8 @@ class ParallelNodes {
   };
   enum class Taking { taken, notFormed, none };
 
-  Taking Take(Shared& shared, Block& block) {
+  // At most `most` nodes.
+  Taking Take(Shared& shared, Block& block, int most) {
     std::int64_t at = shared.position.load(std::memory_order_acquire);
     for (;;) {
       const int c = ChunkOf(at), offset = int(at & 0xFFFFFFFF);
@@ -135,7 +136,7 @@ class ParallelNodes {
       const int left = todo - offset;
       const std::int64_t passLeft = std::int64_t(shared.chunks - 1 - c) * kChunk + left;
       const int share = int(std::max<std::int64_t>(kSmallestBlock, passLeft / (2 * shared.threads)));
-      const int n = std::min({left, kBlock, share / kAnchor * kAnchor});
+      const int n = std::min({left, most, share / kAnchor * kAnchor});
       const std::int64_t after = n < left ? at + n : At(c + 1, 0);
       if (shared.position.compare_exchange_weak(at, after, std::memory_order_acq_rel)) {
         block = {c, offset, n};
@@ -149,7 +150,9 @@ class ParallelNodes {
     Backoff backoff;
     while (!shared.stop.load(std::memory_order_relaxed)) {
       Block block;
-      const Taking taking = Take(shared, block);
+      // The owner takes the smallest blocks: while it evaluates, nothing is added, and
+      // where the adding is what the pass waits for, a long block held it all up.
+      const Taking taking = Take(shared, block, one ? kSmallestBlock : kBlock);
       if (taking == Taking::none) return;
       if (taking == Taking::notFormed) {
         if (one) return;
@@ -275,12 +278,11 @@ class ParallelNodes {
     NodeWalk walk = walk_;
     const double* fs = chunk.fs.data();
     const int count = chunk.count, base = chunk.base;
-    const bool aligned = walk.Aligned();
     double Ii = I;
-    for (int i = 0; i < count; ++i) {
-      double fx = fs[i];
-      if (aligned) walk.Take(base + i, walk.Node(base + i), fx);
-      walk.Add(base + i, fx, Ii, I);
+    if (walk.Placed()) {
+      walk.AddPlaced(base, count, fs, Ii, I);
+    } else {
+      for (int i = 0; i < count; ++i) walk.Add(base + i, fs[i], Ii, I);
     }
     I = Ii;
     walk_ = walk;

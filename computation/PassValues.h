@@ -81,7 +81,8 @@ class PassValues {
   };
 
   // For a run of at most `passes` passes: the regions the last pass that may keep its
-  // values (at most maxNodes of them; fewer in tests) and the pass before it need.
+  // values (at most maxNodes of them; fewer in tests) and the pass before it need. The
+  // run's last pass keeps nothing: no pass comes after it to take its values.
   explicit PassValues(int passes, int maxNodes = kMaxNodes)
       : last_(LastKeeping(passes, maxNodes)),
         big_((1 << last_) - 1),
@@ -123,7 +124,7 @@ class PassValues {
 
  private:
   static int LastKeeping(int passes, int maxNodes) {
-    int k = std::clamp(passes, 0, 30);
+    int k = std::clamp(passes - 1, 0, 30);
     while (k > 0 && (std::int64_t{1} << k) - 1 > maxNodes) --k;
     return k;
   }

@@ -82,12 +82,7 @@ struct SequentialNodes {
         const int n = std::min(end - group, kGroup);
         double fs[kGroup];
         for (int i = 0; i < n; i += stride) fs[i] = f(walk.Node(group + i));
-        for (int i = 0; i < n; ++i) {
-          // An aligned pass's Take does not look at the node.
-          double fx;
-          if (!walk.Take(group + i, 0.0, fx)) fx = fs[i];
-          walk.Add(group + i, fx, Ii, I);
-        }
+        walk.AddPlaced(group, n, fs, Ii, I);
       }
       I = Ii;
       pass = walk;
