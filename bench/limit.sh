@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The integral against the machine's limit (IntegralLimitBench.cpp) on one core, two and
-# every core the process may use, each under taskset: "of_limit" is the share of the
-# limit the run reaches.
+# The integral against the machine's limit (IntegralLimitBench.cpp) on one core, two,
+# four, eight and every core the process may use, each under taskset: "of_limit" is the
+# share of the limit the run reaches.
 #   bench/limit.sh BUILD-DIR
 set -euo pipefail
 bench=${1:?usage: limit.sh BUILD-DIR}/bench/integral_limit_bench
@@ -11,9 +11,12 @@ IFS=, read -ra ranges <<<"$allowed"
 for r in "${ranges[@]}"; do
   for c in $(seq "${r%-*}" "${r#*-}"); do cpus+=("$c"); done
 done
-sets=("${cpus[0]}")
-[ "${#cpus[@]}" -gt 1 ] && sets+=("${cpus[0]},${cpus[1]}")
-[ "${#cpus[@]}" -gt 2 ] && sets+=("$allowed")
+sets=()
+for n in 1 2 4 8; do
+  [ "${#cpus[@]}" -gt "$n" ] || break
+  sets+=("$(IFS=,; echo "${cpus[*]:0:$n}")")
+done
+sets+=("$allowed")
 for set in "${sets[@]}"; do
   echo "taskset -c $set"
   taskset -c "$set" "$bench" --benchmark_counters_tabular=true

@@ -43,8 +43,24 @@ struct SequentialNodes {
   // the next one's start, as in the bare loop.
   static constexpr int kGroup = 16;
 
+  // Forms up to n nodes from xi on into xs, stopping at a node whose successor
+  // overflows; where the pass takes values, those it can take go into fs and the others
+  // into todo (t of them). Returns the nodes formed.
+  template <bool taking>
+  static int Form(NodeWalk& walk, int first, int n, double& xi, double* xs, double* fs, int* todo, int& t) {
+    int formed = 0;
+    for (bool overflows = false; formed < n && !overflows; ++formed) {
+      xs[formed] = xi;
+      if (taking && !walk.Take(first + formed, xi, fs[formed])) todo[t++] = formed;
+      xi = walk.Step(xi);
+      overflows = !std::isfinite(xi);
+    }
+    return formed;
+  }
+
   template <class Tick>
   void SumFormed(NodeWalk& walk, double& x, int count, double& I, Tick& tick) {
+    const bool taking = walk.Pass().taken;
     for (int first = 0; first < count; first += ChunkNodes) {
       const int end = std::min(count, first + ChunkNodes);
       // The loops run on locals; the references are written back before a fault leaves.
@@ -52,14 +68,14 @@ struct SequentialNodes {
       for (int group = first; group < end; group += kGroup) {
         const int n = std::min(end - group, kGroup);
         double xs[kGroup], fs[kGroup];
-        int todo[kGroup], t = 0, formed = 0;
-        for (bool overflows = false; formed < n && !overflows; ++formed) {
-          xs[formed] = xi;
-          if (!walk.Take(group + formed, xi, fs[formed])) todo[t++] = formed;
-          xi = walk.Step(xi);
-          overflows = !std::isfinite(xi);
+        int todo[kGroup], t = 0, formed;
+        if (taking) {
+          formed = Form<true>(walk, group, n, xi, xs, fs, todo, t);
+          for (int j = 0; j < t; ++j) fs[todo[j]] = f(xs[todo[j]]);
+        } else {
+          formed = Form<false>(walk, group, n, xi, xs, fs, todo, t);
+          for (int j = 0; j < formed; ++j) fs[j] = f(xs[j]);
         }
-        for (int j = 0; j < t; ++j) fs[todo[j]] = f(xs[todo[j]]);
         for (int i = 0; i < formed; ++i) walk.Add(group + i, fs[i], Ii, I);
         NodeWalk::Check(xi, Ii, I);
       }

@@ -234,7 +234,7 @@ class RunCommandTest : public QObject {
     QVERIFY(form_->Edit11->text().isEmpty());
   }
 
-  // A run of 22 passes keeps 48 MiB of pass values; an idle window gives them back.
+  // A run of 22 passes keeps 24 MiB of pass values; an idle window gives them back.
   void theValueStoreGoesBackWhenIdle() {
     ExpectMessage(Run(With(With(Example(), 3, "0"), 4, "22")), "Интеграл не найден за 22 итераций");
     QVERIFY(rgr::PassValues::KeptStoreBytes() > 0);
