@@ -40,8 +40,10 @@ struct SequentialNodes {
  private:
   // Nodes formed, evaluated and added a loop at a time: the evaluations, each a long
   // chain of x87 steps, then follow each other with nothing between them to hold up
-  // the next one's start, as in the bare loop.
-  static constexpr int kGroup = 16;
+  // the next one's start, as in the bare loop. Measured: formed nodes go fastest four
+  // at a time, the chain of their steps just ahead of the evaluations; placed ones,
+  // whose adding is the only chain, in long runs.
+  static constexpr int kFormed = 4, kPlaced = 128;
 
   // Forms up to n nodes from xi on into xs, stopping at a node whose successor
   // overflows; where the pass takes values, those it can take go into fs and the others
@@ -65,10 +67,10 @@ struct SequentialNodes {
       const int end = std::min(count, first + ChunkNodes);
       // The loops run on locals; the references are written back before a fault leaves.
       double xi = x, Ii = I;
-      for (int group = first; group < end; group += kGroup) {
-        const int n = std::min(end - group, kGroup);
-        double xs[kGroup], fs[kGroup];
-        int todo[kGroup], t = 0, formed;
+      for (int group = first; group < end; group += kFormed) {
+        const int n = std::min(end - group, kFormed);
+        double xs[kFormed], fs[kFormed];
+        int todo[kFormed], t = 0, formed;
         if (taking) {
           formed = Form<true>(walk, group, n, xi, xs, fs, todo, t);
           for (int j = 0; j < t; ++j) fs[todo[j]] = f(xs[todo[j]]);
@@ -94,9 +96,9 @@ struct SequentialNodes {
       // walk, which would then be reloaded at every node.
       NodeWalk walk = pass;
       double Ii = I;
-      for (int group = first; group < end; group += kGroup) {
-        const int n = std::min(end - group, kGroup);
-        double fs[kGroup];
+      for (int group = first; group < end; group += kPlaced) {
+        const int n = std::min(end - group, kPlaced);
+        double fs[kPlaced];
         for (int i = 0; i < n; i += stride) fs[i] = f(walk.Node(group + i));
         walk.AddPlaced(group, n, fs, Ii, I);
       }
