@@ -168,10 +168,17 @@ class ParallelNodes {
         const int stride = start.Aligned() ? 2 : 1, base = chunk.base;
         for (int t = block.first; t < end; ++t) fs[stride * t] = f_(start.Node(base + stride * t));
       } else if (shared.anchored) {
+        // A few steps ahead of the evaluations, as on one core (SequentialNodes.h).
+        constexpr int kAhead = 4;
         double xi = chunk.anchors[block.first / kAnchor];
-        for (int t = block.first; t < end; ++t) {
-          fs[t] = f_(xi);
-          xi = start.Step(xi);
+        for (int t = block.first; t < end; t += kAhead) {
+          const int n = std::min(end - t, kAhead);
+          double xs[kAhead];
+          for (int i = 0; i < n; ++i) {
+            xs[i] = xi;
+            xi = start.Step(xi);
+          }
+          for (int i = 0; i < n; ++i) fs[t + i] = f_(xs[i]);
         }
       } else {
         const double* xs = chunk.xs.data();
