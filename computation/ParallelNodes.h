@@ -31,6 +31,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <vector>
@@ -82,6 +83,7 @@ class ParallelNodes {
   static_assert(ChunkNodes % kChunk == 0 && (kSlots - 1) * kChunk <= ChunkNodes);
   // Nodes a thread takes at a time, at most (a few microseconds of work: the shared
   // position is touched rarely) and at least, towards the pass's end.
+  static constexpr std::size_t kLine = 64;  // a cache line
   static constexpr int kBlock = 256;
   static constexpr int kSmallestBlock = 16;
   // Every block but a chunk's last starts at a multiple of it: the nodes stored where
@@ -99,19 +101,24 @@ class ParallelNodes {
     // How many of them need evaluating; read by threads that may find the slot
     // already holding a later chunk, which their taking then sees and refuses.
     std::atomic<int> todoCount{0};
-    std::atomic<int> evaluated{0};  // of those, how many are in fs
+    // Of those, how many are in fs; added to by every thread, so on a line of its own,
+    // away from what the owner reads at every chunk.
+    alignas(kLine) std::atomic<int> evaluated{0};
   };
 
   // One pass's state between its threads. The position is a chunk's number in its
   // high half and the next of its nodes to evaluate in its low half; it moves to the
   // next chunk as the last block of one is taken, so while it stands in a chunk, that
   // chunk has work left and keeps its slot.
-  struct Shared {
+  // The position, taken from by every thread, and what only the owner writes stand on
+  // lines of their own, so that neither holds up the other, nor the owner's own
+  // locals beside them on its stack.
+  struct alignas(kLine) Shared {
     int count, chunks, threads;
     bool placed;
     bool anchored;  // nodes stepped to from anchors: the pass takes no values
-    std::atomic<std::int64_t> position{0};
-    std::atomic<int> formed{0};  // chunks whose nodes are in their slots
+    alignas(kLine) std::atomic<std::int64_t> position{0};
+    alignas(kLine) std::atomic<int> formed{0};  // chunks whose nodes are in their slots
     std::atomic<bool> stop{false};
   };
   static std::int64_t At(int chunk, int offset) { return std::int64_t(chunk) << 32 | unsigned(offset); }
