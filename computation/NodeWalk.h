@@ -45,8 +45,8 @@ class NodeWalk {
   // Adds (and keeps) the values of nodes first, first + 1, ... first + n - 1 of a placed
   // pass, fs[i] being node first + i's; in an aligned pass (first even) only the even
   // nodes' are there, the odd ones' being the previous pass's. One loop for all the
-  // nodes, with no test of each node on its way: the adding is a chain that a pass on
-  // many cores waits for.
+  // nodes, with no test of each node on its way, for one core, where the adding's
+  // chain is all that stands beside the evaluations.
   void AddPlaced(int first, int n, const double* fs, double& Ii, double& I) {
     double* const keep = pass_.keep;
     if (!Aligned()) {

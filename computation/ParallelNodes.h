@@ -287,16 +287,18 @@ class ParallelNodes {
   }
 
   // Adds up (and keeps) the values of a chunk, an aligned pass's odd nodes' values
-  // taken from the previous pass here.
+  // taken from the previous pass here: node by node, which measured faster here than
+  // one core's loop of pairs (NodeWalk::AddPlaced), the values coming from other cores.
   void Add(const Chunk& chunk, double& I) {
     NodeWalk walk = walk_;
     const double* fs = chunk.fs.data();
     const int count = chunk.count, base = chunk.base;
     double Ii = I;
-    if (walk.Placed()) {
-      walk.AddPlaced(base, count, fs, Ii, I);
-    } else {
-      for (int i = 0; i < count; ++i) walk.Add(base + i, fs[i], Ii, I);
+    const bool aligned = walk.Aligned();
+    for (int i = 0; i < count; ++i) {
+      double fx = fs[i];
+      if (aligned) walk.Take(base + i, walk.Node(base + i), fx);
+      walk.Add(base + i, fx, Ii, I);
     }
     I = Ii;
     walk_ = walk;
