@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QRubberBand>
 #include <QTemporaryDir>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <span>
 
@@ -105,9 +104,6 @@ Chart::Chart(const QString& title, QWidget* parent, int seriesCount) : QFrame(pa
   (void)described;
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   setLineWidth(1);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(1, 1, 1, 1);
-  layout->addWidget(plot_);
   plot_->setBackground(palette().color(QPalette::Button));
   plot_->setFocusPolicy(Qt::NoFocus);
 
@@ -149,7 +145,18 @@ Chart::Chart(const QString& title, QWidget* parent, int seriesCount) : QFrame(pa
     drawn.push_back(series_.back().get());
   }
   depth_ = new DepthView(*plot_, drawn);
-  connect(plot_, &QCustomPlot::beforeReplot, this, [this] { depth_->UpdateMargins(); });
+  // The depth is measured on the axis rect as last laid out; the first drawing lays the
+  // plot out once before, as the replot at its first resize did (see eventFilter).
+  connect(plot_, &QCustomPlot::beforeReplot, this, [this] {
+    if (!drawn_) {
+      drawn_ = true;
+      plot_->removeEventFilter(this);
+      for (auto phase : {QCPLayoutElement::upPreparation, QCPLayoutElement::upMargins, QCPLayoutElement::upLayout})
+        plot_->plotLayout()->update(phase);
+    }
+    depth_->UpdateMargins();
+  });
+  plot_->installEventFilter(this);
 
   band_ = new QRubberBand(QRubberBand::Rectangle, plot_);
   connect(plot_, &QCustomPlot::mousePress, this, &Chart::MousePress);
@@ -196,6 +203,29 @@ QString Chart::AxisLabel(double value) {
 bool Chart::event(QEvent* event) {
   if (event->type() == QEvent::ScreenChangeInternal) DrawAtDensity(*plot_, devicePixelRatioF());
   return QFrame::event(event);
+}
+
+// QCustomPlot draws itself at every resize, the first one included, which comes while
+// the window is being shown; the replot its constructor queued draws it again once the
+// event loop runs. Until the plot is first drawn, then, a resize only sets its viewport,
+// and the window reaches the screen without the drawing. A paint before that replot
+// draws it first.
+bool Chart::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == plot_) {
+    if (event->type() == QEvent::Resize) {
+      plot_->setViewport(plot_->rect());
+      return true;
+    }
+    if (event->type() == QEvent::Paint) plot_->replot(QCustomPlot::rpQueuedRefresh);
+  }
+  return QFrame::eventFilter(watched, event);
+}
+
+// The plot fills the frame but for a pixel's gap, placed by hand: a layout would ask it
+// for its smallest size, which it measures in its texts, before it is first drawn.
+void Chart::resizeEvent(QResizeEvent* event) {
+  plot_->setGeometry(contentsRect().adjusted(1, 1, -1, -1));
+  QFrame::resizeEvent(event);
 }
 
 QImage Chart::Picture(qreal ratio) const { return plot_->toPixmap(0, 0, ratio).toImage(); }

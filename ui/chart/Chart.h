@@ -101,6 +101,8 @@ class Chart : public QFrame {
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   friend class Series;
@@ -117,6 +119,7 @@ class Chart : public QFrame {
   QList<QAction*> forOthers_;
   QPoint dragStart_, panLast_;
   bool dragging_ = false, panning_ = false, panned_ = false, zoomed_ = false;
+  bool drawn_ = false;
 };
 
 }  // namespace rgr

@@ -142,8 +142,8 @@ StringGrid::StringGrid(int colCount, int rowCount, QWidget* parent, int colWidth
 
 QTableView* StringGrid::AddView(int row, int col, QAbstractItemModel* model) {
   auto* view = new QTableView(this);
-  view->setModel(model);
-  view->setItemDelegate(new CellPainter(view));
+  // Qt's headers set up and hidden before the model comes: shown, they would size each
+  // section to its text in a font of their own.
   view->horizontalHeader()->hide();
   view->verticalHeader()->hide();
   view->horizontalHeader()->setMinimumSectionSize(1);
@@ -152,6 +152,8 @@ QTableView* StringGrid::AddView(int row, int col, QAbstractItemModel* model) {
   view->verticalHeader()->setDefaultSectionSize(kRowHeight);
   view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  view->setModel(model);
+  view->setItemDelegate(new CellPainter(view));
   view->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
   view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

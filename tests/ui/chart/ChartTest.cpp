@@ -111,6 +111,29 @@ class ChartTest : public QObject {
     QCOMPARE(s.LegendText(), QString("Series1"));
   }
 
+  // The plot is first drawn after the window is shown; its first paint, whether the
+  // window is shown or only grabbed, is the whole chart as every later drawing shows
+  // it, with the depth measured on the laid-out axis rect.
+  void theFirstPaintIsTheWholeChart_data() {
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("shown") << true;
+    QTest::newRow("grabbed, never shown") << false;
+  }
+  void theFirstPaintIsTheWholeChart() {
+    QFETCH(bool, shown);
+    Chart chart("График функции");
+    chart.resize(353, 177);
+    if (shown) {
+      chart.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    }
+    const QImage first = chart.grab().toImage();
+    QVERIFY(NotBlank(first));
+    chart.SeriesAt(0).SetTitle("");  // the same legend, drawn anew
+    QTest::qWait(20);
+    QCOMPARE(chart.grab().toImage(), first);
+  }
+
   void axesCoverThePointsOfAllSeries() {
     Chart chart("t");
     chart.resize(353, 177);
