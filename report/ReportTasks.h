@@ -35,8 +35,8 @@ class ReportTasks {
   // Waits for the oldest pending task to end and takes it back: true if it ran (what it
   // threw is thrown here), false if it was dropped before it started.
   bool TakeOldest();
-  // Waits a moment, or less if a task ends, answering the application's events (the
-  // tasks' plots among them) before and after.
+  // Waits a moment, or less if a task ends or asks for a plot, answering the
+  // application's events (the tasks' plots among them) before and after.
   static void WaitForAny();
   // No pending task starts any more; those being written go on.
   void Drop();

@@ -1,9 +1,8 @@
 #include "ReportPlots.h"
 
-#include <QCoreApplication>
-#include <QThread>
 #include <cmath>
 
+#include "platform/ApplicationThread.h"
 #include "report/record/DrawPlot.h"
 #include "report/record/PassPlot.h"
 #include "qcustomplot.h"
@@ -133,14 +132,11 @@ namespace {
 template <auto LayOutPlot>
 Drawing OnApplicationThread(const RunRecord& run) {
   return [&run](QPaintDevice& device, QSize size) {
-    auto draw = [&] {
+    DoOnApplicationThread([&] {
       QCustomPlot plot;
       LayOutPlot(plot, run, size);
       DrawPlot(plot, device, size);
-    };
-    QCoreApplication* application = QCoreApplication::instance();
-    if (QThread::currentThread() == application->thread()) return draw();
-    QMetaObject::invokeMethod(application, draw, Qt::BlockingQueuedConnection);
+    });
   };
 }
 
