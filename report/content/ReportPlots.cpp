@@ -1,6 +1,8 @@
 #include "ReportPlots.h"
 
+#include <QPainter>
 #include <cmath>
+#include <optional>
 
 #include "platform/ApplicationThread.h"
 #include "report/record/DrawPlot.h"
@@ -127,16 +129,20 @@ void LayOutFunctionPlot(QCustomPlot& plot, const RunRecord& run, QSize size) {
 namespace {
 
 // A plot is a widget, which only the application's thread may make: a report written on
-// another thread has it made and drawn there, into the report's picture or image, while
-// the writing thread waits (ReportTasks.h keeps the application's thread answering).
+// another thread has it laid out and recorded there while the writing thread waits
+// (ReportTasks.h keeps the application's thread answering), and replays it onto its
+// page or image itself.
 template <auto LayOutPlot>
 Drawing OnApplicationThread(const RunRecord& run) {
   return [&run](QPaintDevice& device, QSize size) {
+    std::optional<PaintRecording> recording;
     DoOnApplicationThread([&] {
       QCustomPlot plot;
       LayOutPlot(plot, run, size);
-      DrawPlot(plot, device, size);
+      recording = PlotRecording(plot, device, size);
     });
+    QPainter painter(&device);
+    recording->Replay(painter);
   };
 }
 
