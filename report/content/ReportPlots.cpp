@@ -61,10 +61,13 @@ void ForPaper(QCustomPlot& plot, const RunRecord& run) {
   LegendUnderFrame(plot);
 }
 
-// A widget never shown takes no geometry: its viewport is set.
+// A widget never shown takes no geometry: its viewport is set. Its layout is worked out
+// as its drawing works it out, not by a replot, which would draw it into buffers at the
+// screen's resolution as well.
 void LayOut(QCustomPlot& plot, QSize size) {
   plot.setViewport(QRect(QPoint(), size));
-  plot.replot(QCustomPlot::rpImmediateRefresh);
+  for (const auto phase : {QCPLayoutElement::upPreparation, QCPLayoutElement::upMargins, QCPLayoutElement::upLayout})
+    plot.plotLayout()->update(phase);
 }
 
 struct CurveLook {
