@@ -21,8 +21,8 @@ constexpr bool kSideBySide = false;
 constexpr bool kSideBySide = true;
 #endif
 
-// The longest a wait leaves the application's events unanswered; a plot to draw there
-// wakes it at once (ApplicationThread.h).
+// The longest a wait leaves the application's events unanswered; a plot asked for wakes
+// it at once (platform/ApplicationThread.h).
 constexpr auto kServe = std::chrono::milliseconds(2);
 
 }  // namespace

@@ -27,10 +27,9 @@ class PaintRecording {
   // state the painting ended in.
   void Replay(QPainter& painter) const;
 
+ private:
   // A step replayed: the painter, and its transformation when the replay began.
   using Step = std::function<void(QPainter&, const QTransform&)>;
-
- private:
   class Engine;
   class Recorder;
   std::unique_ptr<Recorder> recorder_;
