@@ -1,30 +1,16 @@
 #include "ReportTasks.h"
 
 #include <QCoreApplication>
-#include <QMutex>
-#include <QWaitCondition>
 #include <atomic>
 #include <chrono>
 #include <exception>
 
 #include "computation/UsableCores.h"
+#include "platform/ApplicationThread.h"
 
 namespace rgr {
 
 namespace {
-
-// How a task's end wakes the application's thread. Not by a posted event alone: an
-// event loop waiting for more events is not woken by one from another thread on every
-// platform (under Wine, the offscreen platform's never is).
-QMutex endMutex;
-QWaitCondition endCondition;
-bool endSignalled = false;
-
-void SignalEnd() {
-  const QMutexLocker lock(&endMutex);
-  endSignalled = true;
-  endCondition.wakeAll();
-}
 
 // A Windows batch whose reports were written on pool threads wrote them all, whole, and
 // then never ended (under Wine; the cause is not found yet): there they are written one
@@ -35,7 +21,8 @@ constexpr bool kSideBySide = false;
 constexpr bool kSideBySide = true;
 #endif
 
-// The longest a wait leaves a plot drawn on the application's thread unanswered.
+// The longest a wait leaves the application's events unanswered; a plot asked for wakes
+// it at once (platform/ApplicationThread.h).
 constexpr auto kServe = std::chrono::milliseconds(2);
 
 }  // namespace
@@ -77,7 +64,7 @@ void ReportTasks::Start(std::function<void()> write) {
     task->ran = ran;
     task->failure = failure;
     task->ended.store(true, std::memory_order_release);
-    SignalEnd();
+    WakeApplicationThread();
   };
   if (kSideBySide) pool_.start(run);
   else run();
@@ -97,9 +84,7 @@ bool ReportTasks::TakeOldest() {
 
 void ReportTasks::WaitForAny() {
   QCoreApplication::processEvents();
-  const QMutexLocker lock(&endMutex);
-  if (!endSignalled) endCondition.wait(&endMutex, QDeadlineTimer(kServe));
-  endSignalled = false;
+  WaitOnApplicationThread(kServe);
   // What came meanwhile (a plot to draw, a click on «Отмена») is answered at once.
   QCoreApplication::processEvents();
 }

@@ -1,8 +1,8 @@
 // A class's reports written side by side, each a task of its own on a pool of as many
 // threads as the process may keep busy (computation/UsableCores.h), and taken back in
 // the order they were started, so that what a caller writes of them keeps that order.
-// Made and used on the application's thread, which draws the tasks' plots
-// (ReportPlots.cpp) whenever it waits here. A task's report is written whole or not at
+// Made and used on the application's thread, which lays out and records the tasks'
+// plots (ReportPlots.cpp) whenever it waits here. A task's report is written whole or not at
 // all (SaveReport); dropped, the tasks not yet started never start, and those being
 // written are let finish, whole.
 #pragma once
@@ -35,8 +35,8 @@ class ReportTasks {
   // Waits for the oldest pending task to end and takes it back: true if it ran (what it
   // threw is thrown here), false if it was dropped before it started.
   bool TakeOldest();
-  // Waits a moment, or less if a task ends, answering the application's events (the
-  // tasks' plots among them) before and after.
+  // Waits a moment, or less if a task ends or asks for a plot, answering the
+  // application's events (the tasks' plots among them) before and after.
   static void WaitForAny();
   // No pending task starts any more; those being written go on.
   void Drop();

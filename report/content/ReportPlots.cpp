@@ -1,9 +1,10 @@
 #include "ReportPlots.h"
 
-#include <QCoreApplication>
-#include <QThread>
+#include <QPainter>
 #include <cmath>
+#include <optional>
 
+#include "platform/ApplicationThread.h"
 #include "report/record/DrawPlot.h"
 #include "report/record/PassPlot.h"
 #include "qcustomplot.h"
@@ -60,10 +61,13 @@ void ForPaper(QCustomPlot& plot, const RunRecord& run) {
   LegendUnderFrame(plot);
 }
 
-// A widget never shown takes no geometry: its viewport is set.
+// A widget never shown takes no geometry: its viewport is set. Its layout is worked out
+// as its drawing works it out, not by a replot, which would draw it into buffers at the
+// screen's resolution as well.
 void LayOut(QCustomPlot& plot, QSize size) {
   plot.setViewport(QRect(QPoint(), size));
-  plot.replot(QCustomPlot::rpImmediateRefresh);
+  for (const auto phase : {QCPLayoutElement::upPreparation, QCPLayoutElement::upMargins, QCPLayoutElement::upLayout})
+    plot.plotLayout()->update(phase);
 }
 
 struct CurveLook {
@@ -128,19 +132,20 @@ void LayOutFunctionPlot(QCustomPlot& plot, const RunRecord& run, QSize size) {
 namespace {
 
 // A plot is a widget, which only the application's thread may make: a report written on
-// another thread has it made and drawn there, into the report's picture or image, while
-// the writing thread waits (ReportTasks.h keeps the application's thread answering).
+// another thread has it laid out and recorded there while the writing thread waits
+// (ReportTasks.h keeps the application's thread answering), and replays it onto its
+// page or image itself.
 template <auto LayOutPlot>
 Drawing OnApplicationThread(const RunRecord& run) {
   return [&run](QPaintDevice& device, QSize size) {
-    auto draw = [&] {
+    std::optional<PaintRecording> recording;
+    DoOnApplicationThread([&] {
       QCustomPlot plot;
       LayOutPlot(plot, run, size);
-      DrawPlot(plot, device, size);
-    };
-    QCoreApplication* application = QCoreApplication::instance();
-    if (QThread::currentThread() == application->thread()) return draw();
-    QMetaObject::invokeMethod(application, draw, Qt::BlockingQueuedConnection);
+      recording = PlotRecording(plot, device, size);
+    });
+    QPainter painter(&device);
+    recording->Replay(painter);
   };
 }
 

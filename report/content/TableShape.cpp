@@ -19,19 +19,46 @@ constexpr double kUnmeasuredPoints = 1000;
 
 double Sum(const QList<double>& widths) { return std::accumulate(widths.begin(), widths.end(), 0.0); }
 
-// Each column's width at `points`: its widest cell, and its header whole or, with
-// `wrapHeaders`, its header's longest word.
-QList<double> Natural(const ReportTable& table, double points, bool wrapHeaders) {
-  QList<double> widths;
-  for (qsizetype c = 0; c < table.header.size(); ++c) {
-    double w = 0;
-    const QStringList words = wrapHeaders ? table.header[c].split(' ', Qt::SkipEmptyParts) : QStringList{table.header[c]};
-    for (const QString& word : words) w = std::max(w, TextWidth(word, points));
-    for (const QStringList& row : table.rows) w = std::max(w, TextWidth(row.value(c), points));
-    widths << w + 2 * page::kCellPadding + kSlack;
-  }
-  return widths;
+// A text's width at kUnmeasuredPoints. Measured unhinted at a large size and scaled
+// down: the PDF and a word processor place glyphs at their design widths. The font's
+// engine belongs to the thread that loaded it: one metrics for each thread, or each
+// measurement of another thread's would load it anew, under Qt's font lock.
+double Unmeasured(const QString& text) {
+  thread_local const QFontMetricsF metrics([] {
+    QFont font(page::Face());
+    font.setPixelSize(int(kUnmeasuredPoints));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+  }());
+  return metrics.horizontalAdvance(text);
 }
+
+double Scaled(double unmeasured, double points) { return unmeasured * points / kUnmeasuredPoints; }
+
+// Each column's width at any size: its widest cell, and its header whole or, with
+// `wrapHeaders`, its header's longest word; each text measured once, as the widths
+// grow with the size in proportion.
+class NaturalWidths {
+ public:
+  explicit NaturalWidths(const ReportTable& table) {
+    for (qsizetype c = 0; c < table.header.size(); ++c) {
+      double cells = 0, words = 0;
+      for (const QStringList& row : table.rows) cells = std::max(cells, Unmeasured(row.value(c)));
+      for (const QString& word : table.header[c].split(' ', Qt::SkipEmptyParts)) words = std::max(words, Unmeasured(word));
+      whole_ << std::max(cells, Unmeasured(table.header[c]));
+      wrapped_ << std::max(cells, words);
+    }
+  }
+
+  QList<double> At(double points, bool wrapHeaders) const {
+    QList<double> widths;
+    for (double w : wrapHeaders ? wrapped_ : whole_) widths << Scaled(w, points) + 2 * page::kCellPadding + kSlack;
+    return widths;
+  }
+
+ private:
+  QList<double> whole_, wrapped_;  // at kUnmeasuredPoints
+};
 
 QList<double> Stretched(QList<double> widths, double width) {
   const double sum = Sum(widths);
@@ -48,28 +75,19 @@ TablePart Part(const QList<int>& columns, const QList<double>& natural, double w
 
 }  // namespace
 
-double TextWidth(const QString& text, double points) {
-  // Measured unhinted at a large size and scaled down: the PDF and a word processor
-  // place glyphs at their design widths.
-  static const QFontMetricsF metrics([] {
-    QFont font(page::Face());
-    font.setPixelSize(int(kUnmeasuredPoints));
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
-  }());
-  return metrics.horizontalAdvance(text) * points / kUnmeasuredPoints;
-}
+double TextWidth(const QString& text, double points) { return Scaled(Unmeasured(text), points); }
 
 TableShape ShapeOf(const ReportTable& table, double width) {
   QList<int> all(table.header.size());
   std::iota(all.begin(), all.end(), 0);
+  const NaturalWidths naturalWidths(table);
   for (bool wrapHeaders : {false, true})
     for (double points = kLargest; points >= kSmallest; --points) {
-      const QList<double> natural = Natural(table, points, wrapHeaders);
+      const QList<double> natural = naturalWidths.At(points, wrapHeaders);
       if (Sum(natural) <= width) return {points, {Part(all, natural, width)}};
     }
   // Parts of as many columns as fit beside the row-naming ones, at least one each.
-  const QList<double> natural = Natural(table, kSmallest, false);
+  const QList<double> natural = naturalWidths.At(kSmallest, false);
   const int stub = std::min(table.stub, int(table.header.size()));
   const QList<int> names = all.mid(0, stub);
   double namesWidth = 0;

@@ -11,6 +11,12 @@ void DrawPlot(QCustomPlot& plot, QPaintDevice& device, QSize size) {
   plot.toPainter(&painter, size.width(), size.height());
 }
 
+PaintRecording PlotRecording(QCustomPlot& plot, const QPaintDevice& device, QSize size) {
+  PaintRecording recording(device);
+  DrawPlot(plot, recording.Device(), size);
+  return recording;
+}
+
 void DrawAtDensity(QCustomPlot& plot, double devicePixelRatio) {
   plot.setBufferDevicePixelRatio(devicePixelRatio);
   plot.replot(QCustomPlot::rpQueuedReplot);

@@ -4,12 +4,16 @@
 
 #include <QSize>
 
+#include "PaintRecording.h"
+
 class QCustomPlot;
-class QPaintDevice;
 
 namespace rgr {
 
 void DrawPlot(QCustomPlot& plot, QPaintDevice& device, QSize size);
+// The plot as DrawPlot draws it on `device`, to be replayed there on any thread, while
+// the widget stays on its own.
+PaintRecording PlotRecording(QCustomPlot& plot, const QPaintDevice& device, QSize size);
 
 // A plot on screen draws into a buffer of the screen's density: on a screen of another
 // density (or the first) it needs a new one, or it is drawn blurred or at the wrong size.

@@ -1,18 +1,29 @@
 // The report's formulas and figures as a teacher checks them in the word processors'
 // documents: the words of a formula upright in the DOCX's Office Math and the ODT's
 // MathML; each ODT formula's frame as large as its picture, with the integral's lower
-// limit inside it; the figures' legends clear of every point of the data; the ODT's
-// index of headings without a title of its own under the page's «СОДЕРЖАНИЕ».
+// limit inside it; the figures' legends clear of every point of the data; the figures a
+// report's own thread draws, the very dots and picture the plots draw on the
+// application's; the ODT's index of headings without a title of its own under the
+// page's «СОДЕРЖАНИЕ».
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPicture>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <atomic>
+#include <thread>
 
 #include "ToolOutput.h"
+#include "packaging/FigurePng.h"
+#include "platform/ApplicationThread.h"
 #include "qcustomplot.h"
+#include "report/record/DrawPlot.h"
 #include "report/style/ReportStyle.h"
 #include "report/content/ReportPlots.h"
 #include "report/Report.h"
@@ -77,6 +88,17 @@ QList<int> InkOf(const QImage& image, int row) {
   for (int x = 0; x < image.width(); ++x)
     if (qGray(image.pixel(x, row)) < 250) dots << x;
   return dots;
+}
+
+// A PDF of a page with `picture` on it, but for the second it was made in.
+QString PdfOf(const QPicture& picture) {
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&pdf);
+    QPainter(&writer).drawPicture(0, 0, picture);
+  }
+  return QString::fromLatin1(pdf.data()).remove(QRegularExpression(QStringLiteral("D:\\d{14}")));
 }
 
 // An ODT formula's frame: its number, width and height in points, and its picture.
@@ -194,6 +216,61 @@ class ReportPicturesTest : public QObject {
       }
     QVERIFY(plot.legend->visible() && (plot.legend->itemCount() > 0 || points == 0));
     QVERIFY(points > 0 || longRun);
+  }
+
+  // A report written on a thread of its own has the plot recorded on the application's
+  // thread and replays it itself: on a figure's image the very dots, texts and all, and
+  // from a PDF's picture the very PDF, of the plot drawn straight onto them.
+  void figuresOfAnotherThreadAsDrawnStraight_data() {
+    QTest::addColumn<bool>("passes");
+    QTest::addColumn<bool>("longRun");
+    QTest::addColumn<bool>("image");
+    for (const bool image : {true, false}) {
+      const char* device = image ? "image" : "picture";
+      QTest::addRow("passes, short run, %s", device) << true << false << image;
+      QTest::addRow("passes, 26 passes, %s", device) << true << true << image;
+      QTest::addRow("function, short run, %s", device) << false << false << image;
+      QTest::addRow("function, 26 passes, %s", device) << false << true << image;
+    }
+  }
+  void figuresOfAnotherThreadAsDrawnStraight() {
+    QFETCH(bool, passes);
+    QFETCH(bool, longRun);
+    QFETCH(bool, image);
+    const rgr::RunRecord& run = longRun ? long_ : short_;
+    const auto layOut = passes ? rgr::LayOutPassesPlot : rgr::LayOutFunctionPlot;
+    const rgr::Drawing straight = [&](QPaintDevice& device, QSize size) {
+      QCustomPlot plot;
+      layOut(plot, run, size);
+      rgr::DrawPlot(plot, device, size);
+    };
+    const rgr::Drawing figure = passes ? rgr::PassesPlot(run) : rgr::FunctionPlot(run);
+    const QSize size = QSizeF(rgr::page::kBodyWidth, rgr::page::kBodyWidth * rgr::page::kFigureAspect).toSize();
+    QImage straightImage, figureImage;
+    QPicture straightPicture, figurePicture;
+    const auto draw = [&](const rgr::Drawing& drawing, QImage& dots, QPicture& picture) {
+      if (image) dots = rgr::Raster(drawing, size);
+      else drawing(picture, size);
+    };
+    draw(straight, straightImage, straightPicture);
+    std::atomic<bool> drawn{false};
+    std::thread writer([&] {
+      draw(figure, figureImage, figurePicture);
+      drawn = true;
+      rgr::WakeApplicationThread();
+    });
+    while (!drawn) {
+      QCoreApplication::processEvents();
+      rgr::WaitOnApplicationThread(std::chrono::milliseconds(100));
+    }
+    writer.join();
+    if (image) {
+      QVERIFY(!straightImage.isNull());
+      QCOMPARE(figureImage, straightImage);
+    } else {
+      QVERIFY(straightPicture.size() > 0);
+      QCOMPARE(PdfOf(figurePicture), PdfOf(straightPicture));
+    }
   }
 
   // The index's own title is empty, and none stands in its body: brought up to date, it
