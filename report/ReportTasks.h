@@ -1,6 +1,5 @@
 // A class's reports written side by side, each a task of its own on a pool of as many
-// threads as the process may keep busy (computation/UsableCores.h), kept for the life of
-// the process (ReportTasks.cpp says why), and taken back in
+// threads as the process may keep busy (computation/UsableCores.h), and taken back in
 // the order they were started, so that what a caller writes of them keeps that order.
 // Made and used on the application's thread, which draws the tasks' plots
 // (ReportPlots.cpp) whenever it waits here. A task's report is written whole or not at
@@ -45,7 +44,7 @@ class ReportTasks {
  private:
   struct Task;
 
-  QThreadPool& pool_;
+  QThreadPool pool_;
   std::deque<std::shared_ptr<Task>> tasks_;
 };
 
