@@ -20,10 +20,10 @@ on_linux --make-variants=3 --seed=11 |
   awk -F';' -v OFS=';' 'BEGIN { split("ФИО;О'"'"'Нил: Ян?;Иванова;ИВАНОВА", names, ";") }
                         NR == 4 { $1 = 2 } { $1 = $1 OFS names[NR]; print }' > variants.csv
 failed=0
-# The class's reports are written side by side, on threads that last as long as the
-# process: when they ended with the batch, it wrote every report and then, about every
-# other run, never ended. So each run has a minute, and the PDFs are written five times
-# more.
+# The class's reports are written side by side, on threads that end with the batch's
+# pool: when a report's thread crashed at its end, the batch wrote every report and then,
+# about every other run, never ended. So each run has a minute, and the PDFs are written
+# five times more.
 windows_reports() {
   timeout 60 /usr/lib/wine/wine64 "$program_folder/rgr.com" --batch variants.csv --report-dir="$1" \
     --report-format=$2 --group=ИВТ-21 > /dev/null
