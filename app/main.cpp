@@ -47,6 +47,14 @@ class MainWindow {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+#ifdef _WIN32
+  // Qt keeps the stack of a regular expression compiled to machine code in a
+  // thread_local, and a thread that ends runs its thread_local destructors after MinGW's
+  // run-time has freed their storage (emulated TLS): a report's thread crashed there,
+  // Wine's loader let it end still holding the run-time's lock of thread keys, and the
+  // batch then never ended. Interpreted, they keep nothing per thread.
+  qputenv("QT_ENABLE_REGEXP_JIT", "0");
+#endif
   rgr::ReadDecimalSeparator();
   rgr::WindowStart start;
   if (const int code = rgr::RunCommandLine(argc, argv, start); code >= 0) return code;

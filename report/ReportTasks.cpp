@@ -12,15 +12,6 @@ namespace rgr {
 
 namespace {
 
-// A Windows batch whose reports were written on pool threads wrote them all, whole, and
-// then never ended (under Wine; the cause is not found yet): there they are written one
-// after another on the caller's thread, as the window's single report is.
-#ifdef _WIN32
-constexpr bool kSideBySide = false;
-#else
-constexpr bool kSideBySide = true;
-#endif
-
 // The longest a wait leaves the application's events unanswered; a plot asked for wakes
 // it at once (platform/ApplicationThread.h).
 constexpr auto kServe = std::chrono::milliseconds(2);
@@ -66,8 +57,7 @@ void ReportTasks::Start(std::function<void()> write) {
     task->ended.store(true, std::memory_order_release);
     WakeApplicationThread();
   };
-  if (kSideBySide) pool_.start(run);
-  else run();
+  pool_.start(run);
 }
 
 bool ReportTasks::OldestEnded() const {

@@ -20,13 +20,26 @@ on_linux --make-variants=3 --seed=11 |
   awk -F';' -v OFS=';' 'BEGIN { split("ФИО;О'"'"'Нил: Ян?;Иванова;ИВАНОВА", names, ";") }
                         NR == 4 { $1 = 2 } { $1 = $1 OFS names[NR]; print }' > variants.csv
 failed=0
+# The class's reports are written side by side, on threads that end with the batch's
+# pool: when a report's thread crashed at its end, the batch wrote every report and then,
+# about every other run, never ended. So each run has a minute, and the PDFs are written
+# five times more.
+windows_reports() {
+  timeout 60 /usr/lib/wine/wine64 "$program_folder/rgr.com" --batch variants.csv --report-dir="$1" \
+    --report-format=$2 --group=ИВТ-21 > /dev/null
+  case $? in
+    0) ;;
+    124) echo "FAIL: the Windows batch writing $2 reports did not end"; failed=1 ;;
+    *) echo "FAIL: the Windows build wrote no $2"; failed=1 ;;
+  esac
+}
 for format in pdf odt docx; do
   on_linux --batch variants.csv --report-dir="linux-$format" --report-format=$format --group=ИВТ-21 > /dev/null ||
     { echo "FAIL: the Linux build wrote no $format"; failed=1; }
-  windows rgr.com --batch variants.csv --report-dir="Отчёты $format" --report-format=$format \
-    --group=ИВТ-21 > /dev/null || { echo "FAIL: the Windows build wrote no $format"; failed=1; }
+  windows_reports "Отчёты $format" $format
   ls "Отчёты $format" | cmp -s - <(ls "linux-$format") || { echo "FAIL: $format reports named otherwise"; failed=1; }
 done
+for run in 1 2 3 4 5; do windows_reports "again $run" pdf; done
 for report in "Отчёты pdf"/*.pdf; do
   name=$(basename "$report")
   # The run's date and time are the only text that may differ; its letters, sorted (a
