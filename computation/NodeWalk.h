@@ -67,6 +67,8 @@ class NodeWalk {
     if (i < n) Add(first + i, fs[i], Ii, I);
     pass_.hits += n / 2;
   }
+  // n values of the previous pass taken other than by Take.
+  void Took(int n) { pass_.hits += n; }
   double Step(double x) const { return NextNode(x, h_, pass_.exact); }
   // The node after the last one added: beyond the double range it ends the run there.
   static void Check(double next, double Ii, double& I) {

@@ -171,9 +171,18 @@ class ParallelNodes {
       double* fs = chunk.fs.data();
       const int end = block.first + block.count;
       if (shared.placed) {
-        // Only the new nodes, the even ones, where the odd ones are the previous pass's.
-        const int stride = start.Aligned() ? 2 : 1, base = chunk.base;
-        for (int t = block.first; t < end; ++t) fs[stride * t] = f_(start.Node(base + stride * t));
+        // Only the new nodes, the even ones, where the odd ones are the previous pass's:
+        // those are copied beside them, so that the owner reads one array.
+        const int base = chunk.base;
+        if (start.Aligned()) {
+          const double* taken = start.Pass().taken + base / 2;
+          for (int t = block.first; t < end; ++t) {
+            fs[2 * t] = f_(start.Node(base + 2 * t));
+            if (2 * t + 1 < chunk.count) fs[2 * t + 1] = taken[t];
+          }
+        } else {
+          for (int t = block.first; t < end; ++t) fs[t] = f_(start.Node(base + t));
+        }
       } else if (shared.anchored) {
         // A few steps ahead of the evaluations, as on one core (SequentialNodes.h).
         constexpr int kAhead = 4;
@@ -287,19 +296,14 @@ class ParallelNodes {
   }
 
   // Adds up (and keeps) the values of a chunk, an aligned pass's odd nodes' values
-  // taken from the previous pass here: node by node, which measured faster here than
-  // one core's loop of pairs (NodeWalk::AddPlaced), the values coming from other cores.
+  // copied from the previous pass by the threads that evaluated the even ones.
   void Add(const Chunk& chunk, double& I) {
     NodeWalk walk = walk_;
     const double* fs = chunk.fs.data();
     const int count = chunk.count, base = chunk.base;
     double Ii = I;
-    const bool aligned = walk.Aligned();
-    for (int i = 0; i < count; ++i) {
-      double fx = fs[i];
-      if (aligned) walk.Take(base + i, walk.Node(base + i), fx);
-      walk.Add(base + i, fx, Ii, I);
-    }
+    for (int i = 0; i < count; ++i) walk.Add(base + i, fs[i], Ii, I);
+    if (walk.Aligned()) walk.Took(count / 2);
     I = Ii;
     walk_ = walk;
     if (!walk.Placed()) NodeWalk::Check(chunk.next, Ii, I);
