@@ -8,7 +8,9 @@
 // slots. The calling thread owns the order: it forms a chunk's nodes (taking what
 // values it can from the previous pass) into a free slot, adds up the oldest chunk
 // once all its values are in, in the same loop where it can (two independent chains
-// that hide each other's latency), and evaluates whenever it has neither to do. Every
+// that hide each other's latency), and evaluates whenever it has neither to do. On
+// many cores, where that loop is what every other thread waits for, a second thread
+// forms the nodes instead, evaluating whenever it has none to form. Every
 // thread takes blocks of the nodes left to evaluate from one shared position that runs
 // through the chunks in order, so no thread waits for the others at a chunk's end: the
 // sums trail behind on the owner while the evaluations go on ahead, as far as the ring
@@ -18,13 +20,15 @@
 //
 // Where the pass takes no values, only every kAnchor-th node is stored, and a thread
 // steps from it to the others of its block by the same additions: the nodes then
-// cost the owner one addition each and no memory that other cores read, where
+// cost the forming one addition each and no memory that other cores read, where
 // storing each of them made the owner the pass's bottleneck on many cores.
 // Where every node is known to be x + i*h exactly (a placed pass, NodeWalk.h) nothing
-// is formed at all: the threads evaluate the nodes where they lie (only the new ones
-// where the pass is aligned), and the adding takes the others' values from the
-// previous pass. A fault or a cancel in the owner's work stops every thread at its next
-// block, and the pass leaves once the blocks in flight are done.
+// is formed at all: the owner hands the slots out, the threads evaluate the nodes
+// where they lie (only the new ones where the pass is aligned), and the adding
+// takes the others' values from the previous pass. A fault or a cancel in the owner's
+// work stops every thread at its next block, and the pass leaves once the blocks in
+// flight are done; a node whose successor overflows ends the forming, and the owner
+// meets that fault when it adds the chunk.
 #pragma once
 
 #include <algorithm>
@@ -53,13 +57,18 @@ class ParallelNodes {
 
   template <class Tick>
   void Sum(double& x, double h, int count, double& I, Tick&& tick) {
-    walk_ = NodeWalk(values_.Begin(x, h, count), x, h);
-    // Read here once: the forming rewrites walk_ while the threads evaluate.
-    const NodeWalk start = walk_;
+    // The forming's walk and the adding's, each on its own thread, from one start.
+    const NodeWalk start(values_.Begin(x, h, count), x, h);
+    formWalk_ = addWalk_ = start;
     Shared shared{count, (count + kChunk - 1) / kChunk, pool_.Threads(), start.Placed(),
-                  !start.Placed() && !start.Pass().taken};
+                  !start.Placed() && !start.Pass().taken,
+                  !start.Placed() && pool_.Threads() >= kFormingApartFrom};
     std::exception_ptr failure;
     pool_.OnEachThread([&](int thread) {
+      if (thread == 1 && shared.formingApart) {
+        FormAll(shared, start, x);
+        return Evaluate(shared, start, nullptr);
+      }
       if (thread != 0) return Evaluate(shared, start, nullptr);
       try {
         Own(shared, start, x, I, tick);
@@ -70,7 +79,7 @@ class ParallelNodes {
     });
     if (failure) std::rethrow_exception(failure);
     if (shared.placed) x = start.Node(count);
-    values_.End(count, walk_.Pass());
+    values_.End(count, (shared.placed ? addWalk_ : formWalk_).Pass());
   }
 
  private:
@@ -86,6 +95,11 @@ class ParallelNodes {
   static constexpr std::size_t kLine = 64;  // a cache line
   static constexpr int kBlock = 256;
   static constexpr int kSmallestBlock = 16;
+  // From how many threads a pass's nodes are formed on a thread of their own: with
+  // fewer, the owner forms them itself, in one loop with its adding, which costs less
+  // than the two apart (measured on 2, 4, 8 and 12 cores); with more, that loop is what
+  // every other thread waits for (measured on 15).
+  static constexpr int kFormingApartFrom = 14;
   // Every block but a chunk's last starts at a multiple of it: the nodes stored where
   // the others are stepped to.
   static constexpr int kAnchor = kSmallestBlock;
@@ -117,9 +131,11 @@ class ParallelNodes {
     int count, chunks, threads;
     bool placed;
     bool anchored;  // nodes stepped to from anchors: the pass takes no values
+    bool formingApart;  // the nodes formed on a thread of their own (FormAll)
     alignas(kLine) std::atomic<std::int64_t> position{0};
     alignas(kLine) std::atomic<int> formed{0};  // chunks whose nodes are in their slots
     std::atomic<bool> stop{false};
+    alignas(kLine) std::atomic<int> added{0};  // chunks added up: their slots are free
   };
   static std::int64_t At(int chunk, int offset) { return std::int64_t(chunk) << 32 | unsigned(offset); }
   static int ChunkOf(std::int64_t position) { return int(position >> 32); }
@@ -209,16 +225,18 @@ class ParallelNodes {
     }
   }
 
-  // The owner's loop: forms chunks as slots come free, adds them up in order as their
+  // The owner's loop: forms chunks as slots come free (unless a thread of their own
+  // does; in a placed pass it hands out the slots), adds them up in order as their
   // values come in, and evaluates in between.
   template <class Tick>
   void Own(Shared& shared, const NodeWalk& start, double& x, double& I, Tick& tick) {
-    int formed = 0, added = 0;
+    int added = 0;
     bool overflowed = false;  // a formed node's successor: nothing after it is formed
     Backoff backoff;
     while (added < shared.chunks) {
+      const int formed = shared.formed.load(std::memory_order_acquire);
       Chunk* ready = added < formed && Complete(shared, added) ? &Slot(added) : nullptr;
-      if (formed < shared.chunks && formed - added < kSlots && !overflowed) {
+      if (!shared.formingApart && formed < shared.chunks && formed - added < kSlots && !overflowed) {
         Chunk& into = Slot(formed);
         const int first = formed * kChunk, n = std::min(shared.count - first, kChunk);
         into.base = first;
@@ -230,7 +248,7 @@ class ParallelNodes {
         } else {
           overflowed = shared.anchored ? !Form<true>(into, n, x, ready, I) : !Form<false>(into, n, x, ready, I);
         }
-        shared.formed.store(++formed, std::memory_order_release);
+        shared.formed.store(formed + 1, std::memory_order_release);
       } else if (ready) {
         Add(*ready, I);
       } else {
@@ -241,9 +259,34 @@ class ParallelNodes {
       }
       backoff.Reset();
       if (ready) {
-        const int end = std::min(shared.count, ++added * kChunk);
+        shared.added.store(++added, std::memory_order_release);
+        const int end = std::min(shared.count, added * kChunk);
         if (end % ChunkNodes == 0 || end == shared.count) tick(end);
       }
+    }
+  }
+
+  // The forming thread's loop: forms the chunks into their slots as the adding frees
+  // them, and evaluates while it waits, until every chunk is formed or a node's
+  // successor overflows; x is left one step past the last node formed.
+  void FormAll(Shared& shared, const NodeWalk& start, double& x) {
+    Backoff backoff;
+    for (int formed = 0; formed < shared.chunks && !shared.stop.load(std::memory_order_relaxed);) {
+      if (formed - shared.added.load(std::memory_order_acquire) >= kSlots) {
+        bool done = false;
+        Evaluate(shared, start, &done);
+        if (!done) backoff.Wait();
+        continue;
+      }
+      backoff.Reset();
+      Chunk& into = Slot(formed);
+      const int first = formed * kChunk, n = std::min(shared.count - first, kChunk);
+      into.base = first;
+      into.evaluated.store(0, std::memory_order_relaxed);
+      double none = 0;
+      const bool whole = shared.anchored ? Form<true>(into, n, x, nullptr, none) : Form<false>(into, n, x, nullptr, none);
+      shared.formed.store(++formed, std::memory_order_release);
+      if (!whole) return;
     }
   }
 
@@ -269,7 +312,7 @@ class ParallelNodes {
     double* anchors = into.anchors.data();
     const int m = add ? add->count : 0, addBase = add ? add->base : 0;
     const double* added = add ? add->fs.data() : nullptr;
-    NodeWalk walk = walk_;
+    NodeWalk walk = formWalk_;
     double xi = x, Ii = I;
     bool overflows = false;
     int i = 0, t = 0;
@@ -290,7 +333,7 @@ class ParallelNodes {
     for (; i < m; ++i) walk.Add(addBase + i, added[i], Ii, I);
     x = xi;
     I = Ii;
-    walk_ = walk;
+    formWalk_ = walk;
     if (add) NodeWalk::Check(add->next, Ii, I);
     return !overflows;
   }
@@ -298,21 +341,23 @@ class ParallelNodes {
   // Adds up (and keeps) the values of a chunk, an aligned pass's odd nodes' values
   // copied from the previous pass by the threads that evaluated the even ones.
   void Add(const Chunk& chunk, double& I) {
-    NodeWalk walk = walk_;
+    NodeWalk walk = addWalk_;
     const double* fs = chunk.fs.data();
     const int count = chunk.count, base = chunk.base;
     double Ii = I;
     for (int i = 0; i < count; ++i) walk.Add(base + i, fs[i], Ii, I);
     if (walk.Aligned()) walk.Took(count / 2);
     I = Ii;
-    walk_ = walk;
+    addWalk_ = walk;
     if (!walk.Placed()) NodeWalk::Check(chunk.next, Ii, I);
   }
 
   Function f_;
   WorkerPool& pool_;
   PassValues& values_;
-  NodeWalk walk_;  // the current pass's, carried from chunk to chunk
+  // The current pass's walks, carried from chunk to chunk: the forming's takes values
+  // from the previous pass, the adding's keeps them for the next.
+  NodeWalk formWalk_, addWalk_;
   std::array<Chunk, kSlots> chunks_;
 };
 

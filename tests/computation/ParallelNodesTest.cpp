@@ -64,7 +64,8 @@ TEST(ParallelIntegrate, SameOutcomeOnAnyThreadsWithOrWithoutReuse) {
 }
 
 // Cheap stand-in integrands put faults deep into large passes, where the pipeline is
-// several chunks along; each runs node by node and on three threads.
+// several chunks along; each runs node by node, on three threads, and on fifteen, where
+// a thread of its own forms the nodes.
 TEST(ParallelNodes, FaultsAtTheSameNodeAsOneThread) {
   const double inf = std::numeric_limits<double>::infinity();
   // Only nodes of pass 20 or later fall into this window.
@@ -76,23 +77,23 @@ TEST(ParallelNodes, FaultsAtTheSameNodeAsOneThread) {
 
   struct Expectation {
     const char* name;
-    Outcome one, three;
+    Outcome one, three, fifteen;
+  };
+  auto on = [](const char* name, auto f, int Km, double C, double D) {
+    return Expectation{name, StandInPasses(f, 1, Km, C, D), StandInPasses(f, 3, Km, C, D),
+                       StandInPasses(f, 15, Km, C, D)};
   };
   const Expectation results[] = {
-      {"f overflows in a narrow window", StandInPasses(narrowWindow, 1, 22, 0, 1),
-       StandInPasses(narrowWindow, 3, 22, 0, 1)},
-      {"NaN counts as the overflow", StandInPasses(notANumber, 1, 22, 0, 1),
-       StandInPasses(notANumber, 3, 22, 0, 1)},
-      {"node sum overflows", StandInPasses(heavy, 1, 20, 0, 1),
-       StandInPasses(heavy, 3, 20, 0, 1)},
-      {"node x overflows", StandInPasses(zero, 1, 20, -1e308, -DBL_MAX),
-       StandInPasses(zero, 3, 20, -1e308, -DBL_MAX)},
-      {"no fault", StandInPasses(zero, 1, 18, 0, 1),
-       StandInPasses(zero, 3, 18, 0, 1)},
+      on("f overflows in a narrow window", narrowWindow, 22, 0, 1),
+      on("NaN counts as the overflow", notANumber, 22, 0, 1),
+      on("node sum overflows", heavy, 20, 0, 1),
+      on("node x overflows", zero, 20, -1e308, -DBL_MAX),
+      on("no fault", zero, 18, 0, 1),
   };
   for (const auto& r : results) {
     SCOPED_TRACE(r.name);
     EXPECT_EQ(r.three, r.one);
+    EXPECT_EQ(r.fifteen, r.one);
   }
   EXPECT_EQ(results[0].one.error, "Floating point overflow");
   EXPECT_EQ(results[1].one.error, "Floating point overflow");
@@ -106,7 +107,7 @@ TEST(ParallelNodes, FaultsAtTheSameNodeAsOneThread) {
 // nodes, straight where they lie.
 TEST(ParallelNodes, ACancelStopsWithinAChunk) {
   for (bool reuse : {false, true}) {
-    for (int threads : {1, 3}) {
+    for (int threads : {1, 3, 15}) {
       SCOPED_TRACE(std::to_string(threads) + (reuse ? " threads, reuse" : " threads"));
       std::atomic<long long> evaluations{0};
       auto counted = [&evaluations](double) {
