@@ -65,7 +65,7 @@ class NodeWalk {
       AddNodeValue(odd, Ii, I);
     }
     if (i < n) Add(first + i, fs[i], Ii, I);
-    pass_.hits += n / 2;
+    Took(n / 2);
   }
   // n values of the previous pass taken other than by Take.
   void Took(int n) { pass_.hits += n; }

@@ -90,9 +90,9 @@ class ParallelNodes {
   static constexpr int kChunk = 2048;
   static constexpr int kSlots = 16;
   static_assert(ChunkNodes % kChunk == 0 && (kSlots - 1) * kChunk <= ChunkNodes);
+  static constexpr std::size_t kLine = 64;  // a cache line
   // Nodes a thread takes at a time, at most (a few microseconds of work: the shared
   // position is touched rarely) and at least, towards the pass's end.
-  static constexpr std::size_t kLine = 64;  // a cache line
   static constexpr int kBlock = 256;
   static constexpr int kSmallestBlock = 16;
   // From how many threads a pass's nodes are formed on a thread of their own: with

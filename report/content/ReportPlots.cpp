@@ -61,13 +61,10 @@ void ForPaper(QCustomPlot& plot, const RunRecord& run) {
   LegendUnderFrame(plot);
 }
 
-// A widget never shown takes no geometry: its viewport is set. Its layout is worked out
-// as its drawing works it out, not by a replot, which would draw it into buffers at the
-// screen's resolution as well.
+// A widget never shown takes no geometry: its viewport is set.
 void LayOut(QCustomPlot& plot, QSize size) {
   plot.setViewport(QRect(QPoint(), size));
-  for (const auto phase : {QCPLayoutElement::upPreparation, QCPLayoutElement::upMargins, QCPLayoutElement::upLayout})
-    plot.plotLayout()->update(phase);
+  LayOutPlot(plot);
 }
 
 struct CurveLook {

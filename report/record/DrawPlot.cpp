@@ -11,6 +11,11 @@ void DrawPlot(QCustomPlot& plot, QPaintDevice& device, QSize size) {
   plot.toPainter(&painter, size.width(), size.height());
 }
 
+void LayOutPlot(QCustomPlot& plot) {
+  for (const auto phase : {QCPLayoutElement::upPreparation, QCPLayoutElement::upMargins, QCPLayoutElement::upLayout})
+    plot.plotLayout()->update(phase);
+}
+
 PaintRecording PlotRecording(QCustomPlot& plot, const QPaintDevice& device, QSize size) {
   PaintRecording recording(device);
   DrawPlot(plot, recording.Device(), size);

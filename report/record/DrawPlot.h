@@ -11,6 +11,9 @@ class QCustomPlot;
 namespace rgr {
 
 void DrawPlot(QCustomPlot& plot, QPaintDevice& device, QSize size);
+// Lays the plot out in its viewport as its drawing would, without drawing it: a replot
+// would also draw it into buffers at the screen's density.
+void LayOutPlot(QCustomPlot& plot);
 // The plot as DrawPlot draws it on `device`, to be replayed there on any thread, while
 // the widget stays on its own.
 PaintRecording PlotRecording(QCustomPlot& plot, const QPaintDevice& device, QSize size);

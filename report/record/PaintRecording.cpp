@@ -60,22 +60,13 @@ class PaintRecording::Engine : public QPaintEngine {
     if (dirty & DirtyOpacity) Add([o = state.opacity()](QPainter& p, const QTransform&) { p.setOpacity(o); });
   }
 
-  void drawRects(const QRect* rects, int count) override {
-    Add([r = Copied(rects, count)](QPainter& p, const QTransform&) { p.drawRects(r.data(), int(r.size())); });
-  }
   void drawRects(const QRectF* rects, int count) override {
     Add([r = Copied(rects, count)](QPainter& p, const QTransform&) { p.drawRects(r.data(), int(r.size())); });
-  }
-  void drawLines(const QLine* lines, int count) override {
-    Add([l = Copied(lines, count)](QPainter& p, const QTransform&) { p.drawLines(l.data(), int(l.size())); });
   }
   void drawLines(const QLineF* lines, int count) override {
     Add([l = Copied(lines, count)](QPainter& p, const QTransform&) { p.drawLines(l.data(), int(l.size())); });
   }
   void drawEllipse(const QRectF& r) override {
-    Add([r](QPainter& p, const QTransform&) { p.drawEllipse(r); });
-  }
-  void drawEllipse(const QRect& r) override {
     Add([r](QPainter& p, const QTransform&) { p.drawEllipse(r); });
   }
   void drawPath(const QPainterPath& path) override {
@@ -84,23 +75,13 @@ class PaintRecording::Engine : public QPaintEngine {
   void drawPoints(const QPointF* points, int count) override {
     Add([s = Copied(points, count)](QPainter& p, const QTransform&) { p.drawPoints(s.data(), int(s.size())); });
   }
-  void drawPoints(const QPoint* points, int count) override {
-    Add([s = Copied(points, count)](QPainter& p, const QTransform&) { p.drawPoints(s.data(), int(s.size())); });
-  }
   void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
     Add([s = Copied(points, count), mode](QPainter& p, const QTransform&) { Polygon(p, s, mode); });
   }
-  void drawPolygon(const QPoint* points, int count, PolygonDrawMode mode) override {
-    Add([s = Copied(points, count), mode](QPainter& p, const QTransform&) { Polygon(p, s, mode); });
-  }
-  // A pixmap belongs to the application's thread: its image is replayed.
+  // A pixmap belongs to the application's thread: its image is replayed. (Integer
+  // shapes and tiled pixmaps reach the calls here through QPaintEngine's own.)
   void drawPixmap(const QRectF& r, const QPixmap& pixmap, const QRectF& source) override {
     Add([r, image = pixmap.toImage(), source](QPainter& p, const QTransform&) { p.drawImage(r, image, source); });
-  }
-  void drawTiledPixmap(const QRectF& r, const QPixmap& pixmap, const QPointF& offset) override {
-    Add([r, image = pixmap.toImage(), offset](QPainter& p, const QTransform&) {
-      p.drawTiledPixmap(r, QPixmap::fromImage(image), offset);
-    });
   }
   void drawImage(const QRectF& r, const QImage& image, const QRectF& source, Qt::ImageConversionFlags flags) override {
     Add([r, image, source, flags](QPainter& p, const QTransform&) { p.drawImage(r, image, source, flags); });
@@ -115,8 +96,7 @@ class PaintRecording::Engine : public QPaintEngine {
   }
 
  private:
-  template <typename Point>
-  static void Polygon(QPainter& p, const std::vector<Point>& points, PolygonDrawMode mode) {
+  static void Polygon(QPainter& p, const std::vector<QPointF>& points, PolygonDrawMode mode) {
     const int count = int(points.size());
     switch (mode) {
       case PolylineMode: return p.drawPolyline(points.data(), count);

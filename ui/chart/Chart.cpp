@@ -151,8 +151,7 @@ Chart::Chart(const QString& title, QWidget* parent, int seriesCount) : QFrame(pa
     if (!drawn_) {
       drawn_ = true;
       plot_->removeEventFilter(this);
-      for (auto phase : {QCPLayoutElement::upPreparation, QCPLayoutElement::upMargins, QCPLayoutElement::upLayout})
-        plot_->plotLayout()->update(phase);
+      LayOutPlot(*plot_);
     }
     depth_->UpdateMargins();
   });
