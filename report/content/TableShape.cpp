@@ -19,18 +19,17 @@ constexpr double kUnmeasuredPoints = 1000;
 
 double Sum(const QList<double>& widths) { return std::accumulate(widths.begin(), widths.end(), 0.0); }
 
-// A text's width at kUnmeasuredPoints. Measured unhinted at a large size and scaled
+// Texts' widths at kUnmeasuredPoints. Measured unhinted at a large size and scaled
 // down: the PDF and a word processor place glyphs at their design widths. The font's
-// engine belongs to the thread that loaded it: one metrics for each thread, or each
-// measurement of another thread's would load it anew, under Qt's font lock.
-double Unmeasured(const QString& text) {
-  thread_local const QFontMetricsF metrics([] {
-    QFont font(page::Face());
-    font.setPixelSize(int(kUnmeasuredPoints));
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
-  }());
-  return metrics.horizontalAdvance(text);
+// engine belongs to the thread that loaded it, so each measuring makes metrics of its
+// own: one kept for all threads would load it anew, under Qt's font lock, at every
+// measurement of another thread's. Not one kept per thread either: on Windows a
+// thread's thread_local objects are destroyed after the run-time has freed them.
+QFontMetricsF UnmeasuredMetrics() {
+  QFont font(page::Face());
+  font.setPixelSize(int(kUnmeasuredPoints));
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return QFontMetricsF(font);
 }
 
 double Scaled(double unmeasured, double points) { return unmeasured * points / kUnmeasuredPoints; }
@@ -41,11 +40,13 @@ double Scaled(double unmeasured, double points) { return unmeasured * points / k
 class NaturalWidths {
  public:
   explicit NaturalWidths(const ReportTable& table) {
+    const QFontMetricsF metrics = UnmeasuredMetrics();
+    const auto width = [&metrics](const QString& text) { return metrics.horizontalAdvance(text); };
     for (qsizetype c = 0; c < table.header.size(); ++c) {
       double cells = 0, words = 0;
-      for (const QStringList& row : table.rows) cells = std::max(cells, Unmeasured(row.value(c)));
-      for (const QString& word : table.header[c].split(' ', Qt::SkipEmptyParts)) words = std::max(words, Unmeasured(word));
-      whole_ << std::max(cells, Unmeasured(table.header[c]));
+      for (const QStringList& row : table.rows) cells = std::max(cells, width(row.value(c)));
+      for (const QString& word : table.header[c].split(' ', Qt::SkipEmptyParts)) words = std::max(words, width(word));
+      whole_ << std::max(cells, width(table.header[c]));
       wrapped_ << std::max(cells, words);
     }
   }
@@ -75,7 +76,9 @@ TablePart Part(const QList<int>& columns, const QList<double>& natural, double w
 
 }  // namespace
 
-double TextWidth(const QString& text, double points) { return Scaled(Unmeasured(text), points); }
+double TextWidth(const QString& text, double points) {
+  return Scaled(UnmeasuredMetrics().horizontalAdvance(text), points);
+}
 
 TableShape ShapeOf(const ReportTable& table, double width) {
   QList<int> all(table.header.size());
